@@ -1,0 +1,152 @@
+#include "document/Formatting.h"
+
+#include <charconv>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/core/Services.h"
+#include "platform/core/TextFile.h"
+
+namespace {
+// Groups a non-negative whole number as the statement prints it.
+std::string GroupThousands(std::int64_t a) {
+  std::int64_t m = a / 1000000, r = a % 1000000, t = r / 1000, u = r % 1000;
+  char buf[48];
+  if (m > 0)
+    std::snprintf(buf, sizeof buf, "%" PRId64 ",%03" PRId64 ",%03" PRId64, m, t, u);
+  else if (t > 0)
+    std::snprintf(buf, sizeof buf, "%" PRId64 ",%03" PRId64, t, u);
+  else
+    std::snprintf(buf, sizeof buf, "%" PRId64, u);
+  return buf;
+}
+
+std::string Parenthesize(bool negative, std::string text) {
+  return negative ? "(" + text + ")" : text;
+}
+
+// x * 100 + 0.5 truncated, kept inside 64 bits (NaN counts as 0).
+std::int64_t WholeCents(double magnitude) {
+  double c = magnitude * 100.0 + 0.5;
+  if (!(c >= 0.0)) return 0;
+  if (c >= 9.0e18) return 9000000000000000000LL;
+  return static_cast<std::int64_t>(c);
+}
+}  // namespace
+
+std::string FormatDollars(std::int32_t v) {
+  if (v == 0) return std::string();
+  std::int64_t a = v < 0 ? -static_cast<std::int64_t>(v) : v;
+  return Parenthesize(v < 0, GroupThousands(a));
+}
+
+std::string FormatCents(double x) {
+  if (x == 0.0) return std::string();
+  std::int64_t n = WholeCents(std::fabs(x));
+  char cents[8];
+  std::snprintf(cents, sizeof cents, ".%02d", static_cast<int>(n % 100));
+  return Parenthesize(x < 0, GroupThousands(n / 100) + cents);
+}
+
+std::int32_t ParseDollars(const std::string& text) {
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c == '.') break;
+    if (c < '0' || c > '9') continue;
+    value = value * 10 + (c - '0');
+    if (value > std::numeric_limits<std::int32_t>::max())
+      return std::numeric_limits<std::int32_t>::max();
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+double ParseCents(const std::string& text) {
+  std::string digits;
+  for (char c : text)
+    if ((c >= '0' && c <= '9') || c == '.') digits.push_back(c);
+  // The conversion stops at a second point, as the C library's does.
+  std::size_t first = digits.find('.');
+  if (first != std::string::npos) {
+    std::size_t second = digits.find('.', first + 1);
+    if (second != std::string::npos) digits.resize(second);
+  }
+  if (digits.empty() || digits == ".") return 0.0;
+  if (digits.back() == '.') digits.pop_back();
+  if (digits.front() == '.') digits.insert(digits.begin(), '0');
+  double x = 0.0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), x);
+  return static_cast<double>(WholeCents(x)) * 0.01;
+}
+
+int Scale(double inches, int unitsPerInch) { return static_cast<int>(unitsPerInch * inches); }
+
+int RoundToInt(double x) {
+  double r = x + 0.5;
+  if (!(r == r)) return 0;
+  if (r >= 2147483647.0) return std::numeric_limits<int>::max();
+  if (r <= -2147483648.0) return std::numeric_limits<int>::min();
+  return static_cast<int>(r);
+}
+
+bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity) {
+  text.clear();
+  std::FILE* f = OpenTextFile(path);
+  if (f == nullptr) return false;
+  std::fseek(f, 0, SEEK_END);
+  long length = std::ftell(f);
+  std::fseek(f, 0, SEEK_SET);
+  if (length < 0 || static_cast<unsigned long>(length) > capacity) {
+    std::fclose(f);
+    return false;
+  }
+  text = ReadTextChars(f, static_cast<std::size_t>(length));
+  std::fclose(f);
+  return true;
+}
+
+void FormatPhoneNumber(char (&phone)[13]) {
+  std::string d;
+  for (std::size_t i = 0; i < sizeof phone && phone[i] != '\0'; ++i)
+    if (phone[i] >= '0' && phone[i] <= '9') d.push_back(phone[i]);
+  if (d.size() == 11 && d[0] == '1') d.erase(0, 1);
+  std::string out;
+  if (d.size() == 10)
+    out = d.substr(0, 3) + "/" + d.substr(3, 3) + "-" + d.substr(6, 4);
+  else if (d.size() == 7)
+    out = d.substr(0, 3) + "-" + d.substr(3, 4);
+  else
+    return;  // any other count: the number stays as typed
+  std::memset(phone, 0, sizeof phone);
+  std::memcpy(phone, out.data(), out.size());
+}
+
+void FormatSocialSecurity(char (&ssn)[12]) {
+  std::string d;
+  for (std::size_t i = 0; i < sizeof ssn && ssn[i] != '\0'; ++i)
+    if (ssn[i] >= '0' && ssn[i] <= '9') d.push_back(ssn[i]);
+  std::memset(ssn, 0, sizeof ssn);
+  // ddd-dd-dddd from the first nine digits; a missing digit ends the text there.
+  static constexpr int kSlots[11] = {0, 1, 2, -1, 3, 4, -1, 5, 6, 7, 8};
+  for (int i = 0; i < 11; ++i) {
+    int k = kSlots[i];
+    if (k < 0) {
+      ssn[i] = '-';
+    } else if (static_cast<std::size_t>(k) < d.size()) {
+      ssn[i] = d[static_cast<std::size_t>(k)];
+    } else {
+      ssn[i] = '\0';
+      break;
+    }
+  }
+}
+
+std::string FormatToday() {
+  LocalTime t = Services().Now();
+  if (!t.valid) return std::string();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", t.month % 100, t.day % 100, t.year % 10000);
+  return buf;
+}

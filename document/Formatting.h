@@ -1,0 +1,28 @@
+#pragma once
+// How the statement's numbers become the texts that forms and pages show, and back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Whole dollars with thousands separators, negatives in parentheses, "" for 0.
+// The millions group has no separator of its own: 1234567890 gives "1234,567,890".
+std::string FormatDollars(std::int32_t v);
+// Dollars and cents, rounded half up on the magnitude; "" only for exactly 0.
+std::string FormatCents(double x);
+// The digits before the first '.', everything else skipped; saturates at INT32_MAX.
+std::int32_t ParseDollars(const std::string& text);
+// The digits and points of the text, up to a second point, rounded to cents.
+double ParseCents(const std::string& text);
+// Inches to device units, truncated toward zero.
+int Scale(double inches, int unitsPerInch);
+// x + 0.5 truncated toward zero.
+int RoundToInt(double x);
+// The whole file in text mode (CR LF read as LF) when it holds at most capacity
+// bytes; false when it cannot be opened or is larger.
+bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity);
+// Normalises the 13-byte phone field in place.
+void FormatPhoneNumber(char (&phone)[13]);
+// Normalises the 12-byte social-security field in place.
+void FormatSocialSecurity(char (&ssn)[12]);
+// Today as "%m/%d/%Y" from the local clock; "" when the clock cannot be read.
+std::string FormatToday();

@@ -1,0 +1,76 @@
+#pragma once
+// The document base of the single-document design: modified flag, path name,
+// the open and save commands with their failure handling, and the hook through
+// which the window's views hear UpdateAllViews.
+#include <functional>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CArchive;
+
+class CDocument {
+ public:
+  CDocument() = default;
+  virtual ~CDocument() = default;
+  CDocument(const CDocument&) = delete;
+  CDocument& operator=(const CDocument&) = delete;
+
+  virtual void Serialize(CArchive& ar) = 0;
+
+  // File New: clears the path and the modified flag.
+  virtual BOOL OnNewDocument();
+  // Reads the file through Serialize. A file that cannot be read is reported and
+  // gives FALSE; the document is then marked modified if Serialize had begun.
+  virtual BOOL OnOpenDocument(const std::string& path);
+  // Writes the document through Serialize to a temporary file renamed over path.
+  // A failure is reported, gives FALSE and leaves the old file as it was.
+  virtual BOOL OnSaveDocument(const std::string& path);
+  virtual void DeleteContents() {}
+
+  // The single-document open: what File Open and the recent-file list run.
+  // After a failure that damaged the document, it becomes a new document.
+  BOOL OpenDocumentFile(const std::string& path);
+
+  // File Save: saves to the path, or asks for one when there is none.
+  BOOL DoFileSave();
+  // Saves to path, or asks with the Save As dialog when path is empty.
+  BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
+  void OnFileSave() { DoFileSave(); }
+  void OnFileSaveAs() { DoSave(std::string()); }
+  // The save-changes prompt; FALSE when the user cancelled or the save failed.
+  virtual BOOL SaveModified();
+
+  void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
+  BOOL IsModified() const { return m_bModified; }
+
+  const std::string& GetPathName() const { return m_strPathName; }
+  // Sets the path and the title; enters the path in the recent-file list.
+  virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
+  const std::string& GetTitle() const { return m_strTitle; }
+  void SetTitle(const std::string& title);
+
+  // The views' update: the window installs a hook; hint is passed through.
+  void UpdateAllViews(void* sender, long hint = 0);
+  void SetUpdateAllViewsHook(std::function<void(void* sender, long hint)> hook) {
+    m_updateHook = std::move(hook);
+  }
+  // Called after the title changes (the frame shows it).
+  void SetTitleChangedHook(std::function<void()> hook) { m_titleHook = std::move(hook); }
+
+  // Texts of the Save As dialog, the default name and the file extension (".fis").
+  std::string m_strDefaultName = "Untitled";
+  std::string m_strDefaultExtension;
+
+ protected:
+  // Serialize sets this while loading when the file it read must stay marked
+  // modified after the open (it was brought up to date).
+  BOOL m_bKeepModifiedAfterLoad = FALSE;
+
+ private:
+  BOOL m_bModified = FALSE;
+  std::string m_strPathName;
+  std::string m_strTitle = "Untitled";
+  std::function<void(void*, long)> m_updateHook;
+  std::function<void()> m_titleHook;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A view of the document in the single-document window: the section tree and
+// every section form are views. The print commands run the class library's
+// print loop on the view, which calls its print hooks.
+#include "platform/core/WinTypes.h"
+
+class CDC;
+class CDocument;
+class QWidget;
+struct CPrintInfo;
+
+class CView {
+ public:
+  virtual ~CView() = default;
+
+  CDocument* GetDocument() const { return m_pDocument; }
+  void SetDocument(CDocument* doc) { m_pDocument = doc; }
+  // The widget that shows the view.
+  virtual QWidget* GetWidget() = 0;
+
+  // Sent after the view is created and after File New and File Open.
+  virtual void OnInitialUpdate() {}
+  // Sent by UpdateAllViews.
+  virtual void OnUpdate(CView* /*sender*/, long /*hint*/) {}
+
+  // Print hooks, in the order the print loop calls them.
+  virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+  virtual void OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+  virtual void OnPrepareDC(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+  virtual void OnPrint(CDC* pDC, CPrintInfo* /*pInfo*/) { OnDraw(pDC); }
+  virtual void OnDraw(CDC* /*pDC*/) {}
+  virtual void OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+
+  // The print commands (File Print, File Print Preview).
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  // Shows the system print dialog (not in preview); FALSE when it was cancelled.
+  BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+ protected:
+  CDocument* m_pDocument = nullptr;
+};
