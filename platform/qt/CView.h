@@ -22,6 +22,10 @@ class CView {
   virtual void OnInitialUpdate() {}
   // Sent by UpdateAllViews.
   virtual void OnUpdate(CView* /*sender*/, long /*hint*/) {}
+  // Stores the field that has the focus as if it had lost the focus; run before
+  // every command that saves, prints, previews, sends, starts New or Open, or
+  // closes the window, so that the last value typed is never lost.
+  virtual void CommitPendingEdit() {}
 
   // Print hooks, in the order the print loop calls them.
   virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
