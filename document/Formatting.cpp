@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 #include "platform/core/Services.h"
 #include "platform/core/TextFile.h"
@@ -77,19 +78,30 @@ double ParseCents(const std::string& text) {
   if (digits.back() == '.') digits.pop_back();
   if (digits.front() == '.') digits.insert(digits.begin(), '0');
   double x = 0.0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), x);
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), x).ec ==
+      std::errc::result_out_of_range) {
+    // Beyond a double: too many whole digits saturate, a vanishing fraction is 0.
+    std::size_t whole = digits.find('.');
+    if (whole == std::string::npos) whole = digits.size();
+    bool overflow = digits.find_first_not_of('0') < whole;
+    x = overflow ? std::numeric_limits<double>::max() : 0.0;
+  }
   return static_cast<double>(WholeCents(x)) * 0.01;
 }
 
-int Scale(double inches, int unitsPerInch) { return static_cast<int>(unitsPerInch * inches); }
-
-int RoundToInt(double x) {
-  double r = x + 0.5;
+namespace {
+// Truncated toward zero, held inside the int range (NaN counts as 0).
+int TruncateToInt(double r) {
   if (!(r == r)) return 0;
   if (r >= 2147483647.0) return std::numeric_limits<int>::max();
   if (r <= -2147483648.0) return std::numeric_limits<int>::min();
   return static_cast<int>(r);
 }
+}  // namespace
+
+int Scale(double inches, int unitsPerInch) { return TruncateToInt(unitsPerInch * inches); }
+
+int RoundToInt(double x) { return TruncateToInt(x + 0.5); }
 
 bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity) {
   text.clear();

@@ -1,5 +1,7 @@
 #include "document/QuestionList.h"
 
+#include <cstring>
+
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/TextFile.h"
 
@@ -18,6 +20,8 @@ void CQuestionList::LoadQuestions(const std::string& path) {
   // Lines arrive in pieces of at most 299 characters; a piece shorter than 3
   // characters (its line break counted) is no question.
   while (m_nCount < kMaxQuestions && ReadTextLine(f, line, 300)) {
+    // A zero byte ends the text of the piece, as it ends a C string.
+    line.resize(std::strlen(line.c_str()));
     if (line.size() >= 3) m_astrQuestions[m_nCount++] = line;
   }
   std::fclose(f);

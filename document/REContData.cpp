@@ -40,6 +40,7 @@ int32 CREContData::ComputeCashFlow() const {
 }
 
 void CREContData::CopyFrom(const CREContData& s) {
+  if (&s == this) return;
   ResetValues();
   m_strDescription = s.m_strDescription;
   m_strLienholder = s.m_strLienholder;

@@ -32,6 +32,7 @@ void CREData::ResetValues() {
 }
 
 void CREData::CopyFrom(const CREData& s) {
+  if (&s == this) return;
   ResetValues();
   m_strDescription = s.m_strDescription;
   m_nCost = s.m_nCost;

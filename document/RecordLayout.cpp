@@ -124,11 +124,15 @@ static_assert(sizeof(LegalQuestion) == 260);
 WORTHO_AT(LegalQuestion, szExplanation, 4);
 
 static_assert(sizeof(CashSourceColumn) == 44);
+WORTHO_AT(CashSourceColumn, anAmounts, 4);
 static_assert(sizeof(CashUseColumn) == 40);
+WORTHO_AT(CashUseColumn, anAmounts, 4);
 static_assert(sizeof(OtherCashUse) == 60);
 WORTHO_AT(OtherCashUse, nPrior, 52);
 WORTHO_AT(OtherCashUse, nCurrent, 56);
 static_assert(sizeof(AsOfDate) == 12);
+WORTHO_AT(AsOfDate, nDay, 4);
+WORTHO_AT(AsOfDate, nYear, 8);
 
 static_assert(sizeof(StatementMainBlock) == 22536);
 WORTHO_AT(StatementMainBlock, m_Spouse, 516);
@@ -195,5 +199,19 @@ WORTHO_AT(CashFlowExtensionBlock, m_nOtherSource5Current, 284);
 WORTHO_AT(CashFlowExtensionBlock, m_aOtherUses, 288);
 WORTHO_AT(CashFlowExtensionBlock, m_AsOfDate, 588);
 
-static_assert(std::is_trivially_copyable_v<StatementMainBlock> &&
-              std::is_standard_layout_v<StatementMainBlock>);
+// The blocks are zero-filled and copied as bytes, and each ends with its last
+// member: no tail padding that the document's own members could reuse.
+template <typename T>
+constexpr bool kRawBlock = std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>;
+static_assert(kRawBlock<StatementMainBlock> && kRawBlock<PersonalExtensionBlock> &&
+              kRawBlock<CashExtensionBlock> && kRawBlock<SecuredNoteBlock> &&
+              kRawBlock<CashFlowExtensionBlock>);
+static_assert(offsetof(StatementMainBlock, m_aLegalAnswers) +
+                  sizeof(LegalQuestion[kLegalSlots]) ==
+              sizeof(StatementMainBlock));
+static_assert(offsetof(PersonalExtensionBlock, m_nOtherEmploymentIncomeCurrent) + 4 ==
+              sizeof(PersonalExtensionBlock));
+static_assert(offsetof(CashExtensionBlock, m_aszNamesOnAccount) + 500 ==
+              sizeof(CashExtensionBlock));
+static_assert(offsetof(CashFlowExtensionBlock, m_AsOfDate) + sizeof(AsOfDate) ==
+              sizeof(CashFlowExtensionBlock));

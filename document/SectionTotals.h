@@ -1,7 +1,8 @@
 #pragma once
 // One function per total of the statement, so that a form and the printed page
 // can never disagree. Each takes the document it sums; null gives 0. Sums are
-// taken in 64 bits and saturate to the 32-bit range.
+// taken in 64 bits and saturate to the 32-bit range; "first count" sums clamp a
+// damaged count into its array.
 #include <cstdint>
 
 class CWortholioDoc;

@@ -39,9 +39,11 @@ void CWortholioDoc::ResetStatement() {
   std::memset(&CashBlock(), 0, sizeof(CashExtensionBlock));
   std::memset(&SecuredBlock(), 0, sizeof(SecuredNoteBlock));
   std::memset(&CashFlowBlock(), 0, sizeof(CashFlowExtensionBlock));
-  m_AsOfDate.nMonth = now.month;
-  m_AsOfDate.nDay = now.day;
-  m_AsOfDate.nYear = now.year;
+  if (now.valid) {
+    m_AsOfDate.nMonth = now.month;
+    m_AsOfDate.nDay = now.day;
+    m_AsOfDate.nYear = now.year;
+  }
 
   m_arrRealEstate.clear();
   m_arrContingentRealEstate.clear();
