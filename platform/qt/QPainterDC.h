@@ -1,0 +1,76 @@
+#pragma once
+// The CDC of the Qt program, on a QPainter: printers, PDF files, the print
+// preview and the screen.
+//
+// Text is measured with the font's design metrics, unhinted and without
+// kerning, and drawn glyph by glyph at those advances, so a text measures the
+// same on every device and resolution: QFont pixel size = the em height in
+// device units. Line height = the font's Windows ascent + descent (OS/2
+// table), as the original measured. "Arial" resolves through fontconfig
+// (Liberation Sans on Debian).
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/core/CDC.h"
+
+class QPainter;
+class QPaintDevice;
+class QPagedPaintDevice;
+
+class CQPainterDC : public CDC {
+ public:
+  // Draws with a painter that the caller has begun and will end (a page of the
+  // print loop, the preview, a widget). StartDoc and the page calls do nothing.
+  // IsPrinting is TRUE on a printer or PDF writer.
+  explicit CQPainterDC(QPainter* painter);
+  // A print job of its own on a printer or PDF writer: StartDoc names the
+  // document and begins painting, StartPage moves to a new sheet from the
+  // second page on, EndDoc finishes the file or job.
+  explicit CQPainterDC(QPagedPaintDevice* device);
+  ~CQPainterDC() override;
+
+  // The family the selected font resolved to.
+  QString SelectedFontFamily();
+
+ protected:
+  const FontMetrics& GetFontMetrics() override;
+  void DoLine(int x0, int y0, int x1, int y1) override;
+  void DoRectangle(const RECT& rect) override;
+  void DoTextLine(int x, int y, const std::string& text, const std::vector<int>& underlined,
+                  const RECT* clip) override;
+  BOOL DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) override;
+  int DoGetDeviceCaps(int index) override;
+  int DoStartDoc(const std::string& docName) override;
+  int DoStartPage() override;
+  int DoEndPage() override;
+  int DoEndDoc() override;
+  void OnFontChanged() override { m_pFont = nullptr; }
+
+ private:
+  struct FontEntry {
+    QRawFont raw;  // invalid when no font could be found: nothing is drawn
+    FontMetrics metrics;
+    std::array<quint32, 256> glyphs{};
+    double underlinePosition = 0;  // below the baseline
+    double lineThickness = 1;
+    double strikeOutPosition = 0;  // above the baseline
+  };
+  using FontKey = std::tuple<int, int, int, std::string>;
+
+  const FontEntry& Font();
+  FontEntry MakeFont(const LOGFONT& lf);
+  QPainter* ActivePainter() const;
+  QPaintDevice* Device() const;
+
+  QPainter* m_pPainter = nullptr;  // not owned
+  QPagedPaintDevice* m_pJobDevice = nullptr;
+  std::unique_ptr<QPainter> m_pJobPainter;
+  int m_nPagesStarted = 0;
+  std::map<FontKey, FontEntry> m_fonts;
+  const FontEntry* m_pFont = nullptr;
+};

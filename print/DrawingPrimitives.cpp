@@ -1,0 +1,315 @@
+#include "print/DrawingPrimitives.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGray = RGB(127, 127, 127);
+
+// Keeps what a routine's selections replace and puts it back when the routine
+// ends. Declare the routine's own objects before it, so that they are deleted
+// only after they are deselected.
+class DcState {
+ public:
+  explicit DcState(CDC* dc) : m_dc(dc), m_color(dc->GetTextColor()), m_bkMode(dc->GetBkMode()) {}
+  ~DcState() {
+    for (CGdiObject* old : m_old)
+      if (old != nullptr) m_dc->SelectObject(old);
+    m_dc->SetTextColor(m_color);
+    m_dc->SetBkMode(m_bkMode);
+  }
+  DcState(const DcState&) = delete;
+  DcState& operator=(const DcState&) = delete;
+
+  void Select(CGdiObject* object) { Keep(object->GetKind(), m_dc->SelectObject(object)); }
+  void SelectStock(CGdiObject::Kind kind, int index) { Keep(kind, m_dc->SelectStockObject(index)); }
+
+ private:
+  void Keep(CGdiObject::Kind kind, CGdiObject* old) {
+    if (m_old[kind] == nullptr) m_old[kind] = old;
+  }
+  CDC* m_dc;
+  COLORREF m_color;
+  int m_bkMode;
+  CGdiObject* m_old[3] = {};
+};
+
+BOOL CreateArial(CFont* font, int pointSize, int U, int weight, BOOL italic, BOOL underline,
+                 int escapement, BYTE charSet) {
+  return font->CreateFont(-MulDiv(pointSize, U, 72), 0, escapement, 0, weight,
+                          static_cast<BYTE>(italic ? 1 : 0), static_cast<BYTE>(underline ? 1 : 0),
+                          0, charSet, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                          DEFAULT_PITCH | FF_MODERN, "Arial");
+}
+
+// A framed cell with its text: how it looks.
+struct CellStyle {
+  bool frame = true;
+  bool filled = false;
+  COLORREF fill = kBlack;
+  int weight = 0;
+  COLORREF color = kBlack;
+  bool transparent = false;  // else the DC's background mode
+  bool centred = false;      // the text block centred vertically (CalcCenteredTextRect)
+  int inset = 0;             // then taken in horizontally on both sides
+  bool drawText = true;
+  UINT format = 0;
+};
+
+void DrawCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+              const std::string& text, int U, const CellStyle& style) {
+  CPen pen;
+  CBrush brush;
+  CFont font;
+  DcState state(pDC);
+  CreateArialFont(&font, pointSize, U, style.weight, FALSE);
+  state.Select(&font);
+  if (style.frame) {
+    pen.CreatePen(PS_SOLID, 1, kBlack);
+    state.Select(&pen);
+    if (style.filled) {
+      brush.CreateSolidBrush(style.fill);
+      state.Select(&brush);
+    } else {
+      state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
+    }
+    pDC->Rectangle(left, top, right, bottom);
+  }
+  if (!style.drawText) return;
+  pDC->SetTextColor(style.color);
+  if (style.transparent) pDC->SetBkMode(TRANSPARENT);
+  const RECT cell{left, top, right, bottom};
+  RECT rc = style.centred ? CalcCenteredTextRect(pDC, cell, text) : cell;
+  rc.left += style.inset;
+  rc.right -= style.inset;
+  pDC->DrawText(text, &rc, style.format);
+}
+
+// The wrapped format, or the one-line format, of a horizontal alignment.
+UINT CellFormat(BOOL wrap, UINT horizontal) {
+  return wrap ? (DT_WORDBREAK | DT_NOPREFIX | horizontal)
+              : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | horizontal);
+}
+
+// Side and border thickness of a check box.
+int CheckBoxSide(int U) { return U / 8; }
+int CheckBoxBorder(int U) { return static_cast<int>(U * 0.02); }
+
+}  // namespace
+
+BOOL CreateArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic) {
+  return CreateArial(font, pointSize, U, weight, italic, FALSE, 0, ANSI_CHARSET);
+}
+
+BOOL CreateRotatedArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic,
+                            BOOL underline, int degrees) {
+  return CreateArial(font, pointSize, U, weight, italic, underline, degrees * 10,
+                     DEFAULT_CHARSET);
+}
+
+RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text) {
+  RECT measured = box;
+  pDC->DrawText(text, &measured, DT_CALCRECT | DT_WORDBREAK);
+  const int e = ((box.bottom - box.top) - (measured.bottom - measured.top)) / 2;
+  RECT r{box.left, box.top + e, box.right, box.bottom - e};
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}
+
+void DrawGrid(CDC* pDC, int left, int top, int right, int bottom, int rowStep, const int* xs,
+              int n) {
+  CPen thin;
+  CPen thick;
+  DcState state(pDC);
+  thin.CreatePen(PS_SOLID, 1, kBlack);
+  state.Select(&thin);
+  for (int i = 0; xs != nullptr && i < n; ++i) {
+    pDC->MoveTo(xs[i] - 1, top);
+    pDC->LineTo(xs[i] - 1, bottom);
+  }
+  thick.CreatePen(PS_SOLID, 2, kBlack);
+  state.Select(&thick);
+  if (rowStep <= 0) return;
+  const int rows = (bottom - top) / rowStep;
+  for (int k = 0; k < rows; ++k) {
+    pDC->MoveTo(left, top + k * rowStep);
+    pDC->LineTo(right, top + k * rowStep);
+  }
+}
+
+void DrawBox(CDC* pDC, int left, int top, int right, int bottom) {
+  CPen pen;
+  DcState state(pDC);
+  pen.CreatePen(PS_SOLID, 1, kBlack);
+  state.Select(&pen);
+  state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
+  pDC->Rectangle(left, top, right, bottom);
+}
+
+void DrawLabelBox(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                  const std::string& text, int U, UINT format) {
+  CellStyle style;
+  style.weight = FW_BOLD;
+  style.inset = static_cast<int>(U * 0.0625);
+  style.format = format;
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                    const std::string& text, int U, BOOL italic, BOOL underline, int weight,
+                    COLORREF color) {
+  CFont font;
+  DcState state(pDC);
+  CreateArial(&font, pointSize, U, weight, italic, underline, 0, ANSI_CHARSET);
+  state.Select(&font);
+  pDC->SetTextColor(color);
+  pDC->SetBkMode(TRANSPARENT);
+  RECT rc{left, top, right, bottom};
+  pDC->DrawText(text, &rc, DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
+}
+
+void DrawBoldHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                      const std::string& text, BOOL wrap, int U) {
+  DrawHeadCell(pDC, pointSize, left, top, right, bottom, text, wrap, U, FW_BOLD);
+}
+
+void DrawHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                  const std::string& text, BOOL wrap, int U, int weight) {
+  CellStyle style;
+  style.weight = weight;
+  style.centred = wrap != FALSE;
+  style.format = CellFormat(wrap, DT_CENTER);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawGrayCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                  const std::string& text, BOOL wrap, int U) {
+  CellStyle style;
+  style.filled = true;
+  style.fill = kGray;
+  style.transparent = true;
+  style.centred = wrap != FALSE;
+  style.format = CellFormat(wrap, DT_CENTER);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawGrayLabelCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                       const std::string& text, BOOL wrap, int U) {
+  CellStyle style;
+  style.filled = true;
+  style.fill = kGray;
+  style.weight = FW_BOLD;
+  style.transparent = true;
+  style.centred = wrap != FALSE;
+  style.inset = U / 8;
+  style.format = CellFormat(wrap, DT_LEFT);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawCellText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                  const std::string& text, BOOL wrap, int U, BOOL frame, BOOL bold, int align) {
+  CellStyle style;
+  style.frame = frame != FALSE;
+  style.weight = bold ? FW_BOLD : 0;
+  style.centred = wrap != FALSE;
+  switch (align) {
+    case CELLALIGN_LEFT:
+      style.format = CellFormat(wrap, DT_LEFT);
+      break;
+    case CELLALIGN_CENTER:
+      style.format = CellFormat(wrap, DT_CENTER);
+      break;
+    case CELLALIGN_RIGHT:
+      style.format = CellFormat(wrap, DT_RIGHT);
+      break;
+    default:
+      style.drawText = false;
+  }
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawBlackCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                   const std::string& text, BOOL wrap, int U) {
+  CellStyle style;
+  style.filled = true;
+  style.fill = kBlack;
+  style.color = kWhite;
+  style.transparent = true;
+  style.centred = wrap != FALSE;
+  style.format = CellFormat(wrap, DT_CENTER);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawRightBoldText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                       const std::string& text, BOOL wrap, int U) {
+  CellStyle style;
+  style.frame = false;
+  style.weight = FW_BOLD;
+  style.centred = wrap != FALSE;
+  style.inset = U / 8;
+  style.format = CellFormat(wrap, DT_RIGHT);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+}
+
+void DrawTitleBox(CDC* pDC, int left, int top, int right, int bottom, const std::string& title,
+                  int barHeight, int U) {
+  CPen pen;
+  CBrush black;
+  CFont font;
+  DcState state(pDC);
+  pen.CreatePen(PS_SOLID, 1, kBlack);
+  black.CreateSolidBrush(kBlack);
+  CreateArialFont(&font, 10, U, 0, FALSE);
+  state.Select(&pen);
+  state.Select(&font);
+  state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
+  pDC->Rectangle(left, top, right, bottom);
+  state.Select(&black);
+  pDC->Rectangle(left, top, right, top + barHeight);
+  pDC->SetTextColor(kWhite);
+  pDC->SetBkMode(TRANSPARENT);
+  RECT bar{left, top, right, top + barHeight};
+  pDC->DrawText(title, &bar, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void DrawCheckBoxLabel(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                       const std::string& label, int U) {
+  const int s = CheckBoxSide(U);
+  const int k = CheckBoxBorder(U);
+  CPen pen;
+  CFont font;
+  DcState state(pDC);
+  pen.CreatePen(PS_SOLID, 2, kBlack);
+  CreateArialFont(&font, pointSize, U, 0, FALSE);
+  state.Select(&pen);
+  state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
+  state.Select(&font);
+  const int c = ((bottom - top) - s) / 2;
+  for (int j = k; j >= 1; --j)
+    pDC->Rectangle(left + j, top + c + j, left + j + s, top + c + j + s);
+  pDC->SetTextColor(kBlack);
+  RECT rc{left + 2 * s, top, right, bottom};
+  pDC->DrawText(label, &rc, DT_VCENTER | DT_SINGLELINE);
+}
+
+void DrawCheckBoxParagraph(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                           const std::string& label, int U) {
+  const int s = CheckBoxSide(U);
+  const int k = CheckBoxBorder(U);
+  CPen pen;
+  CFont font;
+  DcState state(pDC);
+  pen.CreatePen(PS_SOLID, 2, kBlack);
+  CreateArialFont(&font, pointSize, U, 0, FALSE);
+  state.Select(&pen);
+  state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
+  state.Select(&font);
+  for (int j = 0; j < k; ++j)
+    pDC->Rectangle(left - j, top + k - j, left - j + s, top + k - j + s);
+  pDC->SetTextColor(kBlack);
+  RECT rc{left + 2 * s - k, top, right, bottom};
+  pDC->DrawText(label, &rc, DT_WORDBREAK | DT_NOPREFIX);
+}
