@@ -1,0 +1,108 @@
+#include "forms/AutoView.h"
+
+#include "document/SectionTotals.h"
+
+namespace {
+const DlgItem kItems[] = {
+    {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
+    {IDC_RECORD_TABS, Ctl::Tabs, "", 7, 32, 292, 134},
+    {IDC_STATIC, Ctl::Label, "Model Year", 16, 56, 56, 8},
+    {CAutoView::IDC_MODEL_YEAR, Ctl::Edit, "", 76, 54, 50, 12},
+    {IDC_STATIC, Ctl::Label, "Make", 16, 72, 56, 8},
+    {CAutoView::IDC_MAKE, Ctl::Edit, "", 76, 70, 150, 12},
+    {IDC_STATIC, Ctl::Label, "Lien Holder", 16, 88, 56, 8},
+    {CAutoView::IDC_LIEN_HOLDER, Ctl::Edit, "", 76, 86, 150, 12},
+    {IDC_STATIC, Ctl::Label, "Present Value", 16, 104, 56, 8},
+    {CAutoView::IDC_PRESENT_VALUE, Ctl::MoneyEdit, "", 76, 102, 64, 12},
+    {IDC_STATIC, Ctl::Label, "Loan Balance", 16, 120, 56, 8},
+    {CAutoView::IDC_LOAN_BALANCE, Ctl::MoneyEdit, "", 76, 118, 64, 12},
+    {IDC_STATIC, Ctl::GroupBox, "Payment", 160, 101, 130, 36},
+    {IDC_PAY_MONTHLY, Ctl::CheckBox, "Monthly", 168, 112, 46, 10},
+    {IDC_PAY_ANNUAL, Ctl::CheckBox, "Annual", 168, 123, 46, 10},
+    {CAutoView::IDC_PAYMENT, Ctl::MoneyEdit, "", 220, 116, 62, 12},
+    {IDC_ADD_RECORD, Ctl::Button, "Add a New Auto", 16, 144, 84, 14},
+    {IDC_DELETE_RECORD, Ctl::Button, "Delete this Auto", 106, 144, 84, 14},
+    {IDC_STATIC, Ctl::Label, "Autos Value", 16, 176, 56, 8},
+    {CAutoView::IDC_VALUE_TOTAL, Ctl::TotalBox, "", 76, 174, 64, 12},
+    {IDC_STATIC, Ctl::Label, "Autos Debt", 168, 176, 46, 8},
+    {CAutoView::IDC_DEBT_TOTAL, Ctl::TotalBox, "", 220, 174, 62, 12},
+};
+const DlgTemplate kTemplate{306, 194, kItems};
+
+TabbedFormSpec AutoSpec() {
+  TabbedFormSpec spec;
+  spec.records = Slots(&CWortholioDoc::m_aVehicles);
+  spec.count = Count(&CWortholioDoc::m_nVehicleCount);
+  spec.maximum = kMaxRecords;
+  spec.defaultName = "Automobiles";
+  spec.key = TextOf(&Vehicle::szModelYear);
+  spec.second = TextOf(&Vehicle::szMake);
+  spec.secondFirst = true;
+  spec.deleteCaption = "Delete Automobile";
+  spec.firstField = CAutoView::IDC_MODEL_YEAR;
+  spec.payment = PaymentOf(CAutoView::IDC_PAYMENT, &Vehicle::nPayment, &Vehicle::nPaymentKind);
+  spec.enableAddOnTabChange = false;
+  return spec;
+}
+}  // namespace
+
+CAutoView::CAutoView(QWidget* parent)
+    : CTabbedFormView(parent, kTemplate, "Automobiles", 18, AutoSpec()) {}
+
+Vehicle& CAutoView::Current() const { return m_pDoc->m_aVehicles[m_nCur]; }
+
+void CAutoView::SetTextLimits() {
+  LimitToField(IDC_MODEL_YEAR, sizeof(Vehicle::szModelYear));
+  LimitToField(IDC_MAKE, sizeof(Vehicle::szMake));
+  LimitToField(IDC_LIEN_HOLDER, sizeof(Vehicle::szLienHolder));
+}
+
+void CAutoView::ShowTotals() {
+  ShowDollars(IDC_VALUE_TOTAL, GetVehicleValueTotal(m_pDoc));
+  ShowDollars(IDC_DEBT_TOTAL, GetVehicleLoanTotal(m_pDoc));
+}
+
+void CAutoView::ShowRecord() {
+  const Vehicle& v = Current();
+  ShowText(IDC_MODEL_YEAR, v.szModelYear);
+  ShowText(IDC_MAKE, v.szMake);
+  ShowText(IDC_LIEN_HOLDER, v.szLienHolder);
+  ShowDollars(IDC_PRESENT_VALUE, v.nPresentValue);
+  ShowDollars(IDC_LOAN_BALANCE, v.nLoanBalance);
+  ShowTotals();
+  ShowPaymentBlock();
+}
+
+void CAutoView::SaveRecord() {
+  Vehicle& v = Current();
+  SaveText(IDC_MODEL_YEAR, v.szModelYear);
+  SaveText(IDC_MAKE, v.szMake);
+  SaveText(IDC_LIEN_HOLDER, v.szLienHolder);
+  SaveDollars(IDC_PRESENT_VALUE, v.nPresentValue);
+  SaveDollars(IDC_LOAN_BALANCE, v.nLoanBalance);
+  SavePaymentBlock();
+}
+
+void CAutoView::OnKillFocusField(int nID) {
+  Vehicle& v = Current();
+  switch (nID) {
+    case IDC_MODEL_YEAR:
+      if (StoreText(nID, v.szModelYear)) RefreshTabLabel();
+      break;
+    case IDC_MAKE:
+      if (StoreText(nID, v.szMake)) RefreshTabLabel();
+      break;
+    case IDC_LIEN_HOLDER:
+      StoreText(nID, v.szLienHolder);
+      break;
+    case IDC_PRESENT_VALUE:
+      if (StoreDollars(nID, v.nPresentValue)) ShowTotals();
+      break;
+    case IDC_LOAN_BALANCE:
+      if (StoreDollars(nID, v.nLoanBalance)) ShowTotals();
+      break;
+    default:
+      CTabbedFormView::OnKillFocusField(nID);
+      break;
+  }
+}

@@ -1,0 +1,193 @@
+#include "forms/TabbedFormView.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "document/Records.h"
+#include "platform/core/Codepage.h"
+#include "platform/core/Services.h"
+
+CTabbedFormView::CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate,
+                                 std::string title, int titlePoints, TabbedFormSpec spec)
+    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {
+  m_tabRecords = GetTabCtrl(IDC_RECORD_TABS);
+  if (m_spec.payment.edit != 0) {
+    m_payment = std::make_unique<CPaymentBlock>(
+        *this, CPaymentBlock::Ids{IDC_PAY_MONTHLY, IDC_PAY_ANNUAL, m_spec.payment.edit}, [this] {
+          std::byte* slot = Slot(m_nCur);
+          return CPaymentBlock::Fields{m_spec.payment.amount(slot), m_spec.payment.kind(slot)};
+        });
+  }
+}
+
+std::byte* CTabbedFormView::Slot(int i) const {
+  return m_spec.records.base(*m_pDoc) + static_cast<std::size_t>(i) * m_spec.records.slotSize;
+}
+
+std::int32_t& CTabbedFormView::RecordCount() const { return m_spec.count(*m_pDoc); }
+
+int CTabbedFormView::GetRecordCount() const { return m_pDoc ? RecordCount() : 0; }
+
+std::string CTabbedFormView::GetTabLabel(int i) const {
+  const std::byte* slot = Slot(i);
+  const char* key = m_spec.key.field(slot);
+  std::string label;
+  if (key[0] == '\0') {
+    label = m_spec.defaultName + " " + std::to_string(i + 1);
+  } else {
+    std::string k(key, FieldLength(key, m_spec.key.width));
+    std::string s;
+    if (m_spec.second.width != 0) {
+      const char* second = m_spec.second.field(slot);
+      s.assign(second, FieldLength(second, m_spec.second.width));
+    }
+    if (s.empty())
+      label = k;
+    else
+      label = m_spec.secondFirst ? s + "-" + k : k + "-" + s;
+  }
+  // A tab caption would take '&' as a mnemonic prefix.
+  std::replace(label.begin(), label.end(), '&', '+');
+  return label;
+}
+
+void CTabbedFormView::RefreshTabLabel() { m_tabRecords->SetItemText(m_nCur, GetTabLabel(m_nCur)); }
+
+void CTabbedFormView::EnableAddButton() {
+  EnableDlgItem(IDC_ADD_RECORD, RecordCount() < m_spec.maximum);
+}
+
+void CTabbedFormView::FocusFirstField() { GotoDlgCtrl(m_spec.firstField); }
+
+void CTabbedFormView::ShowPaymentBlock() {
+  if (m_payment) m_payment->Show();
+}
+
+void CTabbedFormView::SavePaymentBlock() {
+  if (m_payment) m_payment->Save();
+}
+
+void CTabbedFormView::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  if (m_pDoc == nullptr) return;
+  // A damaged file must not take the form outside the slots.
+  std::int32_t& count = RecordCount();
+  int bound = std::min(m_spec.maximum, m_spec.records.capacity);
+  count = std::clamp<std::int32_t>(count, 1, bound);
+
+  m_tabRecords->DeleteAllItems();
+  m_nCur = 0;
+  for (int i = 0; i < count; ++i) m_tabRecords->InsertItem(i, GetTabLabel(i));
+  m_tabRecords->SetCurSel(0);
+  ShowRecord();
+  EnableAddButton();
+  if (m_spec.focusOnInitialUpdate) FocusFirstField();
+}
+
+void CTabbedFormView::OnAddRecord() {
+  std::int32_t& count = RecordCount();
+  if (count >= m_spec.records.capacity) return;
+  SaveRecord();
+  ++count;
+  m_nCur = count - 1;
+  m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
+  m_tabRecords->SetCurSel(m_nCur);
+  ShowRecord();
+  FocusFirstField();
+  EnableAddButton();
+  SetModified();
+}
+
+void CTabbedFormView::ClearSlot(int i) {
+  std::memset(Slot(i), 0, m_spec.records.slotSize);
+  for (const RecordSlots& b : m_spec.beside)
+    std::memset(b.base(*m_pDoc) + static_cast<std::size_t>(i) * b.slotSize, 0, b.slotSize);
+}
+
+void CTabbedFormView::MoveSlotDown(int from) {
+  std::memcpy(Slot(from - 1), Slot(from), m_spec.records.slotSize);
+  for (const RecordSlots& b : m_spec.beside) {
+    std::byte* base = b.base(*m_pDoc);
+    std::memcpy(base + static_cast<std::size_t>(from - 1) * b.slotSize,
+                base + static_cast<std::size_t>(from) * b.slotSize, b.slotSize);
+  }
+}
+
+void CTabbedFormView::OnDeleteRecord() {
+  std::string caption = m_tabRecords->GetItemText(m_nCur);
+  if (caption.size() > 259) caption.resize(259);
+  std::string question = "Delete " + Cp1252ToUtf8(caption) + ".\nAre you sure?";
+  if (Services().MessageBox(question, m_spec.deleteCaption, MB_YESNO) != IDYES) return;
+
+  SetModified();
+  std::int32_t& count = RecordCount();
+  if (m_nCur == count - 1) {
+    ClearSlot(m_nCur);
+    --count;
+    m_tabRecords->DeleteItem(m_nCur);
+    if (m_nCur > 0) --m_nCur;
+    if (count == 0) {
+      // One empty record always remains.
+      m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
+      count = 1;
+    }
+  } else {
+    for (int i = m_nCur + 1; i < count; ++i) MoveSlotDown(i);
+    --count;
+    ClearSlot(count);
+    m_tabRecords->DeleteItem(m_nCur);
+    if (m_nCur > 0) --m_nCur;
+  }
+  m_tabRecords->SetCurSel(m_nCur);
+  ShowRecord();
+  FocusFirstField();
+  EnableAddButton();
+}
+
+void CTabbedFormView::OnSelchangeTab() {
+  if (m_spec.saveOnTabChange) SaveRecord();
+  int focused = m_tabRecords->GetCurFocus();
+  m_nCur = std::clamp(focused, 0, RecordCount() - 1);
+  ShowRecord();
+  if (m_spec.enableAddOnTabChange) EnableAddButton();
+  FocusFirstField();
+}
+
+void CTabbedFormView::OnMonthly() {
+  if (m_payment) m_payment->OnMonthly();
+}
+
+void CTabbedFormView::OnAnnual() {
+  if (m_payment) m_payment->OnAnnual();
+}
+
+void CTabbedFormView::OnKillfocusPayment() {
+  if (m_payment) m_payment->OnKillFocus();
+}
+
+void CTabbedFormView::OnClicked(int nID) {
+  switch (nID) {
+    case IDC_ADD_RECORD:
+      OnAddRecord();
+      break;
+    case IDC_DELETE_RECORD:
+      OnDeleteRecord();
+      break;
+    case IDC_PAY_MONTHLY:
+      OnMonthly();
+      break;
+    case IDC_PAY_ANNUAL:
+      OnAnnual();
+      break;
+    default:
+      break;
+  }
+}
+
+void CTabbedFormView::OnSelChange(int nID) {
+  if (nID == IDC_RECORD_TABS) OnSelchangeTab();
+}
+
+void CTabbedFormView::OnKillFocusField(int nID) {
+  if (m_payment && nID == m_payment->EditId()) OnKillfocusPayment();
+}

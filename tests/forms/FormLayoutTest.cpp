@@ -1,0 +1,187 @@
+// Every section form laid out for a person: nothing overlaps, everything lies
+// on the form, Tab goes through the fields in reading order, and the form fits
+// the right pane of the smallest main window. With WORTHO_FORM_PNG_DIR set,
+// each form is also saved as a picture to look at.
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "forms/AutoView.h"
+#include "forms/SpouseInfoView.h"
+#include "forms/YourInfoView.h"
+#include "tests/forms/FormTestSupport.h"
+
+namespace {
+// The right pane of an 800 x 600 main window.
+constexpr int kPaneWidth = 540;
+constexpr int kPaneHeight = 480;
+
+using Factory = std::function<CFormView*()>;
+
+struct FormCase {
+  const char* name;
+  Factory make;
+  std::function<void(CWortholioDoc&)> fill;  // data that shows every control filled
+};
+
+std::vector<FormCase> Forms() {
+  return {
+      {"YourInfo", [] { return new CYourInfoView(nullptr); },
+       [](CWortholioDoc& d) {
+         SetFieldText(d.m_Borrower.szName, "Johnathan Q. Borrower");
+         SetFieldText(d.m_Borrower.szAddress, "1234 Long Meadow Road");
+         SetFieldText(d.m_Borrower.szCity, "San Antonio");
+         SetFieldText(d.m_Borrower.szState, "TX");
+         SetFieldText(d.m_Borrower.szEmployer, "Acme Inc.\r\n1 Main St\r\nAustin TX");
+         SetFieldText(d.m_szMaritalStatus, "Separated");
+         d.m_Borrower.bHasWill = 1;
+         SetFieldText(d.m_Borrower.szExecutor, "Mary Roe");
+       }},
+      {"SpouseInfo", [] { return new CSpouseInfoView(nullptr); },
+       [](CWortholioDoc& d) { SetFieldText(d.m_Spouse.szName, "Jane Borrower"); }},
+      {"Auto", [] { return new CAutoView(nullptr); },
+       [](CWortholioDoc& d) {
+         d.m_nVehicleCount = 10;
+         SetFieldText(d.m_aVehicles[0].szMake, "Ford");
+         SetFieldText(d.m_aVehicles[0].szModelYear, "1999");
+         d.m_aVehicles[0].nPresentValue = 1234567;
+         d.m_aVehicles[0].nPayment = 12000;
+         d.m_aVehicles[0].nPaymentKind = PAYKIND_MONTHLY;
+       }},
+  };
+}
+
+bool IsBackdrop(const QWidget* w) {
+  // Frames that surround other controls.
+  return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+         (w->inherits("QFrame") && !w->inherits("QLabel") && !w->inherits("QAbstractScrollArea"));
+}
+
+// Where a control is read: a tab control at its tabs.
+QRect ReadingRect(QWidget* w) {
+  if (auto* tabs = qobject_cast<QTabWidget*>(w))
+    return QRect(w->pos(), QSize(w->width(), tabs->tabBar()->height()));
+  return w->geometry();
+}
+
+QList<QWidget*> Controls(QWidget* canvas) {
+  QList<QWidget*> out;
+  for (QObject* o : canvas->children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden()) out << w;
+  return out;
+}
+}  // namespace
+
+class FormLayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void layout_data();
+  void layout();
+};
+
+void FormLayoutTest::layout_data() {
+  QTest::addColumn<int>("index");
+  int i = 0;
+  for (const FormCase& f : Forms()) QTest::newRow(f.name) << i++;
+}
+
+void FormLayoutTest::layout() {
+  QFETCH(int, index);
+  const FormCase form = Forms()[static_cast<std::size_t>(index)];
+  FormHarness h;
+  form.fill(h.doc);
+  std::unique_ptr<CFormView> view(form.make());
+  h.Bind(*view, kPaneWidth, kPaneHeight);
+  const QByteArray dir = qgetenv("WORTHO_FORM_PNG_DIR");
+  if (!dir.isEmpty()) {
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    view->grab().save(QString::fromLocal8Bit(dir) + "/" + form.name + "-focused.png");
+  }
+  // The first field's highlight is no part of the layout.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  QCOMPARE(view->GetFocusField(), 0);
+
+  if (!dir.isEmpty()) {
+    view->grab().save(QString::fromLocal8Bit(dir) + "/" + form.name + ".png");
+  }
+
+  QWidget* canvas = view->GetCanvas();
+  QVERIFY2(canvas->width() <= kPaneWidth && canvas->height() <= kPaneHeight,
+           qPrintable(QString("%1 x %2").arg(canvas->width()).arg(canvas->height())));
+
+  const QList<QWidget*> controls = Controls(canvas);
+  for (QWidget* w : controls)
+    QVERIFY2(canvas->rect().contains(w->geometry()), qPrintable(w->metaObject()->className()));
+
+  for (int i = 0; i < controls.size(); ++i) {
+    if (IsBackdrop(controls[i])) continue;
+    for (int j = i + 1; j < controls.size(); ++j) {
+      if (IsBackdrop(controls[j])) continue;
+      QRect a = controls[i]->geometry(), b = controls[j]->geometry();
+      QVERIFY2(!a.intersects(b), qPrintable(QString("%1 at %2,%3 overlaps %4 at %5,%6")
+                                                .arg(controls[i]->metaObject()->className())
+                                                .arg(a.x()).arg(a.y())
+                                                .arg(controls[j]->metaObject()->className())
+                                                .arg(b.x()).arg(b.y())));
+    }
+  }
+
+  // A frame surrounds a control wholly or not at all.
+  for (QWidget* frame : controls) {
+    if (!IsBackdrop(frame)) continue;
+    for (QWidget* c : controls) {
+      if (IsBackdrop(c)) continue;
+      QRect f = frame->geometry(), g = c->geometry();
+      QVERIFY2(f.contains(g) || !f.intersects(g),
+               qPrintable(QString("%1 at %2,%3 cuts the frame at %4,%5")
+                              .arg(c->metaObject()->className())
+                              .arg(g.x()).arg(g.y()).arg(f.x()).arg(f.y())));
+    }
+  }
+
+  // Labels show their whole text: nothing is cut off at the bottom.
+  for (QWidget* w : controls)
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->frameShape() == QFrame::NoFrame)
+      QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+               qPrintable(label->text()));
+
+  // Tab goes through every field, and to the next one in reading order: below,
+  // or further right on about the same line.
+  QList<QWidget*> focusable;
+  for (QWidget* w : controls)
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) focusable << w;
+  QVERIFY(!focusable.isEmpty());
+  QWidget* w = focusable.front();
+  QList<QWidget*> visited;
+  for (int n = 0; n < focusable.size(); ++n) {
+    visited << w;
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && !focusable.contains(next)) {
+      // A tab widget's focus goes to its tab bar.
+      if (next->parentWidget() && focusable.contains(next->parentWidget()) &&
+          !visited.contains(next->parentWidget())) {
+        next = next->parentWidget();
+        break;
+      }
+      next = next->nextInFocusChain();
+    }
+    if (next == focusable.front() || visited.contains(next)) break;
+    QRect a = ReadingRect(w), b = ReadingRect(next);
+    bool below = b.top() >= a.top() + a.height() / 2;
+    bool right = b.left() >= a.right() && b.top() < a.bottom();
+    QVERIFY2(below || right, qPrintable(QString("Tab from %1,%2 goes to %3,%4")
+                                            .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+    w = next;
+  }
+  QCOMPARE(visited.size(), focusable.size());
+
+}
+
+QTEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"

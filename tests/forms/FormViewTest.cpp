@@ -1,0 +1,450 @@
+// The controls of the form framework and the rules of CFormView, on a small
+// form made for the test that has one control of each kind.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <vector>
+
+#include "tests/forms/FormTestSupport.h"
+
+namespace {
+enum : int {
+  IDC_CITY = 100,
+  IDC_NOTES = 101,
+  IDC_DEBT = 102,
+  IDC_PRICE = 103,
+  IDC_SETBOX = 104,
+  IDC_AUTOBOX = 105,
+  IDC_RADIO = 106,
+  IDC_TYPE = 107,
+  IDC_LIST = 108,
+  IDC_TABS = 109,
+  IDC_SPIN = 110,
+  IDC_BUTTON = 111,
+  IDC_FAR = 112,
+  IDC_QUIET = 113,
+  IDC_LONGBOX = 114,
+};
+
+const DlgItem kItems[] = {
+    {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 200, 24},
+    {IDC_TABS, Ctl::Tabs, "", 7, 32, 200, 40},
+    {IDC_CITY, Ctl::Edit, "", 10, 80, 80, 12},
+    {IDC_NOTES, Ctl::MultiEdit, "", 10, 96, 120, 30},
+    {IDC_DEBT, Ctl::MoneyEdit, "", 10, 130, 60, 12},
+    {IDC_PRICE, Ctl::CentsEdit, "", 80, 130, 60, 12},
+    {IDC_SETBOX, Ctl::CheckBox, "Set by the form", 10, 146, 80, 10},
+    {IDC_AUTOBOX, Ctl::AutoCheckBox, "Automatic", 100, 146, 80, 10},
+    {IDC_RADIO, Ctl::Radio, "Radio", 10, 160, 60, 10},
+    {IDC_TYPE, Ctl::DropCombo, "Checking\nSaving", 10, 174, 80, 12},
+    {IDC_LIST, Ctl::DropList, "B\nC\nA", 100, 174, 40, 12, CS_SORTED},
+    {IDC_SPIN, Ctl::Spin, "", 150, 174, 10, 14},
+    {IDC_BUTTON, Ctl::Button, "&Go && Stop", 10, 190, 60, 14},
+    {IDC_QUIET, Ctl::Edit, "", 80, 190, 60, 12, CS_NOHILITE},
+    {IDC_LONGBOX, Ctl::CheckBox,
+     "Other Obligations or  Special Expenses (Alimony, Child Support, Etc)", 140, 80, 70, 40,
+     CS_MULTILINE},
+    {IDC_FAR, Ctl::Edit, "", 10, 400, 80, 12},
+};
+const DlgTemplate kTemplate{220, 420, kItems};
+
+class CProbeView : public CFormView {
+ public:
+  explicit CProbeView(QWidget* parent) : CFormView(parent, kTemplate, "Probe Title") {}
+
+  std::vector<int> setFocus, killFocus, clicked, selChanged;
+  std::vector<std::pair<int, int>> deltas;
+
+  void OnInitialUpdate() override {
+    CFormView::OnInitialUpdate();
+    GetTabCtrl(IDC_TABS)->InsertItem(0, "One");
+    GetTabCtrl(IDC_TABS)->InsertItem(1, "Two");
+    GetTabCtrl(IDC_TABS)->SetCurSel(0);
+  }
+
+ protected:
+  void SetTextLimits() override {
+    LimitToField(IDC_CITY, sizeof m_pDoc->m_Borrower.szCity);
+    GetEdit(IDC_NOTES)->SetLimitText(10);
+  }
+  void OnSetFocusField(int nID) override { setFocus.push_back(nID); }
+  void OnKillFocusField(int nID) override {
+    killFocus.push_back(nID);
+    if (nID == IDC_CITY) StoreText(nID, m_pDoc->m_Borrower.szCity);
+    if (nID == IDC_NOTES) StoreText(nID, m_pDoc->m_Borrower.szEmployer);
+    if (nID == IDC_DEBT) StoreDollars(nID, m_pDoc->m_nIncomeTaxDebt);
+    if (nID == IDC_PRICE) StoreCents(nID, m_pDoc->m_aInvestments[0].dSharePrice);
+  }
+  void OnClicked(int nID) override {
+    clicked.push_back(nID);
+    if (nID == IDC_AUTOBOX) StoreFlag(nID, m_pDoc->m_aReceivables[0].bRelated);
+  }
+  void OnSelChange(int nID) override { selChanged.push_back(nID); }
+  void OnDeltaPos(int nID, int nDelta) override { deltas.push_back({nID, nDelta}); }
+};
+
+template <class T>
+T* WidgetOf(CFormView& view, int nID) {
+  return static_cast<T*>(view.GetDlgItem(nID)->GetWidget());
+}
+
+// The bounding box of the blue title pixels inside a rectangle of a grab.
+QRect BluePixels(const QImage& image, const QRect& area) {
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (c.blue() > 200 && c.red() < 120 && c.green() < 120) box |= QRect(x, y, 1, 1);
+    }
+  return box;
+}
+}  // namespace
+
+class FormViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dialogUnitsRoundLikeTheOriginal();
+  void labelsDropMnemonics_data();
+  void labelsDropMnemonics();
+  void boxesSetByTheFormOnlyNotify();
+  void autoBoxTogglesAndStoresFlag();
+  void programChangesDoNotNotify();
+  void userChoicesNotify();
+  void dropComboTypingSelectsNothing();
+  void spinReportsEachStep();
+  void textRuleKeepsFlagWhenUnchanged();
+  void centsRule();
+  void multiLineStoresCrLfWithinLimit();
+  void longerStoredTextIsShownWhole();
+  void popupAndOtherWindowsDoNotLeaveTheField();
+  void fieldWithoutHighlightKeepsItsSize();
+  void titleIsPaintedCentredInItsFrame();
+  void unknownIdsAreIgnored();
+  void dropComboReportsFocus();
+  void longBoxTextWraps();
+  void wheelScrollsTheFormOnly();
+};
+
+void FormViewTest::dialogUnitsRoundLikeTheOriginal() {
+  DialogUnits u{7, 14};
+  QCOMPARE(u.ToPixelsX(4), 7);
+  QCOMPARE(u.ToPixelsX(2), 4);   // 3.5 rounds up
+  QCOMPARE(u.ToPixelsX(1), 2);   // 1.75
+  QCOMPARE(u.ToPixelsY(8), 14);
+  QCOMPARE(u.ToPixelsY(12), 21);
+  QCOMPARE(u.ToPixelsY(-4), -7);
+  DialogUnits font = DialogUnits::ForFont(DialogFont());
+  QVERIFY(font.baseX > 0 && font.baseY > 0);
+}
+
+void FormViewTest::labelsDropMnemonics_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("double") << "Date && Source" << "Date & Source";
+  QTest::newRow("prefix") << "&Add" << "Add";
+  QTest::newRow("plain") << "Model Year" << "Model Year";
+  QTest::newRow("trailing") << "A&" << "A";
+}
+
+void FormViewTest::labelsDropMnemonics() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  QCOMPARE(QString::fromStdString(StripMnemonics(text.toStdString())), shown);
+}
+
+void FormViewTest::boxesSetByTheFormOnlyNotify() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  ClickOn(*view, IDC_SETBOX);
+  ClickOn(*view, IDC_RADIO);
+  QCOMPARE(view->clicked, std::vector<int>({IDC_SETBOX, IDC_RADIO}));
+  QCOMPARE(view->IsDlgButtonChecked(IDC_SETBOX), 0);
+  QCOMPARE(view->IsDlgButtonChecked(IDC_RADIO), 0);
+  view->CheckDlgButton(IDC_SETBOX, 1);
+  view->CheckDlgButton(IDC_RADIO, 1);
+  QTest::keyClick(WidgetOf<QWidget>(*view, IDC_SETBOX), Qt::Key_Space);
+  ClickOn(*view, IDC_RADIO);
+  QCOMPARE(view->IsDlgButtonChecked(IDC_SETBOX), 1);
+  QCOMPARE(view->IsDlgButtonChecked(IDC_RADIO), 1);
+  QCOMPARE(view->clicked.size(), std::size_t(4));
+  // Setting a box does not notify.
+  view->CheckDlgButton(IDC_SETBOX, 0);
+  QCOMPARE(view->clicked.size(), std::size_t(4));
+}
+
+void FormViewTest::autoBoxTogglesAndStoresFlag() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  ClickOn(*view, IDC_AUTOBOX);
+  QCOMPARE(view->IsDlgButtonChecked(IDC_AUTOBOX), 1);
+  QCOMPARE(h.doc.m_aReceivables[0].bRelated, 1);
+  QVERIFY(h.doc.IsModified());
+  h.doc.SetModifiedFlag(FALSE);
+  ClickOn(*view, IDC_AUTOBOX);
+  QCOMPARE(h.doc.m_aReceivables[0].bRelated, 0);
+  QVERIFY(h.doc.IsModified());
+  // A box set to the stored flag's state stores nothing.
+  h.doc.SetModifiedFlag(FALSE);
+  QCOMPARE(view->StoreFlag(IDC_AUTOBOX, h.doc.m_aReceivables[0].bRelated), FALSE);
+  QVERIFY(!h.doc.IsModified());
+}
+
+void FormViewTest::programChangesDoNotNotify() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  CTabCtrl* tabs = view->GetTabCtrl(IDC_TABS);
+  tabs->SetCurSel(1);
+  tabs->InsertItem(0, "Zero");
+  tabs->DeleteItem(2);
+  tabs->SetItemText(0, "Null");
+  QCOMPARE(tabs->GetItemCount(), 2);
+  QCOMPARE(tabs->GetItemText(0), std::string("Null"));
+  CComboBox* list = view->GetCombo(IDC_LIST);
+  list->SetCurSel(2);
+  list->SetCurSel(-1);
+  list->AddString("AB");
+  QVERIFY(view->selChanged.empty());
+  QCOMPARE(list->GetCurSel(), -1);
+  QCOMPARE(list->GetLBText(1), std::string("AB"));
+  QCOMPARE(list->FindStringExact("c"), 3);
+  list->RestoreTemplateList();
+  QCOMPARE(list->GetCount(), 3);
+}
+
+void FormViewTest::userChoicesNotify() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  QTabBar* bar = WidgetOf<QTabWidget>(*view, IDC_TABS)->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+  QCOMPARE(view->selChanged, std::vector<int>({IDC_TABS}));
+  QCOMPARE(view->GetTabCtrl(IDC_TABS)->GetCurFocus(), 1);
+  // The click took the focus, as the original tab control does.
+  QVERIFY(bar->hasFocus());
+
+  view->GotoDlgCtrl(IDC_LIST);
+  QTest::keyClick(WidgetOf<QWidget>(*view, IDC_LIST), Qt::Key_Down);
+  QCOMPARE(view->selChanged, std::vector<int>({IDC_TABS, IDC_LIST}));
+  QCOMPARE(view->GetCombo(IDC_LIST)->GetLBText(view->GetCombo(IDC_LIST)->GetCurSel()),
+           std::string("A"));
+}
+
+void FormViewTest::dropComboTypingSelectsNothing() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  view->GotoDlgCtrl(IDC_TYPE);
+  auto* combo = WidgetOf<QComboBox>(*view, IDC_TYPE);
+  QTest::keyClicks(combo, "Brokerage");
+  QTest::keyClick(combo, Qt::Key_Return);
+  QCOMPARE(view->GetCombo(IDC_TYPE)->GetCurSel(), -1);
+  QCOMPARE(view->GetCombo(IDC_TYPE)->GetCount(), 2);
+  QCOMPARE(view->GetCombo(IDC_TYPE)->GetWindowText(), std::string("Brokerage"));
+  QVERIFY(view->selChanged.empty());
+}
+
+void FormViewTest::spinReportsEachStep() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  QList<QToolButton*> arrows = WidgetOf<QWidget>(*view, IDC_SPIN)->findChildren<QToolButton*>();
+  QCOMPARE(arrows.size(), 2);
+  QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+  QToolButton* down = up == arrows[0] ? arrows[1] : arrows[0];
+  QTest::mouseClick(up, Qt::LeftButton);
+  QTest::mouseClick(down, Qt::LeftButton);
+  QTest::mouseClick(down, Qt::LeftButton);
+  std::vector<std::pair<int, int>> expected = {{IDC_SPIN, -1}, {IDC_SPIN, 1}, {IDC_SPIN, 1}};
+  QCOMPARE(view->deltas, expected);
+}
+
+void FormViewTest::textRuleKeepsFlagWhenUnchanged() {
+  FormHarness h;
+  SetFieldText(h.doc.m_Borrower.szCity, "Austin");
+  auto view = h.Open<CProbeView>();
+  view->ShowText(IDC_CITY, h.doc.m_Borrower.szCity);
+  TypeInto(*view, IDC_CITY, "Austin");
+  FocusOn(*view, IDC_DEBT);
+  QVERIFY(!h.doc.IsModified());
+  // The rule compares exactly, case included.
+  TypeInto(*view, IDC_CITY, "austin");
+  FocusOn(*view, IDC_DEBT);
+  QVERIFY(h.doc.IsModified());
+  QCOMPARE(FieldText(h.doc.m_Borrower.szCity), std::string("austin"));
+}
+
+void FormViewTest::centsRule() {
+  FormHarness h;
+  h.doc.m_aInvestments[0].dSharePrice = 12.5;
+  auto view = h.Open<CProbeView>();
+  view->ShowCents(IDC_PRICE, h.doc.m_aInvestments[0].dSharePrice);
+  QCOMPARE(Shown(*view, IDC_PRICE), QString("12.50"));
+  FocusOn(*view, IDC_PRICE);
+  FocusOn(*view, IDC_CITY);
+  QVERIFY(!h.doc.IsModified());
+  // A cents edit takes any character; the parse keeps digits and the point.
+  TypeInto(*view, IDC_PRICE, "$1,234.5");
+  FocusOn(*view, IDC_CITY);
+  QCOMPARE(h.doc.m_aInvestments[0].dSharePrice, 1234.5);
+  QCOMPARE(Shown(*view, IDC_PRICE), QString("1,234.50"));
+  QVERIFY(h.doc.IsModified());
+}
+
+void FormViewTest::multiLineStoresCrLfWithinLimit() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  auto* notes = WidgetOf<QPlainTextEdit>(*view, IDC_NOTES);
+  view->GotoDlgCtrl(IDC_NOTES);
+  QTest::keyClicks(notes, "abcd");
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "efghXYZ");
+  // Ten characters as stored: the line break counts two.
+  QCOMPARE(notes->toPlainText(), QString("abcd\nefgh"));
+  QTest::keyClick(notes, Qt::Key_Tab);  // Tab leaves the edit
+  QVERIFY(!notes->hasFocus());
+  QCOMPARE(FieldText(h.doc.m_Borrower.szEmployer), std::string("abcd\r\nefgh"));
+  view->SetDlgItemText(IDC_NOTES, "one\r\ntwo");
+  QCOMPARE(notes->toPlainText(), QString("one\ntwo"));
+  QCOMPARE(view->GetDlgItemText(IDC_NOTES), std::string("one\r\ntwo"));
+}
+
+void FormViewTest::longerStoredTextIsShownWhole() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  view->GetEdit(IDC_CITY)->SetLimitText(5);
+  view->SetDlgItemText(IDC_CITY, "Amsterdam");
+  QCOMPARE(Shown(*view, IDC_CITY), QString("Amsterdam"));
+  view->SetDlgItemText(IDC_NOTES, "0123456789ABCDEF");
+  QCOMPARE(view->GetDlgItemText(IDC_NOTES), std::string("0123456789ABCDEF"));
+  // Windows-1252 texts cross into the widget as the characters they are.
+  view->SetDlgItemText(IDC_CITY, "Z\xfcrich \x80");
+  QCOMPARE(WidgetOf<QLineEdit>(*view, IDC_CITY)->text(), QString::fromUtf8("Z\u00fcrich \u20ac"));
+  QCOMPARE(view->GetDlgItemText(IDC_CITY), std::string("Z\xfcrich \x80"));
+}
+
+void FormViewTest::popupAndOtherWindowsDoNotLeaveTheField() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  view->GotoDlgCtrl(IDC_CITY);
+  QCOMPARE(view->setFocus, std::vector<int>({IDC_CITY}));
+  const QRect grown = WidgetOf<QWidget>(*view, IDC_CITY)->geometry();
+
+  // Another window, as a message box of the form's own, takes the focus for a while.
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  other.close();
+  view->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(view.get()));
+  QVERIFY(view->killFocus.empty());
+  QCOMPARE(view->setFocus, std::vector<int>({IDC_CITY}));
+  QCOMPARE(WidgetOf<QWidget>(*view, IDC_CITY)->geometry(), grown);
+
+  // A combo's list opening and closing keeps the combo the focused field.
+  view->GotoDlgCtrl(IDC_LIST);
+  QCOMPARE(view->killFocus, std::vector<int>({IDC_CITY}));
+  view->GetCombo(IDC_LIST)->ShowDropDown(TRUE);
+  QTRY_VERIFY(view->GetCombo(IDC_LIST)->GetDroppedState());
+  view->GetCombo(IDC_LIST)->ShowDropDown(FALSE);
+  QTRY_VERIFY(!view->GetCombo(IDC_LIST)->GetDroppedState());
+  QCOMPARE(view->killFocus, std::vector<int>({IDC_CITY}));
+  QCOMPARE(view->setFocus, std::vector<int>({IDC_CITY, IDC_LIST}));
+  QCOMPARE(view->GetFocusField(), int(IDC_LIST));
+}
+
+void FormViewTest::fieldWithoutHighlightKeepsItsSize() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  const QRect before = WidgetOf<QWidget>(*view, IDC_QUIET)->geometry();
+  view->GotoDlgCtrl(IDC_QUIET);
+  QCOMPARE(view->setFocus, std::vector<int>({IDC_QUIET}));
+  QCOMPARE(WidgetOf<QWidget>(*view, IDC_QUIET)->geometry(), before);
+  // Combos notify but are not enlarged either.
+  const QRect list = WidgetOf<QWidget>(*view, IDC_LIST)->geometry();
+  view->GotoDlgCtrl(IDC_LIST);
+  QCOMPARE(WidgetOf<QWidget>(*view, IDC_LIST)->geometry(), list);
+}
+
+void FormViewTest::titleIsPaintedCentredInItsFrame() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>(400, 200);
+  for (int scroll : {0, 20}) {
+    view->verticalScrollBar()->setValue(scroll);
+    QImage image = view->grab().toImage();
+    QWidget* frame = WidgetOf<QWidget>(*view, IDC_TITLE_FRAME);
+    QRect area(frame->mapTo(view.get(), QPoint(0, 0)), frame->size());
+    area &= image.rect();
+    QRect blue = BluePixels(image, area);
+    QVERIFY2(blue.width() > 40, "the title is drawn in blue inside its frame");
+    QVERIFY(qAbs(blue.center().x() - area.center().x()) <= 3);
+    if (scroll == 0) QVERIFY(qAbs(blue.center().y() - area.center().y()) <= 4);
+  }
+  QCOMPARE(view->GetTitle(), std::string("Probe Title"));
+}
+
+void FormViewTest::unknownIdsAreIgnored() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  QVERIFY(view->GetDlgItem(4711) == nullptr);
+  view->HighlightField(4711, FALSE);
+  view->ScrollFieldIntoView(4711);
+  view->SetDlgItemText(4711, "x");
+  QCOMPARE(view->GetDlgItemText(4711), std::string());
+  QCOMPARE(view->IsDlgButtonChecked(4711), 0);
+  // Labels are not addressed: the id -1 names nothing.
+  QVERIFY(view->GetDlgItem(IDC_STATIC) == nullptr);
+}
+
+void FormViewTest::dropComboReportsFocus() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  view->GotoDlgCtrl(IDC_TYPE);
+  QCOMPARE(view->setFocus, std::vector<int>({IDC_TYPE}));
+  QCOMPARE(view->GetFocusField(), int(IDC_TYPE));
+  QTest::keyClicks(WidgetOf<QComboBox>(*view, IDC_TYPE), "Sav");
+  view->GotoDlgCtrl(IDC_CITY);
+  QCOMPARE(view->killFocus, std::vector<int>({IDC_TYPE}));
+}
+
+void FormViewTest::longBoxTextWraps() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  auto* box = WidgetOf<QCheckBox>(*view, IDC_LONGBOX);
+  const QStringList lines = box->text().split('\n');
+  QVERIFY(lines.size() >= 3);
+  QCOMPARE(lines.join(' '), QString("Other Obligations or Special Expenses (Alimony, Child Support, Etc)"));
+  QFontMetrics fm(box->font());
+  for (const QString& line : lines)
+    QVERIFY2(fm.horizontalAdvance(line) <= box->width(), qPrintable(line));
+}
+
+void FormViewTest::wheelScrollsTheFormOnly() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>(300, 200);
+  view->GetCombo(IDC_LIST)->SetCurSel(0);
+  view->GotoDlgCtrl(IDC_CITY);
+  auto wheel = [](QWidget* w) {
+    QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+  };
+  wheel(WidgetOf<QTabWidget>(*view, IDC_TABS)->tabBar());
+  wheel(WidgetOf<QWidget>(*view, IDC_LIST));
+  QCOMPARE(view->GetTabCtrl(IDC_TABS)->GetCurSel(), 0);
+  QCOMPARE(view->GetCombo(IDC_LIST)->GetCurSel(), 0);
+  QVERIFY(view->selChanged.empty());
+  QVERIFY(view->verticalScrollBar()->value() > 0);
+}
+
+QTEST_MAIN(FormViewTest)
+#include "FormViewTest.moc"
