@@ -1,10 +1,20 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "app/WortholioApp.h"
+#include "document/QuestionList.h"
+#include "platform/qt/QtServices.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel label("Wortholio");
-  label.resize(800, 600);
-  label.show();
-  return app.exec();
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Quarrymint"));
+  QApplication::setApplicationName(QStringLiteral("Wortholio"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("wortholio"));
+  QtServices services;
+  SetServices(&services);
+  // The blank statement's questions are read once, before the start-up.
+  GlobalQuestionList();
+  CWortholioApp theApp;
+  int code = theApp.Run();
+  SetServices(nullptr);
+  return code;
 }

@@ -1,6 +1,8 @@
 #include "platform/core/CDocument.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "platform/core/CArchive.h"
@@ -12,6 +14,34 @@ constexpr const char* kAppTitle = "Wortholio";
 
 std::string FileTitle(const std::string& path) {
   return std::filesystem::path(path).filename().string();
+}
+
+// A new folder under the system's temporary folder that only the user can read.
+bool MakePrivateTempFolder(const std::string& prefix, std::string& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+    std::filesystem::path candidate = base / (prefix + suffix);
+    if (std::filesystem::create_directory(candidate, ec)) {
+      std::filesystem::permissions(candidate, std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::replace, ec);
+      folder = candidate.string();
+      return true;
+    }
+    if (ec) {
+      error = ec.message();
+      return false;
+    }
+  }
+  error = "no free name";
+  return false;
 }
 }  // namespace
 
@@ -123,6 +153,33 @@ BOOL CDocument::SaveModified() {
       return TRUE;
   }
 }
+
+void CDocument::OnFileSendMail() {
+  if (!Services().CanSendMail()) return;
+  std::string path = m_strPathName;
+  if (path.empty() || IsModified()) {
+    std::string name = path.empty() ? m_strTitle : FileTitle(path);
+    if (!m_strDefaultExtension.empty() &&
+        std::filesystem::path(name).extension() != m_strDefaultExtension)
+      name += m_strDefaultExtension;
+    std::string folder;
+    std::string error;
+    if (!MakePrivateTempFolder("wortholio-mail-", folder, error)) {
+      Services().MessageBox("Cannot make a temporary copy of the document to send:\n" + error + ".",
+                            kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    }
+    path = (std::filesystem::path(folder) / name).string();
+    BOOL wasModified = IsModified();
+    BOOL saved = DoSave(path, FALSE);
+    SetModifiedFlag(wasModified);
+    if (!saved) return;
+  }
+  if (!Services().SendMail(path))
+    Services().MessageBox("Send Mail failed to send message.", kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+}
+
+BOOL CDocument::OnUpdateFileSendMail() const { return Services().CanSendMail() ? TRUE : FALSE; }
 
 void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU) {
   std::error_code ec;

@@ -41,6 +41,12 @@ class CDocument {
   // The save-changes prompt; FALSE when the user cancelled or the save failed.
   virtual BOOL SaveModified();
 
+  // File Send: hands the file to the mail program. A modified or untitled
+  // document is mailed as a temporary copy; its path and modified flag stay.
+  void OnFileSendMail();
+  // Whether File Send is enabled: a mail program is there.
+  BOOL OnUpdateFileSendMail() const;
+
   void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
   BOOL IsModified() const { return m_bModified; }
 

@@ -1,0 +1,394 @@
+#include "app/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/LeftView.h"
+#include "app/Pictures.h"
+#include "app/Resource.h"
+#include "app/SectionForms.h"
+#include "app/SectionNavigation.h"
+#include "app/WortholioApp.h"
+#include "document/SectionIds.h"
+#include "document/WortholioDoc.h"
+#include "platform/qt/BlankPrint.h"
+#include "platform/qt/CWinApp.h"
+
+namespace {
+// Runs an edit command on the focused text field; other widgets have none.
+void EditFocusWidget(const char* slot) {
+  QWidget* w = QApplication::focusWidget();
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit() != nullptr)
+    w = combo->lineEdit();
+  if (w == nullptr) return;
+  QByteArray signature = QByteArray(slot) + "()";
+  if (w->metaObject()->indexOfMethod(signature.constData()) < 0) return;
+  QMetaObject::invokeMethod(w, slot);
+}
+
+QString RecentFileText(int index, const std::string& path) {
+  QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+  QString home = QDir::homePath();
+  if (!home.isEmpty() && shown.startsWith(home + QLatin1Char('/')))
+    shown = QStringLiteral("~") + shown.mid(home.size());
+  shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+}  // namespace
+
+CMainFrame::CMainFrame(CDocument* doc) {
+  SetDocument(doc);
+  setWindowIcon(ProductIcon());
+  CreateCommands();
+  OnCreate();
+  OnCreateClient();
+  OnGetMinMaxInfo();
+  connect(this, &CFrameWnd::ActiveViewChanged, this, &CMainFrame::UpdateCommandUI);
+  UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame() {
+  // The views go before the frame's widgets, each through its own destructor.
+  SetActiveView(nullptr);
+  delete m_pFormView;
+  m_pFormView = nullptr;
+}
+
+CWortholioDoc* CMainFrame::GetStatement() const {
+  return dynamic_cast<CWortholioDoc*>(GetActiveDocument());
+}
+
+std::vector<CView*> CMainFrame::GetViews() const {
+  std::vector<CView*> views;
+  if (m_pLeftView != nullptr) views.push_back(m_pLeftView);
+  if (m_pFormView != nullptr) views.push_back(m_pFormView);
+  return views;
+}
+
+QAction* CMainFrame::AddCommand(UINT id, const QString& text, void (CMainFrame::*handler)(),
+                               const QList<QKeySequence>& keys, const QIcon& icon) {
+  auto* action = new QAction(icon, text, this);
+  action->setObjectName(QString::number(id));
+  action->setShortcuts(keys);
+  connect(action, &QAction::triggered, this, handler);
+  // Accelerators work wherever the focus is in the window.
+  addAction(action);
+  m_commands.insert(id, action);
+  return action;
+}
+
+void CMainFrame::CreateCommands() {
+  QStyle* s = style();
+  auto themed = [](const char* name, const QIcon& fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+  };
+  auto keys = [](std::initializer_list<const char*> texts) {
+    QList<QKeySequence> list;
+    for (const char* t : texts) list << QKeySequence(QString::fromLatin1(t));
+    return list;
+  };
+  AddCommand(ID_FILE_NEW, QStringLiteral("&New"), &CMainFrame::OnFileNew, keys({"Ctrl+N"}),
+             themed("document-new", s->standardIcon(QStyle::SP_FileIcon)));
+  AddCommand(ID_FILE_OPEN, QStringLiteral("&Open..."), &CMainFrame::OnFileOpen, keys({"Ctrl+O"}),
+             themed("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));
+  AddCommand(ID_FILE_SAVE, QStringLiteral("&Save"), &CMainFrame::OnFileSave, keys({"Ctrl+S"}),
+             themed("document-save", s->standardIcon(QStyle::SP_DialogSaveButton)));
+  AddCommand(ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), &CMainFrame::OnFileSaveAs);
+  AddCommand(ID_FILE_PRINT, QStringLiteral("&Print..."), &CMainFrame::OnFilePrintCommand,
+             keys({"Ctrl+P"}), themed("document-print", ToolbarIcon(ToolbarPicture::Print)));
+  AddCommand(ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"),
+             &CMainFrame::OnFilePrintPreviewCommand);
+  AddCommand(ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
+  AddCommand(ID_PRINT_BLANK_STATEMENT, QStringLiteral("Print Blank Statement"),
+             &CMainFrame::OnPrintBlankStatement);
+  AddCommand(ID_FILE_SEND_MAIL, QStringLiteral("Sen&d..."), &CMainFrame::OnFileSendMail);
+  AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"), &CMainFrame::OnAppExit);
+  AddCommand(ID_APP_ABOUT, QStringLiteral("&About Wortholio..."), &CMainFrame::OnAppAbout, {},
+             themed("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
+
+  AddCommand(ID_EDIT_UNDO, QStringLiteral("&Undo"), &CMainFrame::OnEditUndo,
+             keys({"Ctrl+Z", "Alt+Backspace"}));
+  AddCommand(ID_EDIT_CUT, QStringLiteral("Cu&t"), &CMainFrame::OnEditCut,
+             keys({"Ctrl+X", "Shift+Del"}), themed("edit-cut", ToolbarIcon(ToolbarPicture::Cut)));
+  AddCommand(ID_EDIT_COPY, QStringLiteral("&Copy"), &CMainFrame::OnEditCopy,
+             keys({"Ctrl+C", "Ctrl+Ins"}), themed("edit-copy", ToolbarIcon(ToolbarPicture::Copy)));
+  AddCommand(ID_EDIT_PASTE, QStringLiteral("&Paste"), &CMainFrame::OnEditPaste,
+             keys({"Ctrl+V", "Shift+Ins"}), themed("edit-paste", ToolbarIcon(ToolbarPicture::Paste)));
+  AddCommand(ID_NEXT_PANE, QStringLiteral("Next Pane"), &CMainFrame::OnNextPane, keys({"F6"}));
+  AddCommand(ID_PREV_PANE, QStringLiteral("Previous Pane"), &CMainFrame::OnPrevPane,
+             keys({"Shift+F6"}));
+  CreateMenu();
+}
+
+void CMainFrame::CreateMenu() {
+  m_pFileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  auto item = [this](UINT id) { m_pFileMenu->addAction(m_commands[id]); };
+  item(ID_FILE_NEW);
+  item(ID_FILE_OPEN);
+  item(ID_FILE_SAVE);
+  item(ID_FILE_SAVE_AS);
+  m_pFileMenu->addSeparator();
+  item(ID_FILE_PRINT);
+  item(ID_FILE_PRINT_PREVIEW);
+  item(ID_FILE_PRINT_SETUP);
+  item(ID_PRINT_BLANK_STATEMENT);
+  m_pFileMenu->addSeparator();
+  item(ID_FILE_SEND_MAIL);
+  m_pFileMenu->addSeparator();
+  m_pRecentFilesEnd = m_pFileMenu->addSeparator();
+  item(ID_APP_EXIT);
+  connect(m_pFileMenu, &QMenu::aboutToShow, this, [this] {
+    UpdateRecentFileMenu();
+    UpdateCommandUI();
+  });
+  UpdateRecentFileMenu();
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->addAction(m_commands[ID_APP_ABOUT]);
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+  for (QAction* a : m_recentFileActions) {
+    m_pFileMenu->removeAction(a);
+    delete a;
+  }
+  m_recentFileActions.clear();
+  CWinApp* app = AfxGetApp();
+  CRecentFileList* list = app != nullptr ? app->m_pRecentFileList.get() : nullptr;
+  if (list == nullptr || list->GetCount() == 0) {
+    auto* none = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+    none->setObjectName(QString::number(ID_FILE_MRU_FILE1));
+    none->setEnabled(false);
+    m_pFileMenu->insertAction(m_pRecentFilesEnd, none);
+    m_recentFileActions.push_back(none);
+    return;
+  }
+  for (int i = 0; i < list->GetCount(); ++i) {
+    auto* a = new QAction(RecentFileText(i, (*list)[i]), m_pFileMenu);
+    a->setObjectName(QString::number(ID_FILE_MRU_FILE1 + static_cast<UINT>(i)));
+    connect(a, &QAction::triggered, this, [i] {
+      if (CWinApp* app = AfxGetApp()) app->OnOpenRecentFile(i);
+    });
+    m_pFileMenu->insertAction(m_pRecentFilesEnd, a);
+    m_recentFileActions.push_back(a);
+  }
+}
+
+void CMainFrame::UpdateCommandUI() {
+  bool hasView = GetActiveView() != nullptr;
+  m_commands[ID_FILE_PRINT]->setEnabled(hasView);
+  m_commands[ID_FILE_PRINT_PREVIEW]->setEnabled(hasView);
+  CDocument* doc = GetActiveDocument();
+  m_commands[ID_FILE_SEND_MAIL]->setEnabled(doc != nullptr && doc->OnUpdateFileSendMail());
+}
+
+void CMainFrame::OnCreate() {
+  m_wndToolBar = addToolBar(QStringLiteral("Standard"));
+  m_wndToolBar->setObjectName(QStringLiteral("ToolBar"));
+  m_wndToolBar->setIconSize(QSize(16, 15));
+  m_wndToolBar->setMovable(false);
+  m_wndToolBar->addAction(m_commands[ID_FILE_NEW]);
+  m_wndToolBar->addAction(m_commands[ID_FILE_OPEN]);
+  m_wndToolBar->addAction(m_commands[ID_FILE_SAVE]);
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addAction(m_commands[ID_EDIT_CUT]);
+  m_wndToolBar->addAction(m_commands[ID_EDIT_COPY]);
+  m_wndToolBar->addAction(m_commands[ID_EDIT_PASTE]);
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addAction(m_commands[ID_FILE_PRINT]);
+  m_wndToolBar->addSeparator();
+  m_wndToolBar->addAction(m_commands[ID_APP_ABOUT]);
+
+  m_wndDlgBar = addToolBar(QStringLiteral("Navigation"));
+  m_wndDlgBar->setObjectName(QStringLiteral("DialogBar"));
+  m_wndDlgBar->setMovable(false);
+  auto button = [this](UINT id, const char* text, void (CMainFrame::*handler)()) {
+    auto* b = new QPushButton(QString::fromUtf8(text), m_wndDlgBar);
+    b->setObjectName(QString::number(id));
+    connect(b, &QPushButton::clicked, this, handler);
+    m_wndDlgBar->addWidget(b);
+  };
+  button(IDC_BACK, "<- Back", &CMainFrame::OnBack);
+  button(IDC_PREVIOUS, "Previous", &CMainFrame::OnPrevious);
+  button(IDC_SECTION_HELP, "Help", &CMainFrame::OnSectionHelp);
+  button(IDC_NEXT, "Next->", &CMainFrame::OnNext);
+}
+
+void CMainFrame::OnCreateClient() {
+  m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+  m_wndSplitter->setObjectName(QStringLiteral("Splitter"));
+  m_wndSplitter->setChildrenCollapsible(false);
+  m_pLeftView = new CLeftView(m_wndSplitter);
+  m_pLeftView->SetDocument(GetActiveDocument());
+  m_wndSplitter->addWidget(m_pLeftView);
+  // The right pane holds the current form, or nothing.
+  m_pFormPane = new QWidget(m_wndSplitter);
+  m_pFormPane->setObjectName(QStringLiteral("FormPane"));
+  auto* layout = new QVBoxLayout(m_pFormPane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  m_wndSplitter->addWidget(m_pFormPane);
+  m_wndSplitter->setStretchFactor(0, 0);
+  m_wndSplitter->setStretchFactor(1, 1);
+  m_wndSplitter->setSizes({250, 550});
+  setCentralWidget(m_wndSplitter);
+
+  const SectionForm* first = FindSectionForm(SECTION_YOUR_INFO);
+  if (first != nullptr && first->create) {
+    CView* view = first->create(m_pFormPane);
+    view->SetDocument(GetActiveDocument());
+    ShowForm(view);
+  }
+}
+
+void CMainFrame::OnGetMinMaxInfo() { setMinimumSize(800, 600); }
+
+void CMainFrame::ShowForm(CView* view) {
+  if (m_pFormView != nullptr && m_pFormView != view) {
+    if (GetActiveView() == m_pFormView) SetActiveView(nullptr);
+    CView* old = m_pFormView;
+    m_pFormView = nullptr;
+    delete old;
+  }
+  m_pFormView = view;
+  if (view != nullptr) {
+    m_pFormPane->layout()->addWidget(view->GetWidget());
+    view->GetWidget()->show();
+  }
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SHOWSECTION) return OnShowSection(wParam, lParam);
+  return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
+  CWortholioDoc* doc = GetStatement();
+  int id = static_cast<int>(wParam);
+  if (doc == nullptr || id == doc->m_nCurrentSection) return 0;
+  doc->m_nPreviousSection = doc->m_nCurrentSection;
+  doc->m_nCurrentSection = id;
+
+  // What was typed last in the old form is stored before the form goes.
+  if (m_pFormView != nullptr) m_pFormView->CommitPendingEdit();
+  const SectionForm* section = FindSectionForm(id);
+  CView* view = nullptr;
+  if (section != nullptr && section->create) {
+    view = section->create(m_pFormPane);
+    view->SetDocument(doc);
+  }
+  ShowForm(view);
+  if (section == nullptr) return 0;
+  // A section whose form is not built yet still moves the tree's selection.
+  m_pLeftView->OnInitialUpdate();
+  if (view != nullptr) {
+    view->OnInitialUpdate();
+    SetActiveView(view);
+  }
+  return 0;
+}
+
+void CMainFrame::OnBack() {
+  CWortholioDoc* doc = GetStatement();
+  if (doc == nullptr) return;
+  int id = GetBackSection(doc->m_nCurrentSection, doc->m_Questions.GetCount());
+  if (id != SECTION_NONE) OnShowSection(static_cast<WPARAM>(id), 0);
+}
+
+void CMainFrame::OnNext() {
+  CWortholioDoc* doc = GetStatement();
+  if (doc == nullptr) return;
+  int id = GetNextSection(doc->m_nCurrentSection, doc->m_Questions.GetCount());
+  if (id != SECTION_NONE) OnShowSection(static_cast<WPARAM>(id), 0);
+}
+
+void CMainFrame::OnPrevious() {
+  CWortholioDoc* doc = GetStatement();
+  if (doc != nullptr) OnShowSection(static_cast<WPARAM>(doc->m_nPreviousSection), 0);
+}
+
+void CMainFrame::OnSectionHelp() {
+  CWortholioDoc* doc = GetStatement();
+  if (doc == nullptr) return;
+  const SectionForm* section = FindSectionForm(doc->m_nCurrentSection);
+  if (section == nullptr || section->helpContext == 0) return;
+  if (CWinApp* app = AfxGetApp()) app->WinHelp(section->helpContext, HELP_CONTEXT);
+}
+
+void CMainFrame::OnPrintBlankStatement() {
+  CommitPendingEdit();
+  RunBlankStatementPrint(this);
+}
+
+void CMainFrame::OnFileNew() {
+  if (CWinApp* app = AfxGetApp()) app->OnFileNew();
+}
+
+void CMainFrame::OnFileOpen() {
+  if (CWinApp* app = AfxGetApp()) app->OnFileOpen();
+}
+
+void CMainFrame::OnFileSave() {
+  CommitPendingEdit();
+  if (CDocument* doc = GetActiveDocument()) doc->OnFileSave();
+}
+
+void CMainFrame::OnFileSaveAs() {
+  CommitPendingEdit();
+  if (CDocument* doc = GetActiveDocument()) doc->OnFileSaveAs();
+}
+
+void CMainFrame::OnFileSendMail() {
+  CommitPendingEdit();
+  if (CDocument* doc = GetActiveDocument()) doc->OnFileSendMail();
+}
+
+void CMainFrame::OnFilePrintCommand() { OnFilePrint(); }
+
+void CMainFrame::OnFilePrintPreviewCommand() { OnFilePrintPreview(); }
+
+void CMainFrame::OnFilePrintSetup() {
+  if (CWinApp* app = AfxGetApp()) app->OnFilePrintSetup();
+}
+
+void CMainFrame::OnAppExit() {
+  if (CWinApp* app = AfxGetApp())
+    app->OnAppExit();
+  else
+    close();
+}
+
+void CMainFrame::OnAppAbout() {
+  if (auto* app = dynamic_cast<CWortholioApp*>(AfxGetApp())) app->OnAppAbout();
+}
+
+void CMainFrame::OnEditCut() { EditFocusWidget("cut"); }
+void CMainFrame::OnEditCopy() { EditFocusWidget("copy"); }
+void CMainFrame::OnEditPaste() { EditFocusWidget("paste"); }
+void CMainFrame::OnEditUndo() { EditFocusWidget("undo"); }
+
+void CMainFrame::OnNextPane() {
+  QWidget* form = m_pFormView != nullptr ? m_pFormView->GetWidget() : nullptr;
+  QWidget* focus = QApplication::focusWidget();
+  bool inTree = focus != nullptr && (focus == m_pLeftView || m_pLeftView->isAncestorOf(focus));
+  if (inTree && form != nullptr) {
+    form->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = form->nextInFocusChain(); first != nullptr && form->isAncestorOf(first))
+      first->setFocus(Qt::TabFocusReason);
+  } else {
+    m_pLeftView->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+// Two panes: the previous pane is the next one.
+void CMainFrame::OnPrevPane() { OnNextPane(); }

@@ -1,0 +1,86 @@
+#pragma once
+// The main window: toolbar and navigation bar at the top, and a splitter with
+// the section tree on the left and the form of the current section on the right.
+// Every change of section goes through OnShowSection.
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QMap>
+#include <vector>
+
+#include "platform/qt/CFrameWnd.h"
+
+class CLeftView;
+class CWortholioDoc;
+class QAction;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+class CMainFrame : public CFrameWnd {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(CDocument* doc);
+  ~CMainFrame() override;
+
+  std::vector<CView*> GetViews() const override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // Records the section in the document and replaces the form in the right pane.
+  LRESULT OnShowSection(WPARAM wParam, LPARAM lParam);
+  void OnBack();
+  void OnNext();
+  void OnPrevious();
+  void OnSectionHelp();
+  void OnPrintBlankStatement();
+
+  CLeftView* GetLeftView() const { return m_pLeftView; }
+  // The form in the right pane; null while the pane is empty.
+  CView* GetFormView() const { return m_pFormView; }
+  // The menu, toolbar or accelerator action of a command id.
+  QAction* GetCommandAction(UINT id) const { return m_commands.value(id, nullptr); }
+  // Enables the commands that depend on the active view and on the mail program.
+  void UpdateCommandUI();
+
+  QSplitter* m_wndSplitter = nullptr;
+  QToolBar* m_wndToolBar = nullptr;
+  QToolBar* m_wndDlgBar = nullptr;
+
+ private:
+  void OnCreate();
+  void OnCreateClient();
+  void OnGetMinMaxInfo();
+  void CreateCommands();
+  void CreateMenu();
+  QAction* AddCommand(UINT id, const QString& text, void (CMainFrame::*handler)(),
+                      const QList<QKeySequence>& keys = {}, const QIcon& icon = QIcon());
+  void UpdateRecentFileMenu();
+  void ShowForm(CView* view);
+
+  CWortholioDoc* GetStatement() const;
+  void OnFileSave();
+  void OnFileSaveAs();
+  void OnFileSendMail();
+  void OnFileNew();
+  void OnFileOpen();
+  void OnFilePrintSetup();
+  void OnAppExit();
+  void OnAppAbout();
+  void OnEditCut();
+  void OnEditCopy();
+  void OnEditPaste();
+  void OnEditUndo();
+  void OnNextPane();
+  void OnPrevPane();
+  void OnFilePrintCommand();
+  void OnFilePrintPreviewCommand();
+
+  CLeftView* m_pLeftView = nullptr;
+  CView* m_pFormView = nullptr;
+  QWidget* m_pFormPane = nullptr;
+  QMenu* m_pFileMenu = nullptr;
+  QAction* m_pRecentFilesEnd = nullptr;
+  std::vector<QAction*> m_recentFileActions;
+  QMap<UINT, QAction*> m_commands;
+};

@@ -1,0 +1,56 @@
+#include "app/WortholioApp.h"
+
+#include <filesystem>
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/Resource.h"
+#include "document/WortholioDoc.h"
+#include "print/BankLogo.h"
+
+namespace {
+constexpr const char* kDocStrings =
+    "Wortholio\n\nWortho\nWortho Files (*.fis)\n.fis\nWortholio.Document\nWortho Document";
+}
+
+CWortholioApp::CWortholioApp() : CWinApp("Wortholio") {}
+
+BOOL CWortholioApp::InitInstance() {
+  SetRegistryKey("Quarrymint");
+  LoadStdProfileSettings(4);
+
+  AddDocTemplate(new CSingleDocTemplate(
+      kDocStrings, [] { return new CWortholioDoc; },
+      [](CDocument* doc) { return new CMainFrame(doc); }));
+
+  // The ".fis" type is registered with the desktop by the installed .desktop
+  // entry and MIME type, not at run time.
+
+  InitBankFilePaths();
+
+  m_cmdInfo = CCommandLineInfo();
+  ParseCommandLine(m_cmdInfo);
+  if (!ProcessShellCommand(m_cmdInfo)) return FALSE;
+
+  m_pMainWnd->showMaximized();
+  m_pMainWnd->DragAcceptFiles();
+
+  // A statement named on the command line stays open; otherwise the previous
+  // run's most recent statement comes back.
+  if (m_cmdInfo.m_nShellCommand != CCommandLineInfo::FileOpen) {
+    std::string recent = GetProfileString("Recent File List", "File1");
+    std::error_code ec;
+    if (!recent.empty() && std::filesystem::exists(recent, ec)) {
+      OpenDocumentFile(recent);
+    } else {
+      WriteProfileString("Recent File List", "File1", "");
+      WinHelp(HELP_CONTEXT_FIRST_START, HELP_CONTEXT);
+    }
+  }
+  return TRUE;
+}
+
+void CWortholioApp::OnAppAbout() {
+  CAboutDlg dlg(m_pMainWnd);
+  dlg.DoModal();
+}

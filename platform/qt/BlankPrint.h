@@ -1,0 +1,5 @@
+#pragma once
+class QWidget;
+
+// The "Print Blank Statement" command: asks for a printer and prints the blank statement.
+void RunBlankStatementPrint(QWidget* parent);

@@ -1,0 +1,193 @@
+#include "platform/qt/QtServices.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/core/ProgramFolder.h"
+#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/CWinApp.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+QWidget* DialogParent() {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  return AfxGetMainWnd();
+}
+
+QString MailProgram() { return QStandardPaths::findExecutable(QStringLiteral("xdg-email")); }
+
+class DialogCount {
+ public:
+  explicit DialogCount(int& count) : m_count(count) { ++m_count; }
+  ~DialogCount() { --m_count; }
+  DialogCount(const DialogCount&) = delete;
+  DialogCount& operator=(const DialogCount&) = delete;
+
+ private:
+  int& m_count;
+};
+}  // namespace
+
+QMessageBox::StandardButtons MessageBoxButtons(UINT type) {
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO:
+      return QMessageBox::Yes | QMessageBox::No;
+    default:
+      return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon MessageBoxIcon(UINT type) {
+  switch (type & MB_ICONMASK) {
+    case MB_ICONERROR:
+      return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+      return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+      return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
+  }
+}
+
+int MessageBoxResult(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return IDYES;
+    case QMessageBox::No:
+      return IDNO;
+    case QMessageBox::Cancel:
+      return IDCANCEL;
+    default:
+      return IDOK;
+  }
+}
+
+QtServices::QtServices() = default;
+
+QtServices::~QtServices() {
+  for (auto& [id, timer] : m_timers) delete timer;
+}
+
+int QtServices::MessageBox(const std::string& text, const std::string& caption, UINT type) {
+  QMessageBox box(MessageBoxIcon(type), QStringFromUtf8(caption), QStringFromUtf8(text),
+                  MessageBoxButtons(type), DialogParent());
+  QMessageBox::StandardButtons buttons = MessageBoxButtons(type);
+  // The first button is the default, as on the original platform; Escape
+  // answers Cancel where there is one, and No in a Yes/No box.
+  box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+  if (buttons.testFlag(QMessageBox::Cancel))
+    box.setEscapeButton(QMessageBox::Cancel);
+  else if (buttons.testFlag(QMessageBox::No))
+    box.setEscapeButton(QMessageBox::No);
+  if ((type & MB_TOPMOST) != 0) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  DialogCount open(m_nOpenDialogs);
+  box.exec();
+  return MessageBoxResult(box.standardButton(box.clickedButton()));
+}
+
+UINT QtServices::SetTimer(UINT milliseconds, std::function<void()> callback) {
+  UINT id = m_nextTimer++;
+  auto* timer = new QTimer(this);
+  timer->setInterval(static_cast<int>(milliseconds));
+  connect(timer, &QTimer::timeout, this, [cb = std::move(callback)] { cb(); });
+  timer->start();
+  m_timers[id] = timer;
+  return id;
+}
+
+void QtServices::KillTimer(UINT id) {
+  auto it = m_timers.find(id);
+  if (it == m_timers.end()) return;
+  it->second->stop();
+  it->second->deleteLater();
+  m_timers.erase(it);
+}
+
+bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenPath) {
+  QString name = QFile::decodeName(QByteArray::fromStdString(suggested));
+  QFileDialog dialog(DialogParent(), QStringLiteral("Save As"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("Wortho Files (*.fis)"));
+  dialog.setDefaultSuffix(QStringLiteral("fis"));
+  QFileInfo info(name);
+  if (info.isAbsolute() || name.contains(QLatin1Char('/'))) dialog.setDirectory(info.absolutePath());
+  dialog.selectFile(info.fileName());
+  DialogCount open(m_nOpenDialogs);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  chosenPath = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  return !chosenPath.empty();
+}
+
+std::string QtServices::HelpPagePath(unsigned long context) {
+  char name[32];
+  std::snprintf(name, sizeof name, "help/%08lx.html", context & 0xffffffffUL);
+  return GetProgramFolder() + name;
+}
+
+void QtServices::OpenHelp(unsigned long context) {
+  std::string page = HelpPagePath(context);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(page, ec)) return;
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(page))));
+}
+
+bool QtServices::CanSendMail() { return !MailProgram().isEmpty(); }
+
+bool QtServices::SendMail(const std::string& path) {
+  QString program = MailProgram();
+  if (program.isEmpty()) return false;
+  QStringList args{QStringLiteral("--attach"), QFile::decodeName(QByteArray::fromStdString(path))};
+  return QProcess::startDetached(program, args);
+}
+
+LocalTime QtServices::Now() {
+  QDateTime now = QDateTime::currentDateTime();
+  if (!now.isValid()) return LocalTime{};
+  QDate d = now.date();
+  QTime t = now.time();
+  return LocalTime{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), true};
+}
+
+void QtServices::Exit(int code) {
+  if (CWinApp* app = AfxGetApp()) app->OpenSettings()->sync();
+  std::fflush(nullptr);
+  ::_exit(code);
+}
+
+CDocument* QtServices::GetActiveDocument() {
+  CFrameWnd* frame = AfxGetMainWnd();
+  return frame != nullptr ? frame->GetActiveDocument() : nullptr;
+}
+
+void QtServices::AddToRecentFileList(const std::string& path) {
+  if (CWinApp* app = AfxGetApp()) app->AddToRecentFileList(path);
+}
+
+bool QtServices::IsModalDialogOpen() {
+  return m_nOpenDialogs > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+void QtServices::SaveSettings() {
+  if (CWinApp* app = AfxGetApp()) app->SaveStdProfileSettings();
+}

@@ -1,0 +1,159 @@
+#include "tests/app/AppTestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/SectionForms.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/qt/CWinApp.h"
+
+CDocument* AppServices::GetActiveDocument() {
+  CFrameWnd* frame = AfxGetMainWnd();
+  return frame != nullptr ? frame->GetActiveDocument() : nullptr;
+}
+
+void AppServices::AddToRecentFileList(const std::string& path) {
+  FakeServices::AddToRecentFileList(path);
+  if (CWinApp* a = AfxGetApp()) a->AddToRecentFileList(path);
+}
+
+void AppServices::SaveSettings() {
+  FakeServices::SaveSettings();
+  events.push_back("SaveSettings");
+  if (CWinApp* a = AfxGetApp()) a->SaveStdProfileSettings();
+}
+
+void AppServices::Exit(int code) {
+  FakeServices::Exit(code);
+  events.push_back("Exit " + std::to_string(code));
+}
+
+bool TestApp::DoPromptOpenFileName(std::string& path) {
+  if (openAnswers.empty()) return false;
+  path = openAnswers.front();
+  openAnswers.pop_front();
+  return !path.empty();
+}
+
+TestView::TestView(QWidget* parent, Counters* counters)
+    : QWidget(parent), m_edit(new QLineEdit(this)), m_counters(counters) {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_edit);
+  ++m_counters->created;
+}
+
+TestView::~TestView() { ++m_counters->destroyed; }
+
+FormOverride::FormOverride(int section, TestView::Counters* counters) : m_section(section) {
+  m_saved = FindSectionForm(section)->create;
+  if (counters == nullptr) {
+    SetSectionFormFactory(section, nullptr);
+    return;
+  }
+  SetSectionFormFactory(section, [counters](QWidget* parent) -> CView* {
+    return new TestView(parent, counters);
+  });
+}
+
+FormOverride::~FormOverride() { SetSectionFormFactory(m_section, m_saved); }
+
+DialogCanceller::DialogCanceller() {
+  QObject::connect(&m_timer, &QTimer::timeout, [this] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++m_nCancelled;
+      dialog->reject();
+    }
+  });
+  m_timer.start(10);
+}
+
+void AppTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio").clear();
+}
+
+void AppTest::TearDown() {
+  app.reset();
+  formOverrides.clear();
+  SetProgramFolderForTesting("");
+}
+
+BOOL AppTest::Start(const std::vector<std::string>& args) {
+  app = std::make_unique<TestApp>();
+  app->SetCommandLine(args);
+  return app->InitInstance();
+}
+
+CMainFrame* AppTest::Frame() const { return dynamic_cast<CMainFrame*>(app->m_pMainWnd); }
+
+CWortholioDoc* AppTest::Doc() const {
+  return dynamic_cast<CWortholioDoc*>(app->GetDocTemplate()->GetDocument());
+}
+
+void AppTest::ProcessEvents() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+std::string AppTest::TempPath(const std::string& name) const {
+  return dir.path().toStdString() + "/" + name;
+}
+
+std::string AppTest::WriteStatement(const std::string& name) {
+  std::string path = TempPath(name);
+  CWortholioDoc doc;
+  EXPECT_TRUE(doc.OnSaveDocument(path));
+  return path;
+}
+
+std::string AppTest::ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void AppTest::WriteFile(const std::string& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+void AppTest::UseQuestions(int n) {
+  std::string questions;
+  for (int k = 1; k <= n; ++k) questions += "Question number " + std::to_string(k) + "?\n";
+  std::string folder = TempPath("program");
+  std::filesystem::create_directories(folder);
+  WriteFile(folder + "/PerQuest.txt", questions);
+  SetProgramFolderForTesting(folder);
+}
+
+TestView::Counters& AppTest::UseTestForm(int section) {
+  TestView::Counters& counters = formCounters[section];
+  formOverrides.push_back(std::make_unique<FormOverride>(section, &counters));
+  return counters;
+}
+
+void AppTest::UseNoForm(int section) {
+  formOverrides.push_back(std::make_unique<FormOverride>(section, nullptr));
+}
+
+std::string AppTest::RecentEntry(const char* entry) {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
+  return s.value(QStringLiteral("Recent File List/") + entry).toString().toStdString();
+}
+
+bool AppTest::HasRecentEntry(const char* entry) {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
+  return s.contains(QStringLiteral("Recent File List/") + entry);
+}
+
+void AppTest::SetRecentEntry(const char* entry, const std::string& value) {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
+  s.setValue(QStringLiteral("Recent File List/") + entry, QString::fromStdString(value));
+}

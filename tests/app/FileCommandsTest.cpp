@@ -1,0 +1,252 @@
+// File New, Open, Save, Save As, Send, dropped files, the save-changes prompt
+// and the field with the focus stored before each command.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <filesystem>
+
+#include "app/SectionForms.h"
+#include "document/SectionIds.h"
+#include "platform/qt/AfxRes.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+using FileCommandsTest = AppTest;
+
+TEST_F(FileCommandsTest, SaveChangesPromptGuardsNewAndOpen) {
+  std::string other = WriteStatement("Other.fis");
+  ASSERT_TRUE(Start());
+  struct Case {
+    int answer;
+    bool replaced;
+  };
+  for (Case c : {Case{IDCANCEL, false}, Case{IDNO, true}}) {
+    SCOPED_TRACE(c.answer);
+    for (bool open : {false, true}) {
+      Doc()->SetModifiedFlag(FALSE);
+      app->OnFileNew();
+      Doc()->m_nDependents = 3;
+      Doc()->SetModifiedFlag();
+      services.messages.clear();
+      services.answers = {c.answer};
+      if (open) {
+        app->openAnswers = {other};
+        app->OnFileOpen();
+      } else {
+        app->OnFileNew();
+      }
+      ASSERT_EQ(services.messages.size(), 1u);
+      EXPECT_EQ(services.messages[0].text, "Save changes to Untitled?");
+      EXPECT_EQ(services.messages[0].type, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+      EXPECT_EQ(Doc()->m_nDependents, c.replaced ? 0 : 3);
+      EXPECT_EQ(Doc()->IsModified() != FALSE, !c.replaced);
+      EXPECT_EQ(Doc()->GetPathName(), c.replaced && open ? other : "");
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, OpenShowsTheStatementInTheViewsAndTheTitle) {
+  TestView::Counters& info = UseTestForm(SECTION_YOUR_INFO);
+  std::string path = WriteStatement("Jones.fis");
+  ASSERT_TRUE(Start());
+  int before = info.initialUpdates;
+  app->openAnswers = {path};
+  app->OnFileOpen();
+  EXPECT_EQ(Doc()->GetPathName(), path);
+  EXPECT_EQ(info.initialUpdates, before + 1);
+  EXPECT_EQ(info.created, 1);  // the same form shows the opened statement
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Jones.fis - Wortholio"));
+  EXPECT_EQ(app->m_pRecentFileList->GetCount(), 1);
+  EXPECT_EQ((*app->m_pRecentFileList)[0], path);
+  // The same file again is not read again.
+  Doc()->SetModifiedFlag();
+  app->openAnswers = {path};
+  app->OnFileOpen();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(FileCommandsTest, TitleShowsFileNamesInUtf8OrWindows1252) {
+  ASSERT_TRUE(Start());
+  struct Case {
+    std::string name;
+    QString title;
+  };
+  const Case cases[] = {
+      {"M\xc3\xbcller.fis", QString::fromUtf8("M\xc3\xbcller.fis - Wortholio")},
+      {"M\xfcller.fis", QString::fromUtf8("M\xc3\xbcller.fis - Wortholio")},
+  };
+  for (const Case& c : cases) {
+    std::string path = WriteStatement(c.name);
+    ASSERT_TRUE(app->OpenDocumentFile(path));
+    EXPECT_EQ(Frame()->windowTitle(), c.title);
+    // QTemporaryDir cannot remove a name that is no UTF-8.
+    std::filesystem::remove(path);
+  }
+}
+
+TEST_F(FileCommandsTest, RecentFileMenuOpensItsEntriesAndDropsOnesThatFail) {
+  std::string good = WriteStatement("Good & Co.fis");
+  ASSERT_TRUE(Start());
+  QMenu* file = Frame()->menuBar()->actions().value(0)->menu();
+  ASSERT_NE(file, nullptr);
+  auto entry = [&](int index) {
+    emit file->aboutToShow();
+    return Frame()->findChild<QAction*>(QString::number(ID_FILE_MRU_FILE1 + index));
+  };
+  ASSERT_NE(entry(0), nullptr);
+  EXPECT_EQ(entry(0)->text(), QStringLiteral("Recent File"));
+  EXPECT_FALSE(entry(0)->isEnabled());
+
+  app->AddToRecentFileList(TempPath("gone.fis"));
+  app->AddToRecentFileList(good);
+  EXPECT_EQ(entry(0)->text(), QStringLiteral("&1 ") + QString::fromStdString(good).replace("&", "&&"));
+  entry(0)->trigger();
+  EXPECT_EQ(Doc()->GetPathName(), good);
+  entry(1)->trigger();
+  EXPECT_EQ(services.messages.size(), 1u);
+  ASSERT_EQ(app->m_pRecentFileList->GetCount(), 1);
+  EXPECT_EQ((*app->m_pRecentFileList)[0], good);
+  EXPECT_EQ(entry(1), nullptr);
+}
+
+TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+  ASSERT_TRUE(Start());
+  // A temporary name in the same folder that the file system refuses, while
+  // the old file is there, and a folder that does not exist.
+  std::string longName = TempPath(std::string(247, 'a') + ".fis");
+  WriteFile(longName, "old statement");
+  const std::string cases[] = {longName, TempPath("missing/folder/a.fis")};
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path.substr(path.size() - 20));
+    services.messages.clear();
+    Doc()->SetPathName(path, FALSE);
+    Doc()->SetModifiedFlag();
+    Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_NE(services.messages[0].text.find("Failed to save"), std::string::npos);
+    EXPECT_TRUE(Doc()->IsModified());
+  }
+  EXPECT_EQ(ReadFile(longName), "old statement");
+  EXPECT_FALSE(std::filesystem::exists(TempPath("missing")));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
+    EXPECT_EQ(entry.path().filename().string().find(".aaaa"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, SaveAsWritesTheChosenFileAndNamesTheStatement) {
+  ASSERT_TRUE(Start());
+  Doc()->m_nDependents = 2;
+  Doc()->SetModifiedFlag();
+  std::string path = TempPath("Chosen.fis");
+  services.saveAsAnswers = {path};
+  Frame()->GetCommandAction(ID_FILE_SAVE_AS)->trigger();
+  EXPECT_EQ(services.saveAsSuggestions, std::vector<std::string>{"Untitled.fis"});
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(Doc()->GetPathName(), path);
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Chosen.fis - Wortholio"));
+}
+
+TEST_F(FileCommandsTest, EveryCommandStoresTheFocusedFieldFirst) {
+  TestView::Counters& info = UseTestForm(SECTION_YOUR_INFO);
+  DialogCanceller canceller;
+  services.mailAvailable = false;
+  ASSERT_TRUE(Start());
+  Frame()->SetActiveView(Frame()->GetFormView());
+  const UINT commands[] = {ID_FILE_NEW,          ID_FILE_OPEN,          ID_FILE_SAVE,
+                           ID_FILE_SAVE_AS,      ID_FILE_PRINT,         ID_FILE_PRINT_PREVIEW,
+                           ID_FILE_SEND_MAIL,    1361 /* blank statement */};
+  for (UINT id : commands) {
+    SCOPED_TRACE(id);
+    int before = info.commits;
+    QAction* action = Frame()->GetCommandAction(id);
+    ASSERT_NE(action, nullptr);
+    action->setEnabled(true);
+    action->trigger();
+    EXPECT_GT(info.commits, before);
+  }
+  int before = info.commits;
+  EXPECT_TRUE(Frame()->close());
+  EXPECT_GT(info.commits, before);
+}
+
+TEST_F(FileCommandsTest, ClosingAsksToSaveAndCancelKeepsTheWindow) {
+  ASSERT_TRUE(Start());
+  Doc()->SetModifiedFlag();
+  services.answers = {IDCANCEL};
+  EXPECT_FALSE(Frame()->close());
+  EXPECT_TRUE(Frame()->isVisible());
+  services.answers = {IDNO};
+  EXPECT_TRUE(Frame()->close());
+}
+
+TEST_F(FileCommandsTest, DroppedFilesOpenTheFirstStatement) {
+  std::string first = WriteStatement("First.fis");
+  std::string second = WriteStatement("Second.FIS");
+  WriteFile(TempPath("notes.txt"), "x");
+  ASSERT_TRUE(Start());
+  auto drop = [this](const QStringList& files) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& f : files) urls << QUrl::fromLocalFile(f);
+    mime.setUrls(urls);
+    QDropEvent event(QPointF(100, 100), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window: the application passes a drop on only during a real drag.
+    static_cast<QObject*>(Frame())->event(&event);
+    ProcessEvents();
+  };
+  drop({QString::fromStdString(TempPath("notes.txt"))});
+  EXPECT_TRUE(Doc()->GetPathName().empty());
+  drop({QString::fromStdString(TempPath("notes.txt")), QString::fromStdString(second),
+        QString::fromStdString(first)});
+  EXPECT_EQ(Doc()->GetPathName(), second);
+}
+
+TEST_F(FileCommandsTest, SendMailsTheFileOrATemporaryCopy) {
+  std::string path = WriteStatement("Mailed.fis");
+  std::string original = ReadFile(path);
+  ASSERT_TRUE(Start({path}));
+  struct Case {
+    const char* name;
+    bool untitled;
+    bool modified;
+  };
+  for (Case c : {Case{"saved", false, false}, Case{"modified", false, true},
+                 Case{"untitled", true, true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.untitled) app->OnFileNew();
+    Doc()->m_nDependents = 4;
+    Doc()->SetModifiedFlag(c.modified);
+    services.mailed.clear();
+    Frame()->GetCommandAction(ID_FILE_SEND_MAIL)->trigger();
+    ASSERT_EQ(services.mailed.size(), 1u);
+    const std::string& sent = services.mailed[0];
+    EXPECT_EQ(Doc()->IsModified() != FALSE, c.modified);
+    EXPECT_EQ(Doc()->GetPathName(), c.untitled ? "" : path);
+    if (!c.modified) {
+      EXPECT_EQ(sent, path);
+    } else {
+      EXPECT_NE(sent, path);
+      EXPECT_EQ(std::filesystem::path(sent).filename(), c.untitled ? "Untitled.fis" : "Mailed.fis");
+      EXPECT_TRUE(std::filesystem::exists(sent));
+      EXPECT_EQ(ReadFile(path), original);
+      std::filesystem::remove_all(std::filesystem::path(sent).parent_path());
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, SendIsDisabledWithoutAMailProgram) {
+  services.mailAvailable = false;
+  ASSERT_TRUE(Start());
+  Frame()->UpdateCommandUI();
+  EXPECT_FALSE(Frame()->GetCommandAction(ID_FILE_SEND_MAIL)->isEnabled());
+  Doc()->OnFileSendMail();
+  EXPECT_TRUE(services.mailed.empty());
+  services.mailAvailable = true;
+  Frame()->UpdateCommandUI();
+  EXPECT_TRUE(Frame()->GetCommandAction(ID_FILE_SEND_MAIL)->isEnabled());
+}
+}  // namespace

@@ -1,0 +1,261 @@
+// Section tree, Back / Next / Previous, the right pane and the section help.
+#include <QPushButton>
+
+#include "app/Resource.h"
+#include "app/SectionForms.h"
+#include "app/SectionNavigation.h"
+#include "document/SectionIds.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+TEST(NavigationOrderTest, FollowsTheTreeWithTheLoadedQuestions) {
+  const std::vector<int> head = {1, 2, 20, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  const std::vector<int> tail = {36, 37, 38, 39};
+  struct Case {
+    int questions;
+    std::vector<int> middle;
+  };
+  for (const Case& c : {Case{0, {}}, Case{3, {25, 26, 27}},
+                        Case{10, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}}}) {
+    SCOPED_TRACE(c.questions);
+    std::vector<int> expected = head;
+    expected.insert(expected.end(), c.middle.begin(), c.middle.end());
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(NavigationOrder(c.questions), expected);
+  }
+}
+
+TEST(NavigationOrderTest, NeighboursStopAtTheEndsAndOutsideTheOrder) {
+  struct Case {
+    int id, questions, next, back;
+  };
+  const Case cases[] = {
+      {1, 10, 2, SECTION_NONE},     {2, 10, 20, 1},   {20, 10, 4, 2},
+      {4, 10, 5, 20},               {17, 10, 18, 16}, {19, 10, 25, 18},
+      {19, 0, 36, 18},              {25, 3, 26, 19},  {27, 3, 36, 26},
+      {36, 3, 37, 27},              {36, 0, 37, 19},  {38, 0, 39, 37},
+      {39, 0, SECTION_NONE, 38},    {28, 3, SECTION_NONE, SECTION_NONE},
+      {3, 10, SECTION_NONE, SECTION_NONE}, {35, 10, SECTION_NONE, SECTION_NONE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " with " + std::to_string(c.questions) + " questions");
+    EXPECT_EQ(GetNextSection(c.id, c.questions), c.next);
+    EXPECT_EQ(GetBackSection(c.id, c.questions), c.back);
+  }
+}
+
+using MainFrameTest = AppTest;
+
+TEST_F(MainFrameTest, NextAndBackWalkTheWholeOrderAndTheTreeFollows) {
+  for (int q : {0, 3, 10}) {
+    SCOPED_TRACE(std::to_string(q) + " questions");
+    UseQuestions(q);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Doc()->m_Questions.GetCount(), q);
+    std::vector<int> visited = {Doc()->m_nCurrentSection};
+    for (int i = 0; i < 40; ++i) {
+      Frame()->OnNext();
+      ProcessEvents();
+      if (Doc()->m_nCurrentSection == visited.back()) break;
+      visited.push_back(Doc()->m_nCurrentSection);
+      EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(visited.back()));
+    }
+    EXPECT_EQ(visited, NavigationOrder(q));
+    EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCompleted);
+
+    std::vector<int> back = {Doc()->m_nCurrentSection};
+    for (int i = 0; i < 40; ++i) {
+      Frame()->OnBack();
+      ProcessEvents();
+      if (Doc()->m_nCurrentSection == back.back()) break;
+      back.push_back(Doc()->m_nCurrentSection);
+    }
+    std::vector<int> reversed(visited.rbegin(), visited.rend());
+    EXPECT_EQ(back, reversed);
+  }
+}
+
+TEST_F(MainFrameTest, ButtonsOfTheNavigationBarDriveTheSections) {
+  ASSERT_TRUE(Start());
+  auto click = [this](UINT id) {
+    auto* button = Frame()->findChild<QPushButton*>(QString::number(id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+    ProcessEvents();
+  };
+  EXPECT_EQ(Frame()->findChild<QPushButton*>(QString::number(IDC_BACK))->text(), "<- Back");
+  EXPECT_EQ(Frame()->findChild<QPushButton*>(QString::number(IDC_NEXT))->text(), "Next->");
+  click(IDC_PREVIOUS);  // right after start-up: previous and current are both 1
+  EXPECT_EQ(Doc()->m_nCurrentSection, 1);
+  click(IDC_NEXT);
+  click(IDC_NEXT);
+  EXPECT_EQ(Doc()->m_nCurrentSection, 20);
+  click(IDC_PREVIOUS);
+  EXPECT_EQ(Doc()->m_nCurrentSection, 2);
+  click(IDC_PREVIOUS);
+  EXPECT_EQ(Doc()->m_nCurrentSection, 20);
+  EXPECT_EQ(Doc()->m_nPreviousSection, 2);
+  click(IDC_BACK);
+  EXPECT_EQ(Doc()->m_nCurrentSection, 2);
+  click(IDC_SECTION_HELP);
+  EXPECT_EQ(services.helpContexts.back(), 0x80840405UL);
+}
+
+TEST_F(MainFrameTest, SectionShownIsNotRecreatedAndTheOldFormGoes) {
+  TestView::Counters& cash = UseTestForm(SECTION_CASH);
+  TestView::Counters& investments = UseTestForm(SECTION_INVESTMENTS);
+  ASSERT_TRUE(Start());
+
+  Frame()->OnShowSection(SECTION_CASH, 0);
+  CView* form = Frame()->GetFormView();
+  ProcessEvents();  // the tree's selection notice posts section 4 again
+  Frame()->OnShowSection(SECTION_CASH, 0);
+  Tree()->setCurrentItem(Tree()->m_hCash);
+  ProcessEvents();
+  EXPECT_EQ(cash.created, 1);
+  EXPECT_EQ(cash.initialUpdates, 1);
+  EXPECT_EQ(Frame()->GetFormView(), form);
+  EXPECT_EQ(Frame()->GetActiveView(), form);
+  EXPECT_EQ(form->GetDocument(), Doc());
+
+  Tree()->setCurrentItem(Tree()->m_hInvestments);
+  ProcessEvents();
+  EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_INVESTMENTS);
+  EXPECT_EQ(Doc()->m_nPreviousSection, SECTION_CASH);
+  EXPECT_EQ(cash.destroyed, 1);
+  EXPECT_EQ(cash.commits, 1);  // what was typed last is stored before the form goes
+  EXPECT_EQ(investments.created, 1);
+  EXPECT_EQ(investments.initialUpdates, 1);
+}
+
+TEST_F(MainFrameTest, SectionWithoutFormLeavesTheRightPaneEmpty) {
+  TestView::Counters& cash = UseTestForm(SECTION_CASH);
+  UseNoForm(SECTION_TAXES);
+  ASSERT_TRUE(Start());
+  Frame()->OnShowSection(SECTION_CASH, 0);
+  Frame()->OnShowSection(SECTION_TAXES, 0);
+  EXPECT_EQ(Frame()->GetFormView(), nullptr);
+  EXPECT_EQ(cash.destroyed, 1);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
+  // Without an active view the frame's document is still the active one.
+  EXPECT_EQ(Frame()->GetActiveDocument(), Doc());
+}
+
+TEST_F(MainFrameTest, TreeItemsShowTheirSections) {
+  UseQuestions(5);
+  ASSERT_TRUE(Start());
+  struct Case {
+    QTreeWidgetItem* CLeftView::*item;
+    const char* text;
+    int section;  // shown after selecting the item
+    QTreeWidgetItem* CLeftView::*selected;
+  };
+  const Case cases[] = {
+      {&CLeftView::m_hSpouseInfo, "Spouse Information", 2, &CLeftView::m_hSpouseInfo},
+      {&CLeftView::m_hProfessionals, "Professionals", 20, &CLeftView::m_hProfessionals},
+      {&CLeftView::m_hOtherAssets, "Other Assets", 12, &CLeftView::m_hOtherAssets},
+      {&CLeftView::m_hMortgages, "Mortages (See Real Estate)", 7, &CLeftView::m_hRealEstate},
+      {&CLeftView::m_hAutoLoans, "Auto Loans (See Automobiles)", 9, &CLeftView::m_hAutomobiles},
+      {&CLeftView::m_hContingentRealEstate, "Contingent Real Estate", 19,
+       &CLeftView::m_hContingentRealEstate},
+      {&CLeftView::m_hCashFlow, "Cash Flow", 36, &CLeftView::m_hCashFlow},
+      {&CLeftView::m_hCashUses, "Uses of Cash", 38, &CLeftView::m_hCashUses},
+      {&CLeftView::m_hCompleted, "Nuv Completed", 39, &CLeftView::m_hCompleted},
+      // The groups change nothing.
+      {&CLeftView::m_hAssets, "Assets", 39, &CLeftView::m_hAssets},
+      {&CLeftView::m_hRoot, "Personal Financial Statement", 39, &CLeftView::m_hRoot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QTreeWidgetItem* item = Tree()->*c.item;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), QString::fromUtf8(c.text));
+    Tree()->setCurrentItem(item);
+    ProcessEvents();
+    EXPECT_EQ(Doc()->m_nCurrentSection, c.section);
+    EXPECT_EQ(Tree()->currentItem(), Tree()->*c.selected);
+  }
+
+  ASSERT_EQ(Tree()->m_hLegalQuestions->childCount(), 5);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(Tree()->m_hLegalQuestions->child(k)->text(0), QString("Personal Question %1").arg(k + 1));
+    EXPECT_EQ(CLeftView::SectionOf(Tree()->m_hLegalQuestions->child(k)), 25 + k);
+  }
+  EXPECT_EQ(Tree()->m_ahQuestions[5], nullptr);
+  EXPECT_EQ(Tree()->m_hAssets->childCount(), 9);
+  EXPECT_EQ(Tree()->m_hLiabilities->childCount(), 9);
+  EXPECT_EQ(Tree()->m_hRoot->childCount(), 8);
+}
+
+TEST_F(MainFrameTest, NextFromUsesOfCashSelectsCompleted) {
+  ASSERT_TRUE(Start());
+  Frame()->OnShowSection(SECTION_CASH_USES, 0);
+  Frame()->OnNext();
+  ProcessEvents();
+  EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCompleted);
+}
+
+TEST_F(MainFrameTest, TreeSurvivesNewAndOpenAndReselectsTheCurrentSection) {
+  std::string path = WriteStatement("Reopen.fis");
+  ASSERT_TRUE(Start());
+  Frame()->OnShowSection(SECTION_TAXES, 0);
+  int items = Tree()->topLevelItem(0)->childCount();
+  Tree()->setCurrentItem(Tree()->m_hAssets);
+  app->OpenDocumentFile(path);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
+  Tree()->setCurrentItem(Tree()->m_hAssets);
+  app->OnFileNew();
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
+  EXPECT_EQ(Tree()->topLevelItem(0)->childCount(), items);
+  EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_TAXES);
+}
+
+TEST_F(MainFrameTest, HelpOpensTheContextOfTheCurrentSection) {
+  ASSERT_TRUE(Start());
+  services.helpContexts.clear();
+  struct Case {
+    int section;
+    std::vector<unsigned long> contexts;
+  };
+  const Case cases[] = {
+      {SECTION_YOUR_INFO, {0x8083040e}},
+      {SECTION_AUTOMOBILES, {0x808f0458}},
+      {SECTION_CONTINGENT_REAL_ESTATE, {0x80890405}},
+      {SECTION_LEGAL_QUESTION_1, {0x809e0400}},
+      {SECTION_LEGAL_QUESTION_1 + 5, {0x809e0400}},
+      {SECTION_CASH_USES, {0x809c03f8}},
+      {SECTION_COMPLETED, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    Frame()->OnShowSection(static_cast<WPARAM>(c.section), 0);
+    services.helpContexts.clear();
+    Frame()->OnSectionHelp();
+    EXPECT_EQ(services.helpContexts, c.contexts);
+  }
+}
+
+TEST_F(MainFrameTest, WindowIsAtLeast800By600) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame()->minimumSize(), QSize(800, 600));
+  Frame()->showNormal();
+  Frame()->resize(300, 200);
+  EXPECT_GE(Frame()->width(), 800);
+  EXPECT_GE(Frame()->height(), 600);
+}
+}  // namespace
+
+namespace {
+TEST_F(MainFrameTest, SelectionPostedBeforeAButtonStillArrivesAndSettles) {
+  TestView::Counters& cash = UseTestForm(SECTION_CASH);
+  ASSERT_TRUE(Start());
+  Tree()->setCurrentItem(Tree()->m_hCash);  // posted
+  Frame()->OnNext();                         // shown at once
+  EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_SPOUSE_INFO);
+  for (int i = 0; i < 5; ++i) ProcessEvents();
+  EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_CASH);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCash);
+  EXPECT_EQ(cash.created, 1);
+}
+}  // namespace

@@ -1,0 +1,135 @@
+// Start-up: the recent statement, the first start, the command line.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/Resource.h"
+#include "platform/core/ProgramFolder.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+using StartUpTest = AppTest;
+
+TEST_F(StartUpTest, FirstStartShowsNewStatementWritesEmptyEntryAndOpensHelp) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Frame(), nullptr);
+  EXPECT_TRUE(Frame()->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(Frame()->acceptDrops());
+  EXPECT_TRUE(Doc()->GetPathName().empty());
+  EXPECT_FALSE(Doc()->IsModified());
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Untitled - Wortholio"));
+  EXPECT_TRUE(HasRecentEntry("File1"));
+  EXPECT_EQ(RecentEntry("File1"), "");
+  EXPECT_EQ(services.helpContexts, std::vector<unsigned long>{HELP_CONTEXT_FIRST_START});
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hYourInfo);
+  EXPECT_EQ(Doc()->m_nCurrentSection, 1);
+}
+
+TEST_F(StartUpTest, RecentStatementThatExistsIsReopened) {
+  std::string path = WriteStatement("Smith.fis");
+  SetRecentEntry("File1", path);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Doc()->GetPathName(), path);
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("Smith.fis - Wortholio"));
+  EXPECT_TRUE(services.helpContexts.empty());
+  EXPECT_EQ(RecentEntry("File1"), path);
+}
+
+TEST_F(StartUpTest, RecentStatementThatIsGoneCountsAsFirstStart) {
+  SetRecentEntry("File1", TempPath("deleted.fis"));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Doc()->GetPathName().empty());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(RecentEntry("File1"), "");
+  EXPECT_EQ(services.helpContexts, std::vector<unsigned long>{HELP_CONTEXT_FIRST_START});
+}
+
+TEST_F(StartUpTest, StatementNamedOnTheCommandLineStaysOpen) {
+  std::string recent = WriteStatement("Recent.fis");
+  std::string named = WriteStatement("Named.fis");
+  SetRecentEntry("File1", recent);
+  ASSERT_TRUE(Start({named}));
+  EXPECT_EQ(Doc()->GetPathName(), named);
+  EXPECT_TRUE(services.helpContexts.empty());
+  // The named statement heads the recent-file list written at the end.
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), named);
+  EXPECT_EQ(RecentEntry("File2"), recent);
+}
+
+TEST_F(StartUpTest, CommandLineFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
+  struct Case {
+    const char* name;
+    const char* content;  // null: no file
+  };
+  for (Case c : {Case{"missing.fis", nullptr}, Case{"damaged.fis", "\x01\x02"}}) {
+    SCOPED_TRACE(c.name);
+    services.messages.clear();
+    std::string path = TempPath(c.name);
+    if (c.content != nullptr) WriteFile(path, c.content);
+    EXPECT_FALSE(Start({path}));
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(app->GetDocTemplate()->GetDocument(), nullptr);
+    EXPECT_EQ(app->m_nInitExitCode, 1);
+    ASSERT_FALSE(services.messages.empty());
+    if (c.content != nullptr) {
+      EXPECT_EQ(ReadFile(path), c.content);
+    }
+  }
+}
+
+TEST_F(StartUpTest, PrintCommandsOpenTheFileAndEndWithoutShowingTheWindow) {
+  std::string path = WriteStatement("Print.fis");
+  DialogCanceller canceller;
+  for (auto args : {std::vector<std::string>{"/p", path}, {"/pt", path, "Office Printer"}}) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_FALSE(Start(args));
+    EXPECT_EQ(app->m_nInitExitCode, 0);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_FALSE(Frame()->isVisible());
+    EXPECT_EQ(Doc()->GetPathName(), path);
+    EXPECT_TRUE(services.helpContexts.empty());
+  }
+}
+
+TEST_F(StartUpTest, ProgramFolderIsTheExecutablesFolderWhateverTheCurrentDirectory) {
+  QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  std::string folder = GetProgramFolder();
+  QDir::setCurrent(before);
+  EXPECT_EQ(folder, QCoreApplication::applicationDirPath().toStdString() + "/");
+}
+
+// The built program itself starts up to the recent-file step: on a first start
+// it writes the empty "File1" at once (its help page goes to a browser that does nothing).
+TEST_F(StartUpTest, BuiltProgramStartsUpToTheRecentFileStep) {
+  QTemporaryDir config;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("BROWSER", "/bin/true");
+  env.remove("XDG_CURRENT_DESKTOP");
+  env.remove("DESKTOP_SESSION");
+  QProcess program;
+  program.setProcessEnvironment(env);
+  program.start(QCoreApplication::applicationDirPath() + "/wortholio");
+  ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+  QString ini = config.path() + "/Quarrymint/Wortholio.ini";
+  bool written = QTest::qWaitFor(
+      [&] {
+        return QSettings(ini, QSettings::IniFormat).contains("Recent File List/File1") ||
+               program.state() == QProcess::NotRunning;
+      },
+      30000);
+  bool running = program.state() == QProcess::Running;
+  program.kill();
+  program.waitForFinished(10000);
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(running) << program.readAllStandardError().toStdString();
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Recent File List/File1").toString(), "");
+}
+}  // namespace
