@@ -14,18 +14,18 @@ std::int32_t Saturate(int64 v) {
   return static_cast<std::int32_t>(v);
 }
 
-// A double truncated toward zero; NaN counts as 0 and the ends of the range hold.
+// Sums and converted doubles stop here: far outside the 32-bit range, and far
+// beyond what the fixed parts of a total could take back, so the saturated
+// result is the same, and a damaged file's huge values cannot overflow 64 bits.
+constexpr int64 kSumLimit = int64{1} << 40;
+
+// A double truncated toward zero and held within the sum limit; NaN counts as 0.
 int64 Truncate(double x) {
   if (!(x == x)) return 0;
-  if (x >= 9.0e18) return 9000000000000000000LL;
-  if (x <= -9.0e18) return -9000000000000000000LL;
+  if (x >= static_cast<double>(kSumLimit)) return kSumLimit;
+  if (x <= -static_cast<double>(kSumLimit)) return -kSumLimit;
   return static_cast<int64>(x);
 }
-
-// A sum over the growable arrays stops here: far outside the 32-bit range, and
-// far beyond what the fixed parts of a total could take back, so the saturated
-// result is the same, and a damaged file's many huge records cannot overflow.
-constexpr int64 kSumLimit = int64{1} << 40;
 int64 Accumulate(int64 sum, int64 v) { return std::clamp(sum + v, -kSumLimit, kSumLimit); }
 
 // A damaged count never reads past its array.

@@ -79,8 +79,22 @@ class CWortholioDoc : public CDocument,
   CQuestionList m_Questions;
 
  private:
+  // Loading: the clear step, the readers of each format version and the repairs.
+  void ClearForLoad();
   void ReadCurrentVersion(CArchive& ar);
-  void RepairAfterLoad();
+  void ReadVersion17(CArchive& ar);
+  void ReadVersion18(CArchive& ar);
+  void ReadVersion19(CArchive& ar);
+  void ReadVersion20(CArchive& ar);
+  void ReadVersion21(CArchive& ar);
+  void ReadVersion22(CArchive& ar);
+  void ReadVersion23(CArchive& ar);
+  // k is the version times 100 (170 to 230).
+  void ReadLegacyVersion(CArchive& ar, int k);
+  void ReadContingentRealEstate(CArchive& ar);
+  void ClampCounts();
+  // bKeepUnanswered: a legal answer 0 stays unanswered (files of 2.4 and 2.6).
+  void RepairAfterLoad(BOOL bKeepUnanswered);
 };
 
 // The autosave timer's callback: saves the active document when it is modified.

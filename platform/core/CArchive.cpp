@@ -18,7 +18,8 @@ void AppendLE(std::vector<std::uint8_t>& out, T v, int bytes) {
 void CArchive::Need(std::size_t n, const char* what) {
   if (BytesLeft() < n)
     throw CArchiveException(CArchiveException::endOfFile,
-                            std::string("The file ends inside ") + what + ".");
+                            "The file ends early: " + std::string(what) + " at byte " +
+                                std::to_string(m_pos) + " is missing.");
 }
 
 CArchive& CArchive::operator<<(std::int32_t v) {
@@ -34,12 +35,16 @@ CArchive& CArchive::operator<<(double v) {
 }
 
 CArchive& CArchive::operator>>(std::int32_t& v) {
-  Need(4, "a number");
+  v = ReadInt32("a number");
+  return *this;
+}
+
+std::int32_t CArchive::ReadInt32(const char* what) {
+  Need(4, what);
   std::uint32_t u = 0;
   for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(m_pData[m_pos + i]) << (8 * i);
   m_pos += 4;
-  v = static_cast<std::int32_t>(u);
-  return *this;
+  return static_cast<std::int32_t>(u);
 }
 
 CArchive& CArchive::operator>>(double& v) {
@@ -82,6 +87,7 @@ void CArchive::WriteStringLength(std::uint64_t length) {
 }
 
 std::uint64_t CArchive::ReadStringLength(bool& unicode) {
+  const std::size_t start = m_pos;
   unicode = false;
   for (;;) {
     Need(1, "a string length");
@@ -96,34 +102,38 @@ std::uint64_t CArchive::ReadStringLength(bool& unicode) {
       continue;
     }
     if (w < 0xffff) return w;
-    std::int32_t d32;
-    *this >> d32;
-    std::uint32_t d = static_cast<std::uint32_t>(d32);
+    std::uint32_t d = static_cast<std::uint32_t>(ReadInt32("a string length"));
     if (d < 0xffffffffu) return d;
     Need(8, "a string length");
     std::uint64_t q = 0;
     for (int i = 0; i < 8; ++i) q |= static_cast<std::uint64_t>(m_pData[m_pos + i]) << (8 * i);
     m_pos += 8;
     if (q > 0x7fffffffull)
-      throw CArchiveException(CArchiveException::badStringLength, "A string is longer than 2 GB.");
+      throw CArchiveException(CArchiveException::badStringLength,
+                              "The string at byte " + std::to_string(start) +
+                                  " claims to be longer than 2 GB.");
     return q;
   }
 }
 
 CArchive& CArchive::operator<<(const std::string& s) {
   WriteStringLength(s.size());
-  Write(s.data(), static_cast<UINT>(s.size()));
+  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
+  m_pOut->insert(m_pOut->end(), p, p + s.size());
   return *this;
 }
 
 CArchive& CArchive::operator>>(std::string& s) {
+  const std::size_t start = m_pos;
   bool unicode = false;
   std::uint64_t length = ReadStringLength(unicode);
   std::uint64_t bytes = unicode ? length * 2 : length;
   // Refuse before allocating: a damaged length must not make us reserve gigabytes.
   if (bytes > BytesLeft())
     throw CArchiveException(CArchiveException::badStringLength,
-                            "A string is longer than what is left of the file.");
+                            "The file ends early: the string at byte " + std::to_string(start) +
+                                " claims " + std::to_string(length) + " characters, but only " +
+                                std::to_string(BytesLeft()) + " bytes are left.");
   const std::uint8_t* p = m_pData + m_pos;
   m_pos += bytes;
   if (!unicode) {
@@ -139,11 +149,14 @@ CArchive& CArchive::operator>>(std::string& s) {
 }
 
 std::int32_t CArchive::ReadCount(std::size_t minRecordBytes) {
-  std::int32_t n = 0;
-  *this >> n;
+  const std::size_t start = m_pos;
+  std::int32_t n = ReadInt32("a record count");
   // A negative count reads no records, as the loops over it do.
   if (n > 0 && minRecordBytes > 0 && static_cast<std::uint64_t>(n) * minRecordBytes > BytesLeft())
     throw CArchiveException(CArchiveException::badCount,
-                            "A record count is larger than what is left of the file.");
+                            "The file ends early: the record count at byte " +
+                                std::to_string(start) + " says " + std::to_string(n) +
+                                " records, more than the " + std::to_string(BytesLeft()) +
+                                " bytes left can hold.");
   return n;
 }

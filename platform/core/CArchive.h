@@ -66,6 +66,7 @@ class CArchive {
 
  private:
   void Need(std::size_t n, const char* what);
+  std::int32_t ReadInt32(const char* what);
 
   const std::uint8_t* m_pData = nullptr;
   std::size_t m_size = 0;

@@ -605,6 +605,14 @@ TEST_F(SectionTotals, InvestmentTotals) {
   doc.m_aInvestments[0].dMarketValue = std::nan("");
   doc.m_aCashAccounts[0].nBalance = 5;
   EXPECT_EQ(GetTotalAssets(&doc), 5);
+
+  // Values far beyond any range saturate instead of overflowing on the way.
+  doc.m_aInvestments[0].dMarketValue = 1e300;
+  doc.m_arrRealEstate.assign(50, Property(2147483647, 2147483647, false));
+  EXPECT_EQ(GetTotalAssets(&doc), 2147483647);
+  doc.m_aInvestments[0].dMarketValue = -1e300;
+  doc.m_arrRealEstate.assign(50, Property(-2147483647, 2147483647, false));
+  EXPECT_EQ(GetTotalAssets(&doc), -2147483647 - 1);
 }
 
 TEST_F(SectionTotals, RealEstateShare) {
