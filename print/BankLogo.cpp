@@ -1,0 +1,213 @@
+#include "print/BankLogo.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "document/Formatting.h"
+#include "platform/core/Dib.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/TextFile.h"
+#include "print/DrawingPrimitives.h"
+
+std::string g_szBankLogoPath;
+std::string g_szBankNamePath;
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kCoreHeaderSize = 12;
+constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::size_t kBankNameChars = 127;
+// Far more than the legal box can show at any size; a huge file is not read whole.
+constexpr std::size_t kLegalTextChars = 64 * 1024;
+
+std::uint32_t ReadLE(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+  return v;
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+void DrawLogoInBox(CDC* pDC, RECT box, int U, int neededCaps) {
+  const std::string name = ReadBankName();
+  if ((pDC->GetAttribDC()->GetDeviceCaps(RASTERCAPS) & neededCaps) == neededCaps) {
+    std::optional<std::vector<std::uint8_t>> file = LoadBitmapFile(BankLogoPath());
+    LogoBitmap bmp;
+    if (file && CheckBitmapFile(*file, bmp)) {
+      const double a = static_cast<double>(bmp.width) / bmp.height;
+      const int bw = box.right - box.left;
+      const int bh = box.bottom - box.top;
+      const double w = bh * a;
+      RECT image = w <= bw ? RECT{box.left, box.top, box.left + static_cast<int>(w), box.bottom}
+                           : RECT{box.left, box.top, box.right, box.top + static_cast<int>(bw / a)};
+      const std::vector<std::uint8_t>& f = *file;
+      const int oldMode = pDC->SetStretchBltMode(COLORONCOLOR);
+      const int drawn = pDC->StretchDIBits(
+          image.left, image.top, image.right - image.left, image.bottom - image.top, 0, 0,
+          bmp.width, bmp.height, f.data() + bmp.pixelOffset, f.size() - bmp.pixelOffset,
+          f.data() + kFileHeaderSize, f.size() - kFileHeaderSize, DIB_RGB_COLORS, SRCCOPY);
+      pDC->SetStretchBltMode(oldMode);
+      // A logo squeezed to nothing by its proportions leaves the bank unnamed otherwise.
+      if (drawn > 0) return;
+    }
+  }
+  DrawCellText(pDC, 18, box.left, box.top, box.right, box.bottom, name, TRUE, U, FALSE, TRUE,
+               CELLALIGN_CENTER);
+}
+
+// The legal text as one paragraph; false when the file cannot be read.
+bool ReadLegalText(std::string& text) {
+  const std::string path = GetProgramFolder() + "NuvLegal.txt";
+  if (!IsRegularFile(path)) return false;
+  std::FILE* f = OpenTextFile(path);
+  if (f == nullptr) return false;
+  text = ReadTextChars(f, kLegalTextChars);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return false;
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return true;
+}
+
+void DrawLegalAndSignatures(CDC* pDC, const BalanceSheetLayout& sheet, double legalInches,
+                            double gapInches) {
+  const int U = sheet.U;
+  const int Ux = sheet.Ux;
+  const RECT legal{sheet.box.left, sheet.RowTop(22), sheet.box.right,
+                   sheet.RowTop(22) + Scale(legalInches, U)};
+  std::string text;
+  if (ReadLegalText(text)) DrawPageText(pDC, text, legal, DT_WORDBREAK, U, {8, 0});
+
+  const int y = legal.bottom + Scale(gapInches, U);
+  const PageTextStyle labelStyle{10, FW_BOLD};
+  const char* const labels[2][2] = {{"SIGNATURE (Borrower)", "Date"},
+                                    {"SIGNATURE (Spouse)", "Date"}};
+  const int edges[2] = {sheet.box.left, sheet.mid};
+  for (int half = 0; half < 2; ++half) {
+    const int e = edges[half];
+    const int spans[2][2] = {{e, e + Scale(2.75, Ux)},
+                             {e + Scale(2.875, Ux), e + Scale(3.875, Ux)}};
+    for (const auto& span : spans) DrawPageLines(pDC, 2, {{span[0], y}, {span[1], y}});
+    for (int i = 0; i < 2; ++i)
+      DrawPageText(pDC, labels[half][i], {spans[i][0], y, spans[i][1], y + sheet.pitch},
+                   DT_VCENTER | DT_SINGLELINE, U, labelStyle);
+  }
+}
+
+}  // namespace
+
+void InitBankFilePaths() {
+  const std::string folder = GetProgramFolder();
+  g_szBankLogoPath = folder + "Banklogo.bmp";
+  g_szBankNamePath = folder + "BankName.txt";
+}
+
+std::string BankLogoPath() {
+  return g_szBankLogoPath.empty() ? GetProgramFolder() + "Banklogo.bmp" : g_szBankLogoPath;
+}
+
+std::string BankNamePath() {
+  return g_szBankNamePath.empty() ? GetProgramFolder() + "BankName.txt" : g_szBankNamePath;
+}
+
+std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path) {
+  if (!IsRegularFile(path)) return std::nullopt;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size >= (std::uintmax_t{1} << 32)) return std::nullopt;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  if (got != bytes.size() || bytes.size() < kFileHeaderSize + 4) return std::nullopt;
+  if (bytes[0] != 'B' || bytes[1] != 'M' || ReadLE(bytes, 2, 4) != bytes.size())
+    return std::nullopt;
+  return bytes;
+}
+
+bool CheckBitmapFile(const std::vector<std::uint8_t>& file, LogoBitmap& bitmap) {
+  const std::uint64_t n = file.size();
+  if (n < kFileHeaderSize + 4) return false;
+  const std::uint64_t headerSize = ReadLE(file, kFileHeaderSize, 4);
+  if (headerSize != kCoreHeaderSize && headerSize < kInfoHeaderSize) return false;
+  if (kFileHeaderSize + headerSize > n) return false;
+
+  const std::size_t h = kFileHeaderSize;
+  std::int64_t width = 0;
+  std::int64_t height = 0;
+  std::uint32_t planes = 0;
+  std::uint32_t bitCount = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t colorsUsed = 0;
+  std::uint64_t entrySize = 4;
+  if (headerSize == kCoreHeaderSize) {
+    width = ReadLE(file, h + 4, 2);
+    height = ReadLE(file, h + 6, 2);
+    planes = ReadLE(file, h + 8, 2);
+    bitCount = ReadLE(file, h + 10, 2);
+    entrySize = 3;
+  } else {
+    width = static_cast<std::int32_t>(ReadLE(file, h + 4, 4));
+    const auto rawHeight = static_cast<std::int32_t>(ReadLE(file, h + 8, 4));
+    if (rawHeight == std::numeric_limits<std::int32_t>::min()) return false;
+    height = rawHeight < 0 ? -std::int64_t{rawHeight} : rawHeight;
+    planes = ReadLE(file, h + 12, 2);
+    bitCount = ReadLE(file, h + 14, 2);
+    compression = ReadLE(file, h + 16, 4);
+    colorsUsed = ReadLE(file, h + 32, 4);
+  }
+  if (width <= 0 || height <= 0 || planes != 1 || compression != 0) return false;
+  if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
+    return false;
+  if (width * height > kMaxDibPixels) return false;
+
+  std::uint64_t tableEnd = kFileHeaderSize + headerSize;
+  if (bitCount <= 8) {
+    const std::uint32_t maxColors = 1u << bitCount;
+    const std::uint32_t colors =
+        (colorsUsed == 0 || colorsUsed > maxColors) ? maxColors : colorsUsed;
+    tableEnd += std::uint64_t{colors} * entrySize;
+  }
+  const std::uint64_t pixelOffset = ReadLE(file, 10, 4);
+  const std::uint64_t stride = ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
+  if (tableEnd > pixelOffset || pixelOffset > n ||
+      stride * static_cast<std::uint64_t>(height) > n - pixelOffset)
+    return false;
+
+  bitmap.width = static_cast<int>(width);
+  bitmap.height = static_cast<int>(height);
+  bitmap.pixelOffset = static_cast<std::size_t>(pixelOffset);
+  return true;
+}
+
+std::string ReadBankName() {
+  std::FILE* f = OpenTextFile(BankNamePath());
+  if (f == nullptr) return "Wortholio";
+  std::string name = ReadTextChars(f, kBankNameChars);
+  std::fclose(f);
+  return name;
+}
+
+void DrawLogo(CDC* pDC, RECT logoBox, int U) {
+  if (pDC != nullptr) DrawLogoInBox(pDC, logoBox, U, RC_STRETCHDIB);
+}
+
+void DrawBlankLogo(CDC* pDC, RECT logoBox, int U) {
+  if (pDC != nullptr) DrawLogoInBox(pDC, logoBox, U, RC_BITBLT | RC_STRETCHDIB);
+}
+
+void DrawSignatureBlock(CDC* pDC, const BalanceSheetLayout& sheet) {
+  if (pDC != nullptr) DrawLegalAndSignatures(pDC, sheet, 1.25, 0.75);
+}
+
+void DrawBlankSignatureBlock(CDC* pDC, const BalanceSheetLayout& sheet) {
+  if (pDC != nullptr) DrawLegalAndSignatures(pDC, sheet, 1.4, 0.5);
+}

@@ -1,0 +1,154 @@
+#include "print/BlankStatement.h"
+
+#include "document/Formatting.h"
+#include "platform/core/Services.h"
+#include "print/BankLogo.h"
+#include "print/DrawingPrimitives.h"
+#include "print/PagePrinters.h"
+
+namespace {
+
+constexpr int kInset = 5;
+constexpr int kApplicantRows = 13;
+
+const char* const kApplicantLabels[kApplicantRows - 1] = {
+    "Name:",
+    "Residence Address:",
+    "City, State and Zip Code:",
+    "Position or Occupation:",
+    "Business Name:",
+    "Business Address:",
+    "City, State and Zip Code:",
+    "Residence Phone:",
+    "Business Phone:",
+    "Social Security Number:",
+    "Driver License Number:",
+    "Executor of Will:",
+};
+
+void DrawBlankFirstPage(CDC* pDC, const BlankPageGeometry& g) {
+  DrawBlankLogo(pDC, g.logo, g.U);
+  DrawBlankTitleBlock(pDC, g);
+  DrawBlankApplicantBoxes(pDC, g);
+  DrawBlankBalanceSheet(pDC, g.sheet);
+  DrawBlankSignatureBlock(pDC, g.sheet);
+}
+
+}  // namespace
+
+BlankPageGeometry LayoutBlankPage(int horzRes, int vertRes) {
+  BlankPageGeometry g;
+  g.R = {kInset, kInset, horzRes - kInset, vertRes - kInset};
+  g.W = g.R.right - g.R.left;
+  g.H = g.R.bottom - g.R.top;
+  g.U = g.H / 11;
+  g.Ux = (2 * g.W) / 17;
+  const int U = g.U;
+  const int Ux = g.Ux;
+  g.logo = {g.R.left + Scale(0.1, U), g.R.top + Scale(0.1, Ux), g.R.left + Scale(3.0, U),
+            g.R.top + Scale(1.0, Ux)};
+  g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
+  g.pageLine = {g.W / 2, g.title.bottom, g.W, g.title.bottom + Scale(0.25, U)};
+  g.mid = g.R.left + (g.R.right - g.R.left) / 2;
+  const int top = g.logo.bottom + Scale(0.125, U);
+  g.section1a = {g.R.left, top, g.mid, top + Scale(2.7, U)};
+  const int width = g.section1a.right - g.section1a.left;
+  g.section1b = {g.section1a.left + width, top, g.section1a.right + width, g.section1a.bottom};
+  const int bottom = g.section1a.bottom;
+  g.sheet = LayoutBalanceSheet({g.R.left, bottom, g.R.right, bottom + Scale(0.25, U)}, U, Ux);
+  return g;
+}
+
+void DrawBlankTitleBlock(CDC* pDC, const BlankPageGeometry& g) {
+  DrawPageText(pDC, "Personal Financial Statement", g.title, DT_RIGHT, g.U, {18, FW_BOLD, TRUE});
+  const PageTextStyle italic{10, 0, TRUE};
+  DrawPageText(pDC, "As of (Enter Date) _____________________________________", g.pageLine,
+               DT_SINGLELINE | DT_BOTTOM, g.U, italic);
+  const int rowTop = g.logo.bottom - Scale(0.2, g.Ux);
+  const int rowBottom = g.logo.bottom;
+  DrawPageText(pDC, "(Please Type or Print)", {g.R.left, rowTop, g.R.right, rowBottom},
+               DT_CENTER | DT_VCENTER | DT_SINGLELINE, g.U, italic);
+  const int x = g.R.left;
+  DrawCheckBoxLabel(pDC, 10, x + Scale(5.75, g.Ux), rowTop, x + Scale(6.75, g.Ux), rowBottom,
+                    "Individual", g.U);
+  DrawCheckBoxLabel(pDC, 10, x + Scale(7.25, g.Ux), rowTop, x + Scale(8.25, g.Ux), rowBottom,
+                    "Joint", g.U);
+}
+
+void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
+  const RECT halves[2] = {g.section1a, g.section1b};
+  const char* const titles[2] = {"SECTION 1a: INDIVIDUAL INFORMATION",
+                                 "SECTION 1b: SPOUSAL INFORMATION *"};
+  const int barHeight = Scale(0.25, g.U);
+  for (int i = 0; i < 2; ++i) {
+    const RECT& s = halves[i];
+    DrawBlackCell(pDC, 10, s.left, s.top, s.right, s.top + barHeight, titles[i], FALSE, g.U);
+  }
+
+  const int pen = Scale(0.01, g.U);
+  const int rowsTop = g.section1a.top + barHeight;
+  const int h = (g.section1a.bottom - rowsTop) / kApplicantRows;
+  for (int row = 0; row < kApplicantRows - 1; ++row)
+    for (const RECT& s : halves)
+      DrawPageRect(pDC, {s.left, rowsTop + row * h, s.right, rowsTop + (row + 1) * h}, pen, FALSE);
+  const int lastTop = rowsTop + (kApplicantRows - 1) * h;
+  DrawPageRect(pDC, {g.section1a.left, lastTop, g.section1b.right, lastTop + h}, pen, FALSE);
+
+  const PageTextStyle label{7, 0};
+  const UINT format = DT_VCENTER | DT_SINGLELINE;
+  for (const RECT& s : halves) {
+    const int left = s.left + Scale(0.125, g.U);
+    const int second = left + Scale(2.75, g.Ux);
+    for (int row = 0; row < kApplicantRows - 1; ++row) {
+      const int top = rowsTop + row * h;
+      DrawPageText(pDC, kApplicantLabels[row], {left, top, s.right, top + h}, format, g.U, label);
+      if (row == 9)
+        DrawPageText(pDC, "Date of Birth:", {second, top, s.right, top + h}, format, g.U, label);
+      if (row == 10)
+        DrawPageText(pDC, "State:", {second, top, s.right, top + h}, format, g.U, label);
+    }
+  }
+  DrawPageText(pDC,
+               "* If applying for individual unsecured credit, spouse's information should be "
+               "revealed if you reside in a community property state such as Texas.",
+               {g.R.left + Scale(0.125, g.U), lastTop, g.R.right, lastTop + h}, format, g.U, label);
+}
+
+void PrintBlankStatement(CDC* pDC) {
+  if (pDC == nullptr) return;
+  CDC* attrib = pDC->GetAttribDC();
+  if ((attrib->GetDeviceCaps(TECHNOLOGY) & (DT_RASDISPLAY | DT_RASPRINTER)) == 0) {
+    Services().MessageBox("Wortholio requires the printing device to be a Laser or Inkjet",
+                          "Printing Error", MB_TOPMOST);
+    return;
+  }
+  const BlankPageGeometry g =
+      LayoutBlankPage(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
+  if (g.W < 1 || g.H < 1) {
+    Services().MessageBox("The size of the printable area is invalid", "Printing Error",
+                          MB_TOPMOST);
+    return;
+  }
+
+  DOCINFO info;
+  info.lpszDocName = "Blank Personal Financial Statement";
+  // Spooler errors go unreported: the job runs through to EndDoc regardless.
+  pDC->StartDoc(&info);
+  pDC->StartPage();
+  DrawBlankFirstPage(pDC, g);
+  pDC->EndPage();
+  void (*const formPages[])(CDC*, RECT) = {PrintBlankPage2, PrintBlankPage3, PrintBlankPage4,
+                                           PrintBlankPage5, PrintBlankPage6, PrintBlankPage7,
+                                           PrintBlankPage8, PrintBlankPage9};
+  for (auto* printPage : formPages) {
+    pDC->StartPage();
+    printPage(pDC, g.R);
+    pDC->EndPage();
+  }
+  for (int purpose : {2, 3}) {
+    pDC->StartPage();
+    PrintLoanChecklist(pDC, g.R, purpose);
+    pDC->EndPage();
+  }
+  pDC->EndDoc();
+}

@@ -1,0 +1,122 @@
+#include "print/FirstPage.h"
+
+#include "document/Formatting.h"
+#include "document/WortholioDoc.h"
+#include "print/BankLogo.h"
+#include "print/DrawingPrimitives.h"
+#include "print/PagePrinters.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Name, address, phone and identity lines, shared by borrower and spouse.
+std::string PersonText(const PersonInfo& p) {
+  return FieldText(p.szName) + "\n" + FieldText(p.szAddress) + "\n" + FieldText(p.szCity) + ", " +
+         FieldText(p.szState) + " " + FieldText(p.szZip) + "\n" + FieldText(p.szHomePhone) +
+         "\n\nDOB: " + FieldText(p.szBirthDate) + "\nSSN: " + FieldText(p.szSocialSecurity) +
+         "\nDLN: " + FieldText(p.szDriversLicense);
+}
+
+std::string BorrowerText(const CWortholioDoc& doc) {
+  std::string text = PersonText(doc.m_Borrower) + "\n" + FieldText(doc.m_szMaritalStatus);
+  // The e-mail line comes only with the dependents line, as on the bank's form.
+  if (doc.m_nDependents >= 1)
+    text += "  " + std::to_string(doc.m_nDependents) + " Dependent(s)\nEMail: " + doc.m_strEmail;
+  return text;
+}
+
+std::string EmploymentText(const PersonInfo& p) {
+  std::string text = FieldText(p.szPosition) + "\n" + FieldText(p.szEmployer) + "\n" +
+                     FieldText(p.szWorkPhone) + "\n\n";
+  text += p.bHasWill != 0 ? "Executor of Will:\n" + FieldText(p.szExecutor) : "No Will";
+  return text;
+}
+
+// One of the four columns of section 1: an underlined heading and its text block.
+void DrawApplicantColumn(CDC* pDC, const FirstPageGeometry& g, int left, int right,
+                         const std::string& heading, const std::string& text) {
+  const int x = left + Scale(0.125, g.Ux);
+  const int headTop = g.section1Bar.bottom + Scale(0.125, g.U);
+  const int headBottom = headTop + Scale(0.25, g.U);
+  DrawStyledText(pDC, 10, x, headTop, right, headBottom, heading, g.U, TRUE, TRUE, FW_BOLD, kBlack);
+  DrawPageText(pDC, text, {x, headBottom, right, g.depth - Scale(0.125, g.U)},
+               DT_WORDBREAK | DT_NOPREFIX, g.U, {10, 0});
+}
+
+}  // namespace
+
+FirstPageGeometry LayoutFirstPage(RECT page) {
+  FirstPageGeometry g;
+  g.W = page.right - page.left;
+  g.H = page.bottom - page.top;
+  g.U = g.H / 11;
+  g.Ux = (2 * g.W) / 17;
+  const int U = g.U;
+  const int Ux = g.Ux;
+  g.logo = {page.left + Scale(0.1, U), page.top + Scale(0.1, Ux), page.left + Scale(2.0, U),
+            page.top + Scale(0.7, Ux)};
+  g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
+  g.pageLine = {g.title.left, g.title.bottom, g.title.right, g.title.bottom + Scale(0.25, U)};
+  g.section1Bar = {g.logo.left, g.logo.bottom + Scale(0.125, U), g.W,
+                   g.logo.bottom + Scale(0.375, U)};
+  g.mid = (g.section1Bar.left + g.W) / 2;
+  g.depth = Scale(3.15, U);
+  const int top2 = g.section1Bar.bottom + Scale(2.5, U);
+  g.section2Bar = {g.section1Bar.left, top2, g.W, top2 + Scale(0.25, U)};
+  g.sheet = LayoutBalanceSheet(g.section2Bar, U, Ux);
+  return g;
+}
+
+void DrawFirstPageTitle(CDC* pDC, const FirstPageGeometry& g, const CWortholioDoc* doc,
+                        int pageTotal) {
+  DrawPageText(pDC, "Personal Financial Statement  ", g.title, DT_RIGHT, g.U, {18, FW_BOLD, TRUE});
+  const AsOfDate& d = doc->m_AsOfDate;
+  const std::string line = "Page 1 of " + std::to_string(pageTotal) + " - Current as of " +
+                           std::to_string(d.nMonth) + "/" + std::to_string(d.nDay) + "/" +
+                           std::to_string(d.nYear) + "  ";
+  DrawPageText(pDC, line, g.pageLine, DT_RIGHT, g.U, {14, FW_BOLD, TRUE});
+}
+
+void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholioDoc* doc) {
+  const RECT& bar = g.section1Bar;
+  const PageTextStyle barText{10, 0, FALSE, kWhite, TRUE};
+  const UINT barFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  DrawPageRect(pDC, bar, 1, TRUE);
+  DrawPageText(pDC, "SECTION 1a: INDIVIDUAL INFORMATION", {bar.left, bar.top, g.mid, bar.bottom},
+               barFormat, g.U, barText);
+  DrawPageText(pDC, "SECTION 1b: SPOUSE INFORMATION", {g.mid, bar.top, g.W, bar.bottom}, barFormat,
+               g.U, barText);
+
+  const int boxLeft = bar.left + 2;
+  const int boxRight = g.W - 3;
+  DrawPageLines(pDC, 1, {{boxLeft, bar.bottom}, {boxLeft, g.depth}});
+  DrawPageLines(pDC, 1, {{boxRight, bar.bottom}, {boxRight, g.depth}});
+  DrawPageLines(pDC, 1, {{g.mid, bar.bottom}, {g.mid, g.depth}});
+  DrawPageLines(pDC, 1, {{boxLeft, g.depth}, {boxRight, g.depth}});
+
+  const int leftSplit = bar.left + (g.mid - bar.left) / 2;
+  DrawApplicantColumn(pDC, g, bar.left, leftSplit, "Borrower", BorrowerText(*doc));
+  DrawApplicantColumn(pDC, g, leftSplit, g.mid, "Employment", EmploymentText(doc->m_Borrower));
+  if (FieldLength(doc->m_Spouse.szName) > 1) {
+    const int rightSplit = g.mid + (g.W - g.mid) / 2;
+    DrawApplicantColumn(pDC, g, g.mid, rightSplit, "Spouse", PersonText(doc->m_Spouse));
+    DrawApplicantColumn(pDC, g, rightSplit, g.W, "Employment", EmploymentText(doc->m_Spouse));
+  }
+
+  DrawBoldHeadCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
+                   "If you intend to apply for joint credit or joint guaranty, please intial "
+                   "here _______  _______.",
+                   FALSE, g.U);
+}
+
+void PrintFirstPage(CDC* pDC, const CWortholioDoc* doc, RECT page, int pageTotal) {
+  if (pDC == nullptr || doc == nullptr) return;
+  const FirstPageGeometry g = LayoutFirstPage(page);
+  DrawLogo(pDC, g.logo, g.U);
+  DrawFirstPageTitle(pDC, g, doc, pageTotal);
+  DrawApplicantSection(pDC, g, doc);
+  DrawBalanceSheet(pDC, g.sheet, doc);
+  DrawSignatureBlock(pDC, g.sheet);
+}
