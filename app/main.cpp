@@ -3,6 +3,7 @@
 #include "app/WortholioApp.h"
 #include "document/QuestionList.h"
 #include "platform/qt/QtServices.h"
+#include "print/PrintPurposeDlg.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("wortholio"));
   QtServices services;
   SetServices(&services);
+  InstallPrintPurposeDialog();
   // The blank statement's questions are read once, before the start-up.
   GlobalQuestionList();
   CWortholioApp theApp;

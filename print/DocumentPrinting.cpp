@@ -1,7 +1,89 @@
-// Placeholder until the print job lands: printing does not start.
-#include "document/WortholioDoc.h"
+// The document's side of the print loop: it refuses to print while required
+// answers are missing, asks why the statement is printed, and owns the print
+// job from the preparation to the end of printing.
+#include <utility>
 
-BOOL CWortholioDoc::PreparePrinting(CPrintInfo*) { return FALSE; }
-void CWortholioDoc::SetPrintPage(CPrintInfo*) {}
-BOOL CWortholioDoc::PrintCurrentPage(CDC*) { return FALSE; }
-void CWortholioDoc::EndPrinting() {}
+#include "document/SectionTotals.h"
+#include "document/WortholioDoc.h"
+#include "platform/core/CPrintInfo.h"
+#include "platform/core/Services.h"
+#include "print/PrintPurposeRunner.h"
+#include "print/StatementPrintJob.h"
+
+CStatementPrintJob* g_pPrintJob = nullptr;
+int g_bSbaAllowed = 1;
+
+namespace {
+
+PrintPurposeRunner& Runner() {
+  static PrintPurposeRunner runner;
+  return runner;
+}
+
+struct BlockerMessage {
+  int bit;
+  const char* text;
+};
+
+// In the order the user is told.
+constexpr BlockerMessage kBlockerMessages[] = {
+    {PRINTBLOCK_LEGAL_QUESTIONS, "All Legal Questions must be answered before printing"},
+    {PRINTBLOCK_TAXES_CURRENT,
+     "The Taxes Current Question must be answered before printing.\nSee Taxes Section."},
+    {PRINTBLOCK_CASH_PLEDGED,
+     "The Cash account pledged question must be answered before printing.\nSee Cash Section."},
+    {PRINTBLOCK_RE_TAXES_CURRENT,
+     "The taxes current on Real Estate question must be answered before printing.\n"
+     "See Real Estate Section."},
+};
+
+}  // namespace
+
+void SetPrintPurposeRunner(PrintPurposeRunner runner) { Runner() = std::move(runner); }
+
+int RunPrintPurposeDialog(CWortholioDoc* doc, BOOL bPreview, int& purpose, BOOL bSbaAllowed) {
+  const PrintPurposeRunner& runner = Runner();
+  if (!runner) return IDOK;
+  return runner(doc, bPreview, purpose, bSbaAllowed);
+}
+
+BOOL CWortholioDoc::PreparePrinting(CPrintInfo* pInfo) {
+  int blockers = GetPrintBlockers(this);
+  if (blockers != 0) {
+    for (const BlockerMessage& m : kBlockerMessages)
+      if (blockers & m.bit)
+        Services().MessageBox(m.text, "Wortholio Warning", MB_OK | MB_ICONERROR | MB_TOPMOST);
+    return FALSE;
+  }
+
+  const BOOL bPreview = pInfo != nullptr ? pInfo->m_bPreview : FALSE;
+  int purpose = m_nPrintPurpose;
+  int result = RunPrintPurposeDialog(this, bPreview, purpose, g_bSbaAllowed);
+  // The choice is kept even when the user cancels.
+  m_nPrintPurpose = purpose;
+  if (result == IDCANCEL) return FALSE;
+
+  // A run that never reached its end must not leave its job to this one.
+  EndPrinting();
+  g_pPrintJob = new CStatementPrintJob(this);
+  int pages = g_pPrintJob->PaginateStatement();
+  if (pInfo != nullptr) {
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(static_cast<UINT>(pages));
+  }
+  return TRUE;
+}
+
+void CWortholioDoc::SetPrintPage(CPrintInfo* pInfo) {
+  if (pInfo != nullptr) m_nPrintPage = static_cast<int>(pInfo->m_nCurPage);
+}
+
+BOOL CWortholioDoc::PrintCurrentPage(CDC* pDC) {
+  if (g_pPrintJob == nullptr) return FALSE;
+  return g_pPrintJob->PrintPage(m_nPrintPage, pDC);
+}
+
+void CWortholioDoc::EndPrinting() {
+  delete g_pPrintJob;
+  g_pPrintJob = nullptr;
+}

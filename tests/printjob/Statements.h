@@ -1,0 +1,142 @@
+#pragma once
+// Statements for the print tests and the print benchmark: a new statement
+// filled in section by section as a user would.
+#include <string>
+
+#include "document/REContData.h"
+#include "document/REData.h"
+#include "document/Records.h"
+#include "document/WortholioDoc.h"
+
+namespace statements {
+
+inline void NameCash(CWortholioDoc& d, int count) {
+  d.m_nCashAccountCount = count;
+  for (int i = 0; i < count; ++i) {
+    SetFieldText(d.m_aCashAccounts[i].szInstitution, "First Bank " + std::to_string(i + 1));
+    d.m_aCashAccounts[i].nBalance = 1000 * (i + 1);
+    d.m_anCashPledged[i] = PLEDGED_NO;
+  }
+}
+
+// count investments of the given type after the ones already there.
+inline void AddInvestments(CWortholioDoc& d, int count, int type) {
+  for (int i = 0; i < count && d.m_nInvestmentCount < kMaxInvestments; ++i) {
+    int slot = d.m_nInvestmentCount++;
+    Investment& inv = d.m_aInvestments[slot];
+    inv.nType = type;
+    SetFieldText(inv.szDescription, "Holding " + std::to_string(slot + 1));
+    inv.dMarketValue = 2500.0 * (slot + 1);
+  }
+}
+
+inline void NameReceivables(CWortholioDoc& d, int count) {
+  d.m_nReceivableCount = count;
+  for (int i = 0; i < count; ++i) {
+    SetFieldText(d.m_aReceivables[i].szDebtorName, "Debtor " + std::to_string(i + 1));
+    d.m_aReceivables[i].nAmountOwing = 500;
+  }
+}
+
+inline void NameLifePolicies(CWortholioDoc& d, int count) {
+  d.m_nLifePolicyCount = count;
+  for (int i = 0; i < count; ++i) {
+    SetFieldText(d.m_aLifePolicies[i].szCompany, "Mutual Life " + std::to_string(i + 1));
+    d.m_aLifePolicies[i].nFaceAmount = 100000;
+  }
+}
+
+inline void NameCards(CWortholioDoc& d, int count) {
+  d.m_nCreditCardCount = count;
+  for (int i = 0; i < count; ++i)
+    SetFieldText(d.m_aCreditCards[i].szCardName, "Card " + std::to_string(i + 1));
+}
+
+inline void NameOtherNotes(CWortholioDoc& d, int count) {
+  d.m_nOtherNoteCount = count;
+  for (int i = 0; i < count; ++i)
+    SetFieldText(d.m_aOtherNotes[i].szAccountName, "Note " + std::to_string(i + 1));
+}
+
+inline void NameBankNotes(CWortholioDoc& d, int count) {
+  d.m_nBankNoteCount = count;
+  for (int i = 0; i < count; ++i) {
+    SetFieldText(d.m_aBankNotes[i].szBankName, "Second Bank " + std::to_string(i + 1));
+    d.m_aBankNotes[i].nBalance = 20000;
+  }
+}
+
+inline void NameContingent(CWortholioDoc& d, int count) {
+  d.m_nContingentCount = count;
+  for (int i = 0; i < count; ++i)
+    SetFieldText(d.m_aContingentLiabilities[i].szPurpose, "Guaranty " + std::to_string(i + 1));
+}
+
+inline void ValueBusinessAssets(CWortholioDoc& d, int lines) {
+  for (int i = 0; i < lines && i < kAssetLines; ++i) {
+    SetFieldText(d.m_aBusinessAssets[i].szDescription, "Equipment " + std::to_string(i + 1));
+    d.m_aBusinessAssets[i].nValue = 7000;
+  }
+}
+
+inline void NameVehicles(CWortholioDoc& d, int count) {
+  d.m_nVehicleCount = count;
+  for (int i = 0; i < count; ++i) {
+    SetFieldText(d.m_aVehicles[i].szModelYear, std::to_string(2010 + i));
+    SetFieldText(d.m_aVehicles[i].szMake, "Make " + std::to_string(i + 1));
+    d.m_aVehicles[i].nPresentValue = 9000;
+  }
+}
+
+inline void AddRealEstate(CWortholioDoc& d, int count) {
+  for (int i = 0; i < count; ++i) {
+    CREData r;
+    r.m_strDescription = "Lot " + std::to_string(d.m_arrRealEstate.size() + 1);
+    r.m_nAppraisedValue = 150000;
+    r.m_nOwnershipPercent = 100;
+    r.m_nLiabilityPercent = 100;
+    r.m_nTaxesCurrent = RETAXES_CURRENT;
+    d.m_arrRealEstate.push_back(r);
+  }
+}
+
+inline void AddContingentRealEstate(CWortholioDoc& d, int count) {
+  for (int i = 0; i < count; ++i) d.m_arrContingentRealEstate.emplace_back();
+}
+
+// Every legal question and the taxes question answered: nothing blocks printing.
+inline void AnswerRequired(CWortholioDoc& d) {
+  for (LegalQuestion& q : d.m_aLegalAnswers) q.nAnswer = LEGAL_NO;
+  d.m_nTaxesCurrent = TAXES_CURRENT;
+}
+
+// One named entry in every schedule's section.
+inline void OneOfEach(CWortholioDoc& d) {
+  NameCash(d, 1);
+  AddInvestments(d, 1, INVTYPE_401K);  // after the new statement's stock slot
+  SetFieldText(d.m_aInvestments[0].szDescription, "Stock");
+  NameReceivables(d, 1);
+  NameLifePolicies(d, 1);
+  NameCards(d, 1);
+  NameBankNotes(d, 1);
+  NameContingent(d, 1);
+  ValueBusinessAssets(d, 1);
+  NameVehicles(d, 1);
+}
+
+// Every schedule full.
+inline void EverySchedule(CWortholioDoc& d) {
+  NameCash(d, kMaxRecords);
+  AddInvestments(d, 7, INVTYPE_BONDS);
+  AddInvestments(d, 8, INVTYPE_SEP_IRA);
+  NameReceivables(d, kMaxRecords);
+  NameLifePolicies(d, kMaxRecords);
+  NameCards(d, kMaxRecords);
+  NameOtherNotes(d, kMaxRecords);
+  NameBankNotes(d, kMaxRecords);
+  NameContingent(d, kMaxRecords);
+  ValueBusinessAssets(d, kAssetLines);
+  NameVehicles(d, kMaxRecords);
+}
+
+}  // namespace statements

@@ -1,0 +1,18 @@
+// GoogleTest with a QApplication on the offscreen platform; the settings of
+// the test process live in a folder of their own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTemporaryDir settings;
+  if (!settings.isValid()) return 2;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+  return RUN_ALL_TESTS();
+}

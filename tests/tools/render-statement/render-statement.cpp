@@ -1,0 +1,230 @@
+// render-statement [--purpose 1-4] [--date M/D/YYYY] [--questions FILE] STATEMENT.fis OUT.pdf
+// render-statement [--questions FILE] --blank OUT.pdf
+//
+// Opens a statement file exactly as the program does and renders the filled
+// statement to a US Letter PDF at 1200 dpi through the program's print job and
+// page printers (the print blockers and the print-purpose dialog are passed
+// over: the purpose and date come from the arguments), or renders the blank
+// statement. Prints the number of pages written. Exit codes: 0 written, 2 the
+// statement was refused or could not be read, 3 the PDF could not be written,
+// 64 wrong arguments.
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "document/QuestionList.h"
+#include "document/WortholioDoc.h"
+#include "platform/core/CPrintInfo.h"
+#include "platform/core/Services.h"
+#include "platform/qt/PrintLoop.h"
+#include "platform/qt/QPainterDC.h"
+#include "platform/qt/QtText.h"
+#include "print/PagePrinters.h"
+#include "print/StatementPrintJob.h"
+
+namespace {
+
+// Message boxes go to standard error; timers never fire; the clock is real.
+class ToolServices : public IServices {
+ public:
+  CDocument* document = nullptr;
+  std::vector<std::string> messages;
+
+  int MessageBox(const std::string& text, const std::string& caption, UINT type) override {
+    messages.push_back(text);
+    std::fprintf(stderr, "render-statement: %s: %s\n", caption.c_str(), text.c_str());
+    UINT buttons = type & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
+  }
+  UINT SetTimer(UINT, std::function<void()>) override { return ++m_nextTimer; }
+  void KillTimer(UINT) override {}
+  bool PromptSaveAs(const std::string&, std::string&) override { return false; }
+  void OpenHelp(unsigned long) override {}
+  bool CanSendMail() override { return false; }
+  bool SendMail(const std::string&) override { return false; }
+  LocalTime Now() override {
+    LocalTime t;
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    if (localtime_r(&now, &tm) == nullptr) return t;
+    t = LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                  tm.tm_sec, true};
+    return t;
+  }
+  void Exit(int code) override { std::exit(code); }
+  CDocument* GetActiveDocument() override { return document; }
+  void AddToRecentFileList(const std::string&) override {}
+  bool IsModalDialogOpen() override { return false; }
+  void SaveSettings() override {}
+
+ private:
+  UINT m_nextTimer = 0;
+};
+
+// The blank statement runs its own job on the DC: count the sheets it starts
+// and notice whether the PDF writer took them.
+class CountingDC : public CQPainterDC {
+ public:
+  using CQPainterDC::CQPainterDC;
+  int pages = 0;
+  bool failed = false;
+
+ protected:
+  int DoStartDoc(const std::string& name) override { return Check(CQPainterDC::DoStartDoc(name)); }
+  int DoStartPage() override {
+    int r = Check(CQPainterDC::DoStartPage());
+    if (r > 0) ++pages;
+    return r;
+  }
+  int DoEndPage() override { return Check(CQPainterDC::DoEndPage()); }
+  int DoEndDoc() override { return Check(CQPainterDC::DoEndDoc()); }
+
+ private:
+  int Check(int r) {
+    if (r <= 0) failed = true;
+    return r;
+  }
+};
+
+int Usage() {
+  std::fputs(
+      "usage: render-statement [--purpose 1-4] [--date M/D/YYYY] [--questions FILE] "
+      "STATEMENT.fis OUT.pdf\n"
+      "       render-statement [--questions FILE] --blank OUT.pdf\n",
+      stderr);
+  return 64;
+}
+
+bool ParseDate(const std::string& text, AsOfDate& date) {
+  int m = 0, d = 0, y = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d/%d/%d%c", &m, &d, &y, &tail) != 3) return false;
+  if (m < 1 || m > 12 || d < 1 || d > 31 || y < 1) return false;
+  date = AsOfDate{m, d, y};
+  return true;
+}
+
+void SetUpPdf(QPrinter& printer, const std::string& out) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromLocal8Bit(out.c_str()));
+  SetUpPrinter(printer);
+  printer.setResolution(1200);
+}
+
+int RenderBlank(const std::string& out) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, out);
+  int pages = 0;
+  bool failed = false;
+  {
+    CountingDC dc(&printer);
+    PrintBlankStatement(&dc);
+    pages = dc.pages;
+    failed = dc.failed || pages == 0;
+  }
+  if (failed || printer.printerState() == QPrinter::Error) {
+    std::fprintf(stderr, "render-statement: %s could not be written\n", out.c_str());
+    return 3;
+  }
+  std::printf("%d pages written to %s\n", pages, out.c_str());
+  return 0;
+}
+
+int RenderFilled(CWortholioDoc& doc, const std::string& out) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdf(printer, out);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    std::fprintf(stderr, "render-statement: %s could not be written\n", out.c_str());
+    return 3;
+  }
+  // The print entry's own steps after the dialog: the job, its plan, each page.
+  g_pPrintJob = new CStatementPrintJob(&doc);
+  const int pages = g_pPrintJob->PaginateStatement();
+  bool ok = true;
+  {
+    CQPainterDC dc(&painter);
+    CPrintInfo info;
+    for (int page = 1; page <= pages && ok; ++page) {
+      if (page > 1 && !printer.newPage()) ok = false;
+      info.m_nCurPage = static_cast<UINT>(page);
+      doc.SetPrintPage(&info);
+      if (ok && !doc.PrintCurrentPage(&dc)) ok = false;
+    }
+  }
+  doc.EndPrinting();
+  if (!painter.end() || printer.printerState() == QPrinter::Error) ok = false;
+  if (!ok) {
+    std::fprintf(stderr, "render-statement: %s could not be written\n", out.c_str());
+    return 3;
+  }
+  std::printf("%d pages written to %s\n", pages, out.c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string questions, statement, out, blankOut;
+  int purpose = 0;
+  AsOfDate date{};
+  bool haveDate = false;
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--purpose" && hasValue) {
+      std::string v = argv[++i];
+      if (v.size() != 1 || v[0] < '1' || v[0] > '4') return Usage();
+      purpose = v[0] - '0';
+    } else if (a == "--date" && hasValue) {
+      if (!ParseDate(argv[++i], date)) return Usage();
+      haveDate = true;
+    } else if (a == "--questions" && hasValue) {
+      questions = argv[++i];
+    } else if (a == "--blank" && hasValue) {
+      blankOut = argv[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage();
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (blankOut.empty() ? positional.size() != 2 : !positional.empty()) return Usage();
+  if (!blankOut.empty() && (purpose != 0 || haveDate)) return Usage();
+
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ToolServices services;
+  SetServices(&services);
+
+  int code = 0;
+  if (!blankOut.empty()) {
+    GlobalQuestionList();
+    if (!questions.empty()) GlobalQuestionList().LoadQuestions(questions);
+    code = RenderBlank(blankOut);
+  } else {
+    statement = positional[0];
+    out = positional[1];
+    CWortholioDoc doc;
+    services.document = &doc;
+    if (!questions.empty()) doc.m_Questions.LoadQuestions(questions);
+    if (!doc.OpenDocumentFile(statement)) {
+      code = 2;
+    } else {
+      if (purpose != 0) doc.m_nPrintPurpose = purpose;
+      if (haveDate) doc.m_AsOfDate = date;
+      code = RenderFilled(doc, out);
+    }
+    services.document = nullptr;
+  }
+  SetServices(nullptr);
+  std::fflush(stdout);
+  return code;
+}
