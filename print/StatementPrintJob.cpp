@@ -322,7 +322,7 @@ int CStatementPrintJob::DrawPageHeader(CDC* pDC, int page) {
     CreateArialFont(&font, 14, U, FW_BOLD, FALSE);
     CFont* old = pDC->SelectObject(&font);
     RECT r{0, band + Scale(0.1, U), W, band + Scale(0.6, U)};
-    pDC->DrawText(name + numbers, &r, DT_CENTER);
+    pDC->DrawText(name + numbers, &r, DT_CENTER | DT_NOPREFIX);
     pDC->SelectObject(old);
   }
   {

@@ -1,18 +1,17 @@
 #include "platform/qt/BlankPrint.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/core/Services.h"
+#include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
+#include "platform/qt/QtText.h"
 #include "print/PagePrinters.h"
 
 void RunBlankStatementPrint(QWidget* parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setDocName("Blank Personal Financial Statement");
+  // The printer of Print Setup and Print, so that a chosen printer serves both statements.
+  QPrinter& printer = SharedPrinter();
 
   // The whole statement or nothing: no page range, no selection. Copies are
   // left to the printer; the job itself draws each page once.
@@ -22,7 +21,11 @@ void RunBlankStatementPrint(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   if (dialog.exec() != QDialog::Accepted) return;
+  printer.setPrintRange(QPrinter::AllPages);
 
   CQPainterDC dc(static_cast<QPagedPaintDevice*>(&printer));
   PrintBlankStatement(&dc);
+  if (dc.JobFailed() || printer.printerState() == QPrinter::Error)
+    Services().MessageBox(Utf8FromQString(PrintFailureText(printer)), "Printing Error",
+                          MB_OK | MB_ICONERROR);
 }

@@ -274,31 +274,30 @@ int CQPainterDC::DoGetDeviceCaps(int index) {
 
 int CQPainterDC::DoStartDoc(const std::string& docName) {
   if (m_pJobDevice == nullptr) return 1;
-  if (m_pJobPainter && m_pJobPainter->isActive()) return SP_ERROR;
+  if (m_pJobPainter && m_pJobPainter->isActive()) return JobResult(false);
   if (auto* printer = dynamic_cast<QPrinter*>(m_pJobDevice))
     printer->setDocName(ToQString(docName));
   else if (auto* writer = dynamic_cast<QPdfWriter*>(m_pJobDevice))
     writer->setTitle(ToQString(docName));
   m_pJobPainter = std::make_unique<QPainter>();
-  if (!m_pJobPainter->begin(m_pJobDevice)) return SP_ERROR;
+  if (!m_pJobPainter->begin(m_pJobDevice)) return JobResult(false);
   m_nPagesStarted = 0;
   return 1;
 }
 
 int CQPainterDC::DoStartPage() {
   if (m_pJobDevice == nullptr) return 1;
-  if (!m_pJobPainter || !m_pJobPainter->isActive()) return SP_ERROR;
-  if (m_nPagesStarted++ > 0 && !m_pJobDevice->newPage()) return SP_ERROR;
-  return 1;
+  if (!m_pJobPainter || !m_pJobPainter->isActive()) return JobResult(false);
+  return JobResult(m_nPagesStarted++ == 0 || m_pJobDevice->newPage());
 }
 
 int CQPainterDC::DoEndPage() {
   if (m_pJobDevice == nullptr) return 1;
-  return m_pJobPainter && m_pJobPainter->isActive() ? 1 : SP_ERROR;
+  return JobResult(m_pJobPainter && m_pJobPainter->isActive());
 }
 
 int CQPainterDC::DoEndDoc() {
   if (m_pJobDevice == nullptr) return 1;
-  if (!m_pJobPainter || !m_pJobPainter->isActive()) return SP_ERROR;
-  return m_pJobPainter->end() ? 1 : SP_ERROR;
+  if (!m_pJobPainter || !m_pJobPainter->isActive()) return JobResult(false);
+  return JobResult(m_pJobPainter->end());
 }

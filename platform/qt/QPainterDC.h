@@ -36,6 +36,8 @@ class CQPainterDC : public CDC {
 
   // The family the selected font resolved to.
   QString SelectedFontFamily();
+  // TRUE when a call of the print job of its own failed (the device refused it).
+  BOOL JobFailed() const { return m_bJobFailed; }
 
  protected:
   const FontMetrics& GetFontMetrics() override;
@@ -52,6 +54,11 @@ class CQPainterDC : public CDC {
   void OnFontChanged() override { m_pFont = nullptr; }
 
  private:
+  int JobResult(bool ok) {
+    if (!ok) m_bJobFailed = TRUE;
+    return ok ? 1 : SP_ERROR;
+  }
+  BOOL m_bJobFailed = FALSE;
   struct FontEntry {
     QRawFont raw;  // invalid when no font could be found: nothing is drawn
     FontMetrics metrics;

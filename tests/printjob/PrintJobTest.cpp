@@ -461,7 +461,8 @@ TEST_F(PrintJobTest, PageHeadTextsAndBands) {
   };
   const Expect expected[] = {
       {"Personal Financial Statement", {0, 0, 850, 25}, DT_CENTER, -25, 700, 1},
-      {"     - Page 2 of 6\nCurrent as of 3/15/2004", {0, 35, 850, 85}, DT_CENTER, -19, 700, 0},
+      {"     - Page 2 of 6\nCurrent as of 3/15/2004", {0, 35, 850, 85}, DT_CENTER | DT_NOPREFIX,
+       -19, 700, 0},
       {"_____________", {0, 25, 850, 50}, 0x826, -11, 0, 0},
       {"Please Initial Here", {0, 50, 850, 75}, 0x826, -11, 0, 0},
   };
@@ -490,6 +491,16 @@ TEST_F(PrintJobTest, PageHeadNamesTheBorrowerAndCountsWithoutTheChecklist) {
   CRecordingDC dc;
   ASSERT_TRUE(job->PrintPage(2, &dc));
   EXPECT_NE(dc.FindText("Jane Q. Borrower     - Page 2 of 5\nCurrent as of 12/1/2025"), nullptr);
+
+  // A name with an ampersand prints it, not an underlined next letter.
+  SetFieldText(doc.m_Borrower.szName, "Jane & John Borrower");
+  CRecordingDC named;
+  ASSERT_TRUE(job->PrintPage(2, &named));
+  const auto* line = named.FindText("Jane & John Borrower     - Page 2 of 5\nCurrent as of 12/1/2025");
+  ASSERT_NE(line, nullptr);
+  ASSERT_FALSE(line->lines.empty());
+  EXPECT_EQ(line->lines[0].text, "Jane & John Borrower     - Page 2 of 5");
+  EXPECT_TRUE(line->lines[0].underlined.empty());
 }
 
 TEST_F(PrintJobTest, PageHeadTakesANameWithoutTerminatorOnlyToItsWidth) {
