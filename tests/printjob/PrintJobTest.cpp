@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/CPrintInfo.h"
@@ -603,9 +605,12 @@ class PrintingEntryTest : public PrintJobTest {
  protected:
   void SetUp() override {
     PrintJobTest::SetUp();
-    std::string path = ::testing::TempDir() + "printjob-questions.txt";
+    // CTest runs the tests of this program in parallel processes: one file each.
+    std::string path =
+        ::testing::TempDir() + "printjob-questions-" + std::to_string(::getpid()) + ".txt";
     std::ofstream(path) << "First question?\nSecond question?\nThird question?\n";
     doc.m_Questions.LoadQuestions(path);
+    std::remove(path.c_str());
     ASSERT_EQ(doc.m_Questions.GetCount(), 3);
     SetPrintPurposeRunner([this](CWortholioDoc* d, BOOL preview, int& purpose, BOOL sba) {
       calls.push_back({d, preview, purpose, sba});
