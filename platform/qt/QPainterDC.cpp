@@ -238,8 +238,11 @@ void CQPainterDC::DoTextLine(int x, int y, const std::string& text,
 BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) {
   QPainter* p = ActivePainter();
   if (p == nullptr) return FALSE;
-  const QImage img(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                   image.height, image.width * 4, QImage::Format_RGB32);
+  // A deep copy: a preview records the drawing and paints it later, after the
+  // decoded pixels are gone.
+  const QImage img = QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                            image.height, image.width * 4, QImage::Format_RGB32)
+                         .copy();
   p->save();
   // COLORONCOLOR keeps whole pixels; smoothing would blend the logo's colours.
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/QPainterDC.h"
 
@@ -277,6 +279,38 @@ TEST(QPainterDC, LinesAreAsThickAsThePen) {
   }
 }
 
+// A paint device whose engine keeps every image drawn on it, as print preview does.
+class KeepingEngine : public QPaintEngine {
+ public:
+  KeepingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  void drawImage(const QRectF&, const QImage& image, const QRectF&,
+                 Qt::ImageConversionFlags) override {
+    images.push_back(image);
+  }
+  Type type() const override { return QPaintEngine::User; }
+  std::vector<QImage> images;
+};
+
+class KeepingDevice : public QPaintDevice {
+ public:
+  QPaintEngine* paintEngine() const override { return &engine; }
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: case PdmHeight: return 200;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 100;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+  mutable KeepingEngine engine;
+};
+
 TEST(QPainterDC, StretchDIBitsScalesTheBitmapIntoItsRectangle) {
   // 2 x 2, 24 bits, bottom-up: the stored first row is the bottom one.
   std::vector<std::uint8_t> info(40, 0);
@@ -303,6 +337,22 @@ TEST(QPainterDC, StretchDIBitsScalesTheBitmapIntoItsRectangle) {
   EXPECT_EQ(image.pixel(35, 85), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(85, 85), qRgb(0, 255, 0));
   EXPECT_EQ(image.pixel(115, 50), qRgb(0, 0, 0));
+
+  // Print preview keeps the images it is given and paints them later: the
+  // bitmap must not point into pixels that are freed when the call returns.
+  KeepingDevice keeping;
+  {
+    QPainter painter(&keeping);
+    CQPainterDC dc(&painter);
+    dc.StretchDIBits(10, 10, 100, 100, 0, 0, 2, 2, bits.data(), bits.size(), info.data(),
+                     info.size(), DIB_RGB_COLORS, SRCCOPY);
+  }
+  std::vector<std::vector<std::uint32_t>> reuse;  // takes over freed blocks of that size
+  for (int i = 0; i < 16; ++i) reuse.emplace_back(4, 0x00808080u);
+  ASSERT_EQ(keeping.engine.images.size(), 1u);
+  const QImage& kept = keeping.engine.images[0];
+  EXPECT_EQ(kept.pixel(0, 0), qRgb(0, 0, 255));
+  EXPECT_EQ(kept.pixel(1, 1), qRgb(0, 255, 0));
 }
 
 int CountPdfPages(const QString& path) {
