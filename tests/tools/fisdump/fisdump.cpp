@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,53 +16,9 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/Codepage.h"
 #include "platform/core/Services.h"
+#include "tests/support/ToolServices.h"
 
 namespace {
-
-// Message boxes are recorded, never shown; timers never fire; the clock is real.
-class ToolServices : public IServices {
- public:
-  struct Message {
-    std::string text;
-    std::string caption;
-  };
-  std::vector<Message> messages;
-  CDocument* document = nullptr;
-
-  int MessageBox(const std::string& text, const std::string& caption, UINT type) override {
-    messages.push_back({text, caption});
-    UINT buttons = type & MB_TYPEMASK;
-    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
-  }
-  UINT SetTimer(UINT, std::function<void()>) override { return ++m_nextTimer; }
-  void KillTimer(UINT) override {}
-  bool PromptSaveAs(const std::string&, std::string&) override { return false; }
-  void OpenHelp(unsigned long) override {}
-  bool CanSendMail() override { return false; }
-  bool SendMail(const std::string&) override { return false; }
-  LocalTime Now() override {
-    LocalTime t;
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    if (localtime_r(&now, &tm) == nullptr) return t;
-    t.year = tm.tm_year + 1900;
-    t.month = tm.tm_mon + 1;
-    t.day = tm.tm_mday;
-    t.hour = tm.tm_hour;
-    t.minute = tm.tm_min;
-    t.second = tm.tm_sec;
-    t.valid = true;
-    return t;
-  }
-  void Exit(int code) override { std::exit(code); }
-  CDocument* GetActiveDocument() override { return document; }
-  void AddToRecentFileList(const std::string&) override {}
-  bool IsModalDialogOpen() override { return false; }
-  void SaveSettings() override {}
-
- private:
-  UINT m_nextTimer = 0;
-};
 
 std::string JsonString(const std::string& utf8) {
   std::string out = "\"";

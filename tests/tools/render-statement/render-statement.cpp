@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,45 +26,9 @@
 #include "platform/qt/QtText.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
+#include "tests/support/ToolServices.h"
 
 namespace {
-
-// Message boxes go to standard error; timers never fire; the clock is real.
-class ToolServices : public IServices {
- public:
-  CDocument* document = nullptr;
-  std::vector<std::string> messages;
-
-  int MessageBox(const std::string& text, const std::string& caption, UINT type) override {
-    messages.push_back(text);
-    std::fprintf(stderr, "render-statement: %s: %s\n", caption.c_str(), text.c_str());
-    UINT buttons = type & MB_TYPEMASK;
-    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
-  }
-  UINT SetTimer(UINT, std::function<void()>) override { return ++m_nextTimer; }
-  void KillTimer(UINT) override {}
-  bool PromptSaveAs(const std::string&, std::string&) override { return false; }
-  void OpenHelp(unsigned long) override {}
-  bool CanSendMail() override { return false; }
-  bool SendMail(const std::string&) override { return false; }
-  LocalTime Now() override {
-    LocalTime t;
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    if (localtime_r(&now, &tm) == nullptr) return t;
-    t = LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                  tm.tm_sec, true};
-    return t;
-  }
-  void Exit(int code) override { std::exit(code); }
-  CDocument* GetActiveDocument() override { return document; }
-  void AddToRecentFileList(const std::string&) override {}
-  bool IsModalDialogOpen() override { return false; }
-  void SaveSettings() override {}
-
- private:
-  UINT m_nextTimer = 0;
-};
 
 // The blank statement runs its own job on the DC: count the sheets it starts
 // and notice whether the PDF writer took them.
@@ -201,7 +164,7 @@ int main(int argc, char** argv) {
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  ToolServices services;
+  ToolServices services("render-statement");
   SetServices(&services);
 
   int code = 0;
