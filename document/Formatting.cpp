@@ -9,7 +9,6 @@
 #include <system_error>
 
 #include "platform/core/Services.h"
-#include "platform/core/TextFile.h"
 
 namespace {
 // Groups a non-negative whole number as the statement prints it.
@@ -102,22 +101,6 @@ int TruncateToInt(double r) {
 int Scale(double inches, int unitsPerInch) { return TruncateToInt(unitsPerInch * inches); }
 
 int RoundToInt(double x) { return TruncateToInt(x + 0.5); }
-
-bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity) {
-  text.clear();
-  std::FILE* f = OpenTextFile(path);
-  if (f == nullptr) return false;
-  std::fseek(f, 0, SEEK_END);
-  long length = std::ftell(f);
-  std::fseek(f, 0, SEEK_SET);
-  if (length < 0 || static_cast<unsigned long>(length) > capacity) {
-    std::fclose(f);
-    return false;
-  }
-  text = ReadTextChars(f, static_cast<std::size_t>(length));
-  std::fclose(f);
-  return true;
-}
 
 void FormatPhoneNumber(char (&phone)[13]) {
   std::string d;

@@ -17,9 +17,6 @@ double ParseCents(const std::string& text);
 int Scale(double inches, int unitsPerInch);
 // x + 0.5 truncated toward zero.
 int RoundToInt(double x);
-// The whole file in text mode (CR LF read as LF) when it holds at most capacity
-// bytes; false when it cannot be opened or is larger.
-bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity);
 // Normalises the 13-byte phone field in place.
 void FormatPhoneNumber(char (&phone)[13]);
 // Normalises the 12-byte social-security field in place.

@@ -64,13 +64,7 @@ void DrawLogoInBox(CDC* pDC, RECT box, int U, int neededCaps) {
 // The legal text as one paragraph; false when the file cannot be read.
 bool ReadLegalText(std::string& text) {
   const std::string path = GetProgramFolder() + "NuvLegal.txt";
-  if (!IsRegularFile(path)) return false;
-  std::FILE* f = OpenTextFile(path);
-  if (f == nullptr) return false;
-  text = ReadTextChars(f, kLegalTextChars);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return false;
+  if (!ReadTextFileHead(path, text, kLegalTextChars)) return false;
   for (char& c : text)
     if (c == '\n' || c == '\r') c = ' ';
   return true;
@@ -189,10 +183,8 @@ bool CheckBitmapFile(const std::vector<std::uint8_t>& file, LogoBitmap& bitmap) 
 }
 
 std::string ReadBankName() {
-  std::FILE* f = OpenTextFile(BankNamePath());
-  if (f == nullptr) return "Wortholio";
-  std::string name = ReadTextChars(f, kBankNameChars);
-  std::fclose(f);
+  std::string name;
+  if (!ReadTextFileHead(BankNamePath(), name, kBankNameChars)) return "Wortholio";
   return name;
 }
 

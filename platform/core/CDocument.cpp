@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,16 @@ bool MakePrivateTempFolder(const std::string& prefix, std::string& folder, std::
   error = "no free name";
   return false;
 }
+
+void ReportDamagedFile(const std::string& path, const std::string& why) {
+  Services().MessageBox("The file \"" + path + "\" is damaged and cannot be opened:\n" + why,
+                        kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ReportFailedSave(const std::string& path, const std::string& error) {
+  Services().MessageBox("Failed to save the document to \"" + path + "\":\n" + error + ".",
+                        kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+}
 }  // namespace
 
 BOOL CDocument::OnNewDocument() {
@@ -56,10 +67,16 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(path, bytes, error)) {
-    Services().MessageBox("Cannot open the file \"" + path + "\":\n" + error + ".", kAppTitle,
-                          MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+  switch (ReadWholeFile(path, bytes, kMaxStatementFileBytes, error)) {
+    case FileReadResult::read:
+      break;
+    case FileReadResult::cannotRead:
+      Services().MessageBox("Cannot open the file \"" + path + "\":\n" + error + ".", kAppTitle,
+                            MB_OK | MB_ICONEXCLAMATION);
+      return FALSE;
+    case FileReadResult::damaged:
+      ReportDamagedFile(path, error + ".");
+      return FALSE;
   }
   DeleteContents();
   SetModifiedFlag(TRUE);  // dirty while it is being read
@@ -69,11 +86,11 @@ BOOL CDocument::OnOpenDocument(const std::string& path) {
     Serialize(ar);
   } catch (const CArchiveException& e) {
     DeleteContents();
-    if (e.m_cause != CArchiveException::badSchema) {
-      Services().MessageBox("The file \"" + path + "\" is damaged and cannot be opened:\n" +
-                                e.m_strMessage,
-                            kAppTitle, MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (e.m_cause != CArchiveException::badSchema) ReportDamagedFile(path, e.m_strMessage);
+    return FALSE;
+  } catch (const std::bad_alloc&) {
+    DeleteContents();
+    ReportDamagedFile(path, "There is not enough memory to read it.");
     return FALSE;
   }
   SetModifiedFlag(m_bKeepModifiedAfterLoad);
@@ -87,8 +104,7 @@ BOOL CDocument::OnSaveDocument(const std::string& path) {
   Serialize(ar);
   std::string error;
   if (!WriteFileAtomically(path, bytes, error)) {
-    Services().MessageBox("Failed to save the document to \"" + path + "\":\n" + error + ".",
-                          kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+    ReportFailedSave(path, error);
     return FALSE;
   }
   SetModifiedFlag(FALSE);
@@ -113,13 +129,10 @@ BOOL CDocument::OpenDocumentFile(const std::string& path) {
 }
 
 BOOL CDocument::DoFileSave() {
-  std::error_code ec;
-  bool readOnly = false;
-  if (!m_strPathName.empty()) {
-    auto perms = std::filesystem::status(m_strPathName, ec).permissions();
-    readOnly = !ec && (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+  if (!m_strPathName.empty() && IsReadOnlyFile(m_strPathName)) {
+    ReportFailedSave(m_strPathName, "The file is read-only");
+    return DoSave(std::string());
   }
-  if (m_strPathName.empty() || readOnly) return DoSave(std::string());
   return DoSave(m_strPathName);
 }
 

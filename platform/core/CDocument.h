@@ -21,10 +21,13 @@ class CDocument {
   // File New: clears the path and the modified flag.
   virtual BOOL OnNewDocument();
   // Reads the file through Serialize. A file that cannot be read is reported and
-  // gives FALSE; the document is then marked modified if Serialize had begun.
+  // gives FALSE; the document is then marked modified if Serialize had begun. Only
+  // a regular file up to kMaxStatementFileBytes is read; running out of memory
+  // is reported as a damaged file.
   virtual BOOL OnOpenDocument(const std::string& path);
-  // Writes the document through Serialize to a temporary file renamed over path.
-  // A failure is reported, gives FALSE and leaves the old file as it was.
+  // Writes the document through Serialize to a temporary file renamed over path
+  // (WriteFileAtomically). A failure, a read-only file among them, is reported,
+  // gives FALSE and leaves the old file as it was.
   virtual BOOL OnSaveDocument(const std::string& path);
   virtual void DeleteContents() {}
 
@@ -32,7 +35,8 @@ class CDocument {
   // After a failure that damaged the document, it becomes a new document.
   BOOL OpenDocumentFile(const std::string& path);
 
-  // File Save: saves to the path, or asks for one when there is none.
+  // File Save: saves to the path, or asks for one when there is none. A file
+  // that is read-only is reported as a failed save, then Save As is offered.
   BOOL DoFileSave();
   // Saves to path, or asks with the Save As dialog when path is empty.
   BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);

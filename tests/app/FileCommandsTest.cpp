@@ -6,10 +6,16 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/SectionForms.h"
 #include "document/SectionIds.h"
+#include "platform/core/FileIO.h"
 #include "platform/qt/AfxRes.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -115,25 +121,45 @@ TEST_F(FileCommandsTest, RecentFileMenuOpensItsEntriesAndDropsOnesThatFail) {
 
 TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   ASSERT_TRUE(Start());
-  // A temporary name in the same folder that the file system refuses, while
-  // the old file is there, and a folder that does not exist.
-  std::string longName = TempPath(std::string(247, 'a') + ".fis");
-  WriteFile(longName, "old statement");
-  const std::string cases[] = {longName, TempPath("missing/folder/a.fis")};
-  for (const std::string& path : cases) {
-    SCOPED_TRACE(path.substr(path.size() - 20));
+  // A disk that fills up after 100 bytes of the new file, and a folder that
+  // does not exist.
+  const std::string full = TempPath("Full disk.fis");
+  WriteFile(full, "old statement");
+  struct Case {
+    std::string path;
+    bool diskFull;
+  };
+  for (const Case& c : {Case{full, true}, Case{TempPath("missing/folder/a.fis"), false}}) {
+    SCOPED_TRACE(c.path);
+    std::size_t budget = 100;
+    if (c.diskFull) {
+      SetFileWriteHookForTesting([&budget](int fd, const void* data, std::size_t size) -> long {
+        if (budget == 0) {
+          errno = ENOSPC;
+          return -1;
+        }
+        const long n = static_cast<long>(::write(fd, data, std::min(size, budget)));
+        if (n > 0) budget -= static_cast<std::size_t>(n);
+        return n;
+      });
+    }
     services.messages.clear();
-    Doc()->SetPathName(path, FALSE);
+    Doc()->SetPathName(c.path, FALSE);
     Doc()->SetModifiedFlag();
     Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+    SetFileWriteHookForTesting(nullptr);
+    EXPECT_EQ(budget, c.diskFull ? 0u : 100u);  // the hook was what failed the save
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_NE(services.messages[0].text.find("Failed to save"), std::string::npos);
+    EXPECT_EQ(services.messages[0].text,
+              "Failed to save the document to \"" + c.path + "\":\n" +
+                  std::strerror(c.diskFull ? ENOSPC : ENOENT) + ".");
     EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(services.saveAsSuggestions.empty());
   }
-  EXPECT_EQ(ReadFile(longName), "old statement");
+  EXPECT_EQ(ReadFile(full), "old statement");
   EXPECT_FALSE(std::filesystem::exists(TempPath("missing")));
   for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
-    EXPECT_EQ(entry.path().filename().string().find(".aaaa"), std::string::npos);
+    EXPECT_EQ(entry.path().filename().string().rfind(".wortho-", 0), std::string::npos);
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheChosenFileAndNamesTheStatement) {

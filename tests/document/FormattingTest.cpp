@@ -7,7 +7,6 @@
 
 #include "document/Formatting.h"
 #include "document/Records.h"
-#include "tests/document/TempFolder.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
@@ -211,29 +210,5 @@ TEST(FormatToday, FromTheLocalClock) {
   EXPECT_EQ(FormatToday(), "01/05/2027");
   services.now.valid = false;
   EXPECT_EQ(FormatToday(), "");
-}
-
-TEST(ReadTextFile, Table) {
-  TempFolder folder;
-  struct Case {
-    const char* name;
-    std::string bytes;
-    std::size_t capacity;
-    bool ok;
-    std::string text;
-  } cases[] = {
-      {"crlf", "Bank\r\nof Tests\r\n", 100, true, "Bank\nof Tests\n"},
-      {"lone-cr", "a\rb", 100, true, "a\rb"},
-      {"exact", "12345", 5, true, "12345"},
-      {"too-large", "123456", 5, false, ""},
-      {"empty", "", 10, true, ""},
-  };
-  for (const Case& c : cases) {
-    std::string text = "old";
-    EXPECT_EQ(ReadTextFile(folder.Write(c.name, c.bytes), text, c.capacity), c.ok) << c.name;
-    EXPECT_EQ(text, c.text) << c.name;
-  }
-  std::string text;
-  EXPECT_FALSE(ReadTextFile(folder.File("missing.txt"), text, 100));
 }
 }  // namespace

@@ -1,0 +1,112 @@
+// The program's text files ("PerQuest.txt", "NuvLegal.txt", "BankName.txt")
+// are read only from regular files and only up to a bound.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "document/QuestionList.h"
+#include "platform/core/TextFile.h"
+#include "tests/document/TempFolder.h"
+
+namespace {
+// Things a text file's name can stand for besides a file: each is refused at
+// once (a pipe without a writer or /dev/zero would block or never end).
+class SpecialFiles : public ::testing::Test {
+ protected:
+  SpecialFiles() {
+    std::filesystem::create_directory(folder.File("folder"));
+    ::mkfifo(folder.File("pipe").c_str(), 0600);
+    std::filesystem::create_symlink("/dev/zero", folder.File("endless"));
+    std::filesystem::create_symlink("missing", folder.File("dangling"));
+  }
+  const char* const kinds[4] = {"folder", "pipe", "endless", "dangling"};
+  TempFolder folder;
+};
+
+TEST(ReadTextFile, Table) {
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t capacity;
+    bool ok;
+    std::string text;
+  } cases[] = {
+      {"crlf", "Bank\r\nof Tests\r\n", 100, true, "Bank\nof Tests\n"},
+      {"lone-cr", "a\rb", 100, true, "a\rb"},
+      {"exact", "12345", 5, true, "12345"},
+      {"too-large", "123456", 5, false, ""},
+      {"empty", "", 10, true, ""},
+  };
+  for (const Case& c : cases) {
+    std::string text = "old";
+    EXPECT_EQ(ReadTextFile(folder.Write(c.name, c.bytes), text, c.capacity), c.ok) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+  std::string text;
+  EXPECT_FALSE(ReadTextFile(folder.File("missing.txt"), text, 100));
+}
+
+TEST(ReadTextFileHead, ReadsTheStartOfTheFileInTextMode) {
+  TempFolder folder;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t maxChars;
+    std::string text;
+  } cases[] = {
+      {"shorter", "Bank\r\nof Tests", 100, "Bank\nof Tests"},
+      // The bound counts characters as text mode delivers them.
+      {"cut", "ab\r\ncd\r\nef", 5, "ab\ncd"},
+      {"exact", "12345", 5, "12345"},
+      {"empty", "", 5, ""},
+  };
+  for (const Case& c : cases) {
+    std::string text = "old";
+    EXPECT_TRUE(ReadTextFileHead(folder.Write(c.name, c.bytes), text, c.maxChars)) << c.name;
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+}
+
+TEST(ReadTextFileHead, AHugeFileIsReadOnlyUpToTheBound) {
+  TempFolder folder;
+  const std::string path = folder.Write("huge.txt", "Start of the text");
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse, a terabyte
+  std::string text;
+  ASSERT_TRUE(ReadTextFileHead(path, text, 64 * 1024));
+  EXPECT_EQ(text.size(), 64u * 1024);
+  EXPECT_EQ(text.substr(0, 17), "Start of the text");
+}
+
+TEST_F(SpecialFiles, AreNotRead) {
+  for (const char* kind : kinds) {
+    SCOPED_TRACE(kind);
+    std::string text = "old";
+    EXPECT_FALSE(ReadTextFileHead(folder.File(kind), text, 100));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(ReadTextFile(folder.File(kind), text, 100));
+  }
+}
+
+TEST_F(SpecialFiles, GiveNoQuestions) {
+  for (const char* kind : kinds) {
+    CQuestionList list(folder.File(kind));
+    EXPECT_EQ(list.GetCount(), 0) << kind;
+  }
+}
+
+TEST(QuestionList, AFileOfBlankLinesEndsAtTheBound) {
+  TempFolder folder;
+  // Blank lines are skipped, so only the bound ends the reading of this file.
+  const std::string path = folder.Write("PerQuest.txt", std::string(1 << 20, '\n') + "Late?\n");
+  CQuestionList list(path);
+  EXPECT_EQ(list.GetCount(), 0);
+  folder.Write("PerQuest.txt", "\n\nEarly?\n" + std::string(1 << 20, '\n') + "Late?\n");
+  list.LoadQuestions(path);
+  ASSERT_EQ(list.GetCount(), 1);
+  EXPECT_EQ(list.GetQuestion(0), "Early?\n");
+}
+}  // namespace
