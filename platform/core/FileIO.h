@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// The largest statement file that is read. A statement of 1,000 properties and
-// 1,000 contingent records with every text filled is well under 2 MiB, so this
-// leaves a margin of thirty and more, and refuses a huge file before it is read.
+// The largest statement file that is read. A statement is 24 KB plus under 1 KB
+// for each property with every short text full: this holds tens of thousands of
+// properties, and still refuses a huge file before a byte of it is read.
 constexpr std::size_t kMaxStatementFileBytes = std::size_t{64} << 20;
 
 enum class FileReadResult {
