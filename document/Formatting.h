@@ -13,10 +13,6 @@ std::string FormatCents(double x);
 std::int32_t ParseDollars(const std::string& text);
 // The digits and points of the text, up to a second point, rounded to cents.
 double ParseCents(const std::string& text);
-// Inches to device units, truncated toward zero.
-int Scale(double inches, int unitsPerInch);
-// x + 0.5 truncated toward zero.
-int RoundToInt(double x);
 // The whole file in text mode (CR LF read as LF) when it holds at most capacity
 // bytes; false when it cannot be opened or is larger.
 bool ReadTextFile(const std::string& path, std::string& text, std::size_t capacity);
