@@ -13,10 +13,6 @@ std::string FormatCents(double x);
 std::int32_t ParseDollars(const std::string& text);
 // The digits and points of the text, up to a second point, rounded to cents.
 double ParseCents(const std::string& text);
-// Inches to device units, truncated toward zero.
-int Scale(double inches, int unitsPerInch);
-// x + 0.5 truncated toward zero.
-int RoundToInt(double x);
 // Normalises the 13-byte phone field in place.
 void FormatPhoneNumber(char (&phone)[13]);
 // Normalises the 12-byte social-security field in place.

@@ -2,13 +2,15 @@
 // The bank's identity and legal wording on page 1 of both statements: its logo
 // from "Banklogo.bmp" beside the program (or, when no logo can be drawn, its
 // name from "BankName.txt"), and the legal text from "NuvLegal.txt" above the
-// signature and date lines.
+// signature and date lines (SignatureBlock.h draws them).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "print/BalanceSheet.h"
+#include "platform/core/WinTypes.h"
+
+class CDC;
 
 // The logo and bank-name files; empty until InitBankFilePaths, and then read
 // from the program folder as it is at that moment.
@@ -45,7 +47,6 @@ std::string ReadBankName();
 void DrawLogo(CDC* pDC, RECT logoBox, int U);
 void DrawBlankLogo(CDC* pDC, RECT logoBox, int U);
 
-// The legal text under the balance sheet (from rowY[22], 1.25 inches tall on
-// the filled page, 1.4 on the blank one) and the signature row below it.
-void DrawSignatureBlock(CDC* pDC, const BalanceSheetLayout& sheet);
-void DrawBlankSignatureBlock(CDC* pDC, const BalanceSheetLayout& sheet);
+// The legal text from "NuvLegal.txt" as one paragraph (line breaks as
+// blanks); false when the file cannot be read.
+bool ReadLegalText(std::string& text);

@@ -4,7 +4,10 @@
 #include "platform/core/Services.h"
 #include "print/BankLogo.h"
 #include "print/DrawingPrimitives.h"
+#include "print/PageDrawing.h"
+#include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
+#include "print/SignatureBlock.h"
 
 namespace {
 
@@ -41,8 +44,9 @@ BlankPageGeometry LayoutBlankPage(int horzRes, int vertRes) {
   g.R = {kInset, kInset, horzRes - kInset, vertRes - kInset};
   g.W = g.R.right - g.R.left;
   g.H = g.R.bottom - g.R.top;
-  g.U = g.H / 11;
-  g.Ux = (2 * g.W) / 17;
+  const PageContext page = MakePageContext(g.R);
+  g.U = page.U;
+  g.Ux = page.Ux;
   const int U = g.U;
   const int Ux = g.Ux;
   g.logo = {g.R.left + Scale(0.1, U), g.R.top + Scale(0.1, Ux), g.R.left + Scale(3.0, U),
@@ -137,17 +141,18 @@ void PrintBlankStatement(CDC* pDC) {
   pDC->StartPage();
   DrawBlankFirstPage(pDC, g);
   pDC->EndPage();
-  void (*const formPages[])(CDC*, RECT) = {PrintBlankPage2, PrintBlankPage3, PrintBlankPage4,
-                                           PrintBlankPage5, PrintBlankPage6, PrintBlankPage7,
-                                           PrintBlankPage8, PrintBlankPage9};
+  const PageContext page = MakePageContext(g.R);
+  void (*const formPages[])(CDC*, const PageContext&) = {
+      PrintBlankPage2, PrintBlankPage3, PrintBlankPage4, PrintBlankPage5,
+      PrintBlankPage6, PrintBlankPage7, PrintBlankPage8, PrintBlankPage9};
   for (auto* printPage : formPages) {
     pDC->StartPage();
-    printPage(pDC, g.R);
+    printPage(pDC, page);
     pDC->EndPage();
   }
   for (int purpose : {2, 3}) {
     pDC->StartPage();
-    PrintLoanChecklist(pDC, g.R, purpose);
+    PrintLoanChecklist(pDC, page, purpose);
     pDC->EndPage();
   }
   pDC->EndDoc();

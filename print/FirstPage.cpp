@@ -4,7 +4,10 @@
 #include "document/WortholioDoc.h"
 #include "print/BankLogo.h"
 #include "print/DrawingPrimitives.h"
+#include "print/PageDrawing.h"
+#include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
+#include "print/SignatureBlock.h"
 
 namespace {
 
@@ -47,12 +50,13 @@ void DrawApplicantColumn(CDC* pDC, const FirstPageGeometry& g, int left, int rig
 
 }  // namespace
 
-FirstPageGeometry LayoutFirstPage(RECT page) {
+FirstPageGeometry LayoutFirstPage(const PageContext& context) {
   FirstPageGeometry g;
+  const RECT& page = context.rect;
   g.W = page.right - page.left;
   g.H = page.bottom - page.top;
-  g.U = g.H / 11;
-  g.Ux = (2 * g.W) / 17;
+  g.U = context.U;
+  g.Ux = context.Ux;
   const int U = g.U;
   const int Ux = g.Ux;
   g.logo = {page.left + Scale(0.1, U), page.top + Scale(0.1, Ux), page.left + Scale(2.0, U),
@@ -111,11 +115,12 @@ void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholio
                    FALSE, g.U);
 }
 
-void PrintFirstPage(CDC* pDC, const CWortholioDoc* doc, RECT page, int pageTotal) {
+void PrintFirstPage(CDC* pDC, const PageContext& page) {
+  const CWortholioDoc* doc = page.doc;
   if (pDC == nullptr || doc == nullptr) return;
   const FirstPageGeometry g = LayoutFirstPage(page);
   DrawLogo(pDC, g.logo, g.U);
-  DrawFirstPageTitle(pDC, g, doc, pageTotal);
+  DrawFirstPageTitle(pDC, g, doc, page.pageTotal);
   DrawApplicantSection(pDC, g, doc);
   DrawBalanceSheet(pDC, g.sheet, doc);
   DrawSignatureBlock(pDC, g.sheet);

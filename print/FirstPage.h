@@ -4,6 +4,7 @@
 // sheet, the legal text and the signature lines. PrintFirstPage (PagePrinters.h)
 // computes the geometry once and hands it to each step.
 #include "print/BalanceSheet.h"
+#include "print/PageContext.h"
 
 class CWortholioDoc;
 
@@ -22,7 +23,7 @@ struct FirstPageGeometry {
   BalanceSheetLayout sheet;
 };
 
-FirstPageGeometry LayoutFirstPage(RECT page);
+FirstPageGeometry LayoutFirstPage(const PageContext& page);
 
 // "Personal Financial Statement" and "Page 1 of pageTotal - Current as of ...".
 void DrawFirstPageTitle(CDC* pDC, const FirstPageGeometry& g, const CWortholioDoc* doc,

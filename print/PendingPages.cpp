@@ -1,17 +1,17 @@
 // Pages whose printers are not written yet: they come out empty.
 #include "print/PagePrinters.h"
 
-void PrintRealEstatePage(CDC*, const CWortholioDoc*, int, int, int, RECT) {}
-void PrintContingentRealEstatePage(CDC*, const CWortholioDoc*, int, int, int, RECT) {}
-void PrintLegalQuestionsPage(CDC*, const CWortholioDoc*, RECT, int, int) {}
-void PrintCashFlowPage(CDC*, const CWortholioDoc*, RECT, int, int) {}
-void PrintRatiosPage(CDC*, const CWortholioDoc*, RECT, int, int) {}
-void PrintLoanChecklist(CDC*, RECT, int) {}
-void PrintBlankPage2(CDC*, RECT) {}
-void PrintBlankPage3(CDC*, RECT) {}
-void PrintBlankPage4(CDC*, RECT) {}
-void PrintBlankPage5(CDC*, RECT) {}
-void PrintBlankPage6(CDC*, RECT) {}
-void PrintBlankPage7(CDC*, RECT) {}
-void PrintBlankPage8(CDC*, RECT) {}
-void PrintBlankPage9(CDC*, RECT) {}
+void PrintRealEstatePage(CDC*, const PageContext&, int, int) {}
+void PrintContingentRealEstatePage(CDC*, const PageContext&, int, int) {}
+void PrintLegalQuestionsPage(CDC*, const PageContext&, int) {}
+void PrintCashFlowPage(CDC*, const PageContext&, int) {}
+void PrintRatiosPage(CDC*, const PageContext&, int) {}
+void PrintLoanChecklist(CDC*, const PageContext&, int) {}
+void PrintBlankPage2(CDC*, const PageContext&) {}
+void PrintBlankPage3(CDC*, const PageContext&) {}
+void PrintBlankPage4(CDC*, const PageContext&) {}
+void PrintBlankPage5(CDC*, const PageContext&) {}
+void PrintBlankPage6(CDC*, const PageContext&) {}
+void PrintBlankPage7(CDC*, const PageContext&) {}
+void PrintBlankPage8(CDC*, const PageContext&) {}
+void PrintBlankPage9(CDC*, const PageContext&) {}

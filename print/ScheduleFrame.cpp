@@ -1,26 +1,29 @@
 #include "print/ScheduleFrame.h"
 
-#include "document/Formatting.h"
-#include "platform/core/CDC.h"
-#include "print/DrawingPrimitives.h"
-#include "print/StatementPrintJob.h"
+#include <algorithm>
 
-CScheduleFrame::CScheduleFrame(CDC* pDC, int U, int pageWidth, const ScheduleLayout& layout,
-                               int y, int rows)
-    : m_pDC(pDC), m_nU(U), m_layout(layout), m_nRow(Scale(layout.rowInches, U)) {
-  m_rcBox = RECT{2, y, pageWidth - 2, y + (rows > 0 ? rows : 0) * m_nRow};
-  if (layout.widths.empty()) return;
+#include "platform/core/CDC.h"
+#include "print/PageGeometry.h"
+
+CScheduleFrame::CScheduleFrame(CDC* pDC, const PageContext& page, const ScheduleLayout& layout,
+                               double rowInches, int top, int rows, int gap)
+    : m_pDC(pDC), m_nU(page.U), m_layout(layout), m_nRow(Scale(rowInches, page.U)), m_nGap(gap) {
+  // The right edge is taken from the width, not from rect.right: on the blank
+  // statement's inset area the boxes end short of it, as the printed forms do.
+  const int width = page.rect.right - page.rect.left;
+  m_rcBox = RECT{page.rect.left + 2, top, width - 2, top + (rows > 0 ? rows : 0) * m_nRow};
+  if (layout.columns.empty()) return;
   // Each edge is the previous one plus its own truncated width, so the
   // truncations add up along the row, as the printed forms have them.
+  std::vector<std::pair<int, int>> columns;
   int x = m_rcBox.left;
-  for (double inches : layout.widths) {
-    int next = x + Scale(inches, U);
-    m_columns.emplace_back(x, next);
+  for (std::size_t k = 0; k + 1 < layout.columns.size(); ++k) {
+    int next = x + Scale(layout.columns[k].width, m_nU);
+    columns.emplace_back(x, next);
     x = next;
   }
-  m_columns.emplace_back(x, m_rcBox.right);
-  for (std::size_t k = 0; k + 1 < m_columns.size(); ++k) m_gridEdges.push_back(m_columns[k].second);
-  if (layout.gridAtRight) m_gridEdges.push_back(m_rcBox.right);
+  columns.emplace_back(x, m_rcBox.right);
+  SetColumns(std::move(columns));
 }
 
 void CScheduleFrame::SetColumns(std::vector<std::pair<int, int>> columns) {
@@ -44,23 +47,53 @@ void CScheduleFrame::DrawFrame() {
   DrawTitleBox(m_pDC, box.left, box.top, box.right, box.bottom, m_layout.title, m_nRow, m_nU);
 
   const int headTop = box.top + m_nRow;
-  for (const ScheduleHead& head : m_layout.heads) {
-    if (head.column < 0 || head.column >= static_cast<int>(m_columns.size())) continue;
-    int top = headTop + head.headRow * m_nRow;
-    int bottom = top + head.rows * m_nRow;
-    const auto& [left, right] = m_columns[head.column];
+  auto drawHead = [&](int column, int headRow, int rows, const char* text, int points,
+                      BOOL wrap) {
+    if (column < 0 || column >= static_cast<int>(m_columns.size())) return;
+    int top = headTop + headRow * m_nRow;
+    int bottom = top + rows * m_nRow;
+    const auto& [left, right] = m_columns[column];
     if (m_layout.boldHeadCells)
-      DrawBoldHeadCell(m_pDC, head.points, left, top, right, bottom, head.text, head.wrap, m_nU);
+      DrawBoldHeadCell(m_pDC, points, left, top, right, bottom, text, wrap, m_nU);
     else
-      DrawHeadCell(m_pDC, head.points, left, top, right, bottom, head.text, head.wrap, m_nU,
-                   FW_BOLD);
+      DrawHeadCell(m_pDC, points, left, top, right, bottom, text, wrap, m_nU, FW_BOLD);
+  };
+  for (std::size_t k = 0; k < m_layout.columns.size(); ++k) {
+    const ScheduleColumn& c = m_layout.columns[k];
+    if (c.head != nullptr)
+      drawHead(static_cast<int>(k), 0, m_layout.headRows, c.head, c.headPoints, c.headWrap);
   }
+  for (const ScheduleHead& head : m_layout.heads)
+    drawHead(head.column, head.headRow, head.rows, head.text, head.points, head.wrap);
 
   int gridTop = m_layout.gridFromHeadRow ? headTop : headTop + m_layout.headRows * m_nRow;
   int step = m_layout.recordRows * m_nRow;
   if (step > 0)
     DrawGrid(m_pDC, box.left, gridTop, box.right, box.bottom, step, m_gridEdges.data(),
              static_cast<int>(m_gridEdges.size()));
+}
+
+int CScheduleFrame::RecordCapacity() const {
+  if (m_nRow <= 0 || m_layout.recordRows <= 0) return 0;
+  const int rows = (m_rcBox.bottom - m_rcBox.top) / m_nRow - 1 - m_layout.headRows;
+  return rows > 0 ? rows / m_layout.recordRows : 0;
+}
+
+std::vector<ScheduleRecord> CScheduleFrame::Records(int slots,
+                                                    const std::function<bool(int)>& prints,
+                                                    SkippedSlot skipped) const {
+  std::vector<ScheduleRecord> records;
+  const int capacity = RecordCapacity();
+  int row = 0;
+  for (int slot = 0; slot < slots && row < capacity; ++slot) {
+    if (!prints || prints(slot)) {
+      records.push_back({slot, RecordTop(row)});
+      ++row;
+    } else if (skipped == SkippedSlot::KeepsItsRows) {
+      ++row;
+    }
+  }
+  return records;
 }
 
 int CScheduleFrame::RecordTop(int record) const {
@@ -80,4 +113,12 @@ void CScheduleFrame::DrawCell(int column, int top, int rows, const std::string& 
                align);
 }
 
-int CScheduleFrame::End() const { return m_rcBox.bottom + g_nScheduleGap; }
+void CScheduleFrame::DrawRow(int top, const std::vector<std::string>& texts) const {
+  const std::size_t n = std::min(texts.size(), m_layout.columns.size());
+  for (std::size_t k = 0; k < n && k < m_columns.size(); ++k) {
+    const ScheduleColumn& c = m_layout.columns[k];
+    DrawCell(static_cast<int>(k), top, m_layout.recordRows, texts[k], c.points, c.wrap, c.align);
+  }
+}
+
+int CScheduleFrame::End() const { return m_rcBox.bottom + m_nGap; }

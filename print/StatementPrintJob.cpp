@@ -5,12 +5,13 @@
 #include <string>
 
 #include "document/Formatting.h"
-#include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/CDC.h"
 #include "platform/core/Services.h"
 #include "print/DrawingPrimitives.h"
+#include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
+#include "print/ScheduleTable.h"
 
 int g_bLoanChecklistPage = 0;
 int g_nScheduleGap = 0;
@@ -18,23 +19,6 @@ int g_nScheduleGap = 0;
 namespace {
 
 constexpr const char* kPrintingError = "Printing Error";
-
-int Clamp(int count, int size) { return std::clamp(count, 0, size); }
-
-// A section's entries as the planner counts them: a single record counts only
-// when it was given a name, since a new statement always has one empty slot.
-int CountIfNamed(int count, bool firstNamed) {
-  if (count >= 2) return std::min(count, kMaxRecords);
-  if (count == 1) return firstNamed ? 1 : 0;
-  return 0;
-}
-
-bool IsScheduleItem(int code) { return code >= PRINTITEM_CASH && code <= PRINTITEM_VEHICLES; }
-
-// The row height of a schedule's box, in inches; life insurance rows are taller.
-double ScheduleRowInches(int schedule) {
-  return schedule == PRINTITEM_LIFE_INSURANCE ? 0.3 : 0.2;
-}
 
 }  // namespace
 
@@ -63,103 +47,33 @@ void CStatementPrintJob::AppendItem(int item) {
 int CStatementPrintJob::EstimateScheduleHeight(int schedule, int rowHeight) {
   const int gap = Scale(0.125, m_nUnitsPerInch);
   g_nScheduleGap = gap;
-  if (m_pDoc == nullptr) return 0;
-  const CWortholioDoc& d = *m_pDoc;
-
-  int n = 0;
-  int rows = 0;
-  switch (schedule) {
-    case PRINTITEM_CASH:
-      n = CountIfNamed(d.m_nCashAccountCount, !FieldEmpty(d.m_aCashAccounts[0].szInstitution));
-      rows = n + 2;
-      break;
-    case PRINTITEM_INVESTMENTS:
-      n = CountNonRetirementInvestments(&d);
-      rows = 2 * n + 3;
-      break;
-    case PRINTITEM_RETIREMENT:
-      n = CountRetirementInvestments(&d);
-      rows = 2 * n + 3;
-      break;
-    case PRINTITEM_RECEIVABLES:
-      n = CountIfNamed(d.m_nReceivableCount, !FieldEmpty(d.m_aReceivables[0].szDebtorName));
-      rows = 2 * n + 3;
-      break;
-    case PRINTITEM_LIFE_INSURANCE:
-      n = CountIfNamed(d.m_nLifePolicyCount, !FieldEmpty(d.m_aLifePolicies[0].szCompany));
-      rows = n + 2;
-      break;
-    case PRINTITEM_CARDS_AND_NOTES:
-      n = CountIfNamed(d.m_nCreditCardCount, !FieldEmpty(d.m_aCreditCards[0].szCardName)) +
-          CountIfNamed(d.m_nOtherNoteCount, !FieldEmpty(d.m_aOtherNotes[0].szAccountName));
-      rows = n + 2;
-      break;
-    case PRINTITEM_BANK_NOTES:
-      n = CountIfNamed(d.m_nBankNoteCount, !FieldEmpty(d.m_aBankNotes[0].szBankName));
-      rows = n + 3;
-      break;
-    case PRINTITEM_CONTINGENT:
-      n = CountIfNamed(d.m_nContingentCount,
-                       !FieldEmpty(d.m_aContingentLiabilities[0].szPurpose));
-      rows = n + 2;
-      break;
-    case PRINTITEM_BUSINESS_ASSETS: {
-      int g = 0;
-      for (const AssetLine& line : d.m_aBusinessAssets)
-        if (line.nValue > 0) ++g;
-      n = (g + 1) / 2;
-      rows = n + 2;
-      break;
-    }
-    case PRINTITEM_VEHICLES:
-      n = CountIfNamed(d.m_nVehicleCount, !FieldEmpty(d.m_aVehicles[0].szModelYear) ||
-                                              !FieldEmpty(d.m_aVehicles[0].szMake));
-      rows = n + 2;
-      break;
-    default:
-      return 0;
-  }
+  const ScheduleEntry* entry = FindSchedule(schedule);
+  if (m_pDoc == nullptr || entry == nullptr) return 0;
+  const int n = entry->planEntries(*m_pDoc);
   if (n <= 0) return 0;
-  return gap + rowHeight * rows;
+  return gap + rowHeight * (entry->planRowsPerEntry * n + entry->planFixedRows);
 }
 
 int CStatementPrintJob::ScheduleRowCount(int schedule) const {
-  if (m_pDoc == nullptr) return 0;
-  const CWortholioDoc& d = *m_pDoc;
-  switch (schedule) {
-    case PRINTITEM_CASH:
-      return Clamp(d.m_nCashAccountCount, kMaxRecords) + 2;
-    case PRINTITEM_INVESTMENTS: {
-      int k = CountNonRetirementInvestments(&d);
-      return k > 0 ? 3 + 2 * k : 0;
-    }
-    case PRINTITEM_RETIREMENT: {
-      int k = CountRetirementInvestments(&d);
-      return k > 0 ? 3 + 2 * k : 0;
-    }
-    case PRINTITEM_RECEIVABLES:
-      return 3 + 2 * Clamp(d.m_nReceivableCount, kMaxRecords);
-    case PRINTITEM_LIFE_INSURANCE:
-      return Clamp(d.m_nLifePolicyCount, kMaxRecords) + 2;
-    case PRINTITEM_CARDS_AND_NOTES:
-      return CountCardAndNoteNames(&d) + 2;
-    case PRINTITEM_BANK_NOTES:
-      return 3 + 2 * Clamp(d.m_nBankNoteCount, kMaxRecords);
-    case PRINTITEM_CONTINGENT:
-      return Clamp(d.m_nContingentCount, kMaxRecords) + 2;
-    case PRINTITEM_BUSINESS_ASSETS:
-      return 5;
-    case PRINTITEM_VEHICLES:
-      return Clamp(d.m_nVehicleCount, kMaxRecords) + 2;
-    default:
-      return 0;
-  }
+  const ScheduleEntry* entry = FindSchedule(schedule);
+  if (m_pDoc == nullptr || entry == nullptr) return 0;
+  return entry->boxRows(*m_pDoc);
 }
 
 int CStatementPrintJob::DrawnScheduleHeight(int schedule, int U) const {
   int rows = ScheduleRowCount(schedule);
   if (rows <= 0) return 0;
-  return rows * Scale(ScheduleRowInches(schedule), U) + Scale(0.125, U);
+  return rows * Scale(FindSchedule(schedule)->rowInches, U) + Scale(0.125, U);
+}
+
+PageContext CStatementPrintJob::SchedulePage() const {
+  return PageContext{m_rcPage, m_nUnitsPerInch, m_nUnitsPerInchX, m_pDoc, GetPageTotal()};
+}
+
+CScheduleFrame CStatementPrintJob::OpenSchedule(CDC* pDC, int item, int y) const {
+  const ScheduleEntry& entry = *FindSchedule(item);
+  return CScheduleFrame(pDC, SchedulePage(), *entry.layout, entry.rowInches, y,
+                        ScheduleRowCount(item), g_nScheduleGap);
 }
 
 int CStatementPrintJob::PaginateStatement() {
@@ -178,9 +92,9 @@ int CStatementPrintJob::PaginateStatement() {
   bool pageEmpty = true;
   int budget = kScheduleBudget;
   int drawn = 0;  // from the first schedule's top to the next one's
-  for (int s = PRINTITEM_CASH; s <= PRINTITEM_VEHICLES; ++s) {
-    int a = s <= PRINTITEM_RETIREMENT ? Scale(0.2, kPlanUnitsPerInch)
-                                      : Scale(0.15, kPlanUnitsPerInch);
+  for (const ScheduleEntry& entry : ScheduleEntries()) {
+    const int s = entry.item;
+    int a = Scale(entry.planRowInches, kPlanUnitsPerInch);
     int h = EstimateScheduleHeight(s, a);
     if (h == 0) continue;
     int height = DrawnScheduleHeight(s, kPlanUnitsPerInch);
@@ -252,12 +166,12 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
                           MB_TOPMOST);
     return FALSE;
   }
-  m_nUnitsPerInch = m_rcPage.bottom / 11;
-  m_nUnitsPerInchX = (2 * m_rcPage.right) / 17;
+  const PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());
+  m_nUnitsPerInch = context.U;
+  m_nUnitsPerInchX = context.Ux;
   g_nScheduleGap = Scale(0.125, m_nUnitsPerInch);
 
   const PageItems& items = m_aPageItems[page - 1];
-  const int total = GetPageTotal();
   const int ordinal =
       items[0] == PRINTITEM_REAL_ESTATE_PAGE || items[0] == PRINTITEM_RE_CONTINGENT_PAGE
           ? PageOrdinal(page)
@@ -265,30 +179,22 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
   int y = 0;
   for (int i = 0; i < kItemsPerPage && items[i] >= 1; ++i) {
     const int code = items[i];
-    if (IsScheduleItem(code) && i == 0) y = DrawPageHeader(pDC, page);
+    if (const ScheduleEntry* schedule = FindSchedule(code)) {
+      if (i == 0) y = DrawPageHeader(pDC, page);
+      if (schedule->printer != nullptr) y = (this->*schedule->printer)(pDC, y);
+      continue;
+    }
     switch (code) {
-      case PRINTITEM_CASH: y = DrawCashSchedule(pDC, y); break;
-      case PRINTITEM_INVESTMENTS: y = DrawInvestmentSchedule(pDC, y); break;
-      case PRINTITEM_RETIREMENT: y = DrawRetirementSchedule(pDC, y); break;
-      case PRINTITEM_RECEIVABLES: y = DrawReceivableSchedule(pDC, y); break;
-      case PRINTITEM_LIFE_INSURANCE: y = DrawLifeInsuranceSchedule(pDC, y); break;
-      case PRINTITEM_CARDS_AND_NOTES: y = DrawCreditCardSchedule(pDC, y); break;
-      case PRINTITEM_BANK_NOTES: y = DrawBankNoteSchedule(pDC, y); break;
-      case PRINTITEM_CONTINGENT: y = DrawContingentSchedule(pDC, y); break;
-      case PRINTITEM_BUSINESS_ASSETS: y = DrawBusinessAssetSchedule(pDC, y); break;
-      case PRINTITEM_VEHICLES: y = DrawVehicleSchedule(pDC, y); break;
-      case PRINTITEM_REAL_ESTATE_PAGE:
-        PrintRealEstatePage(pDC, m_pDoc, page, total, ordinal, m_rcPage);
-        break;
+      case PRINTITEM_REAL_ESTATE_PAGE: PrintRealEstatePage(pDC, context, page, ordinal); break;
       case PRINTITEM_RE_CONTINGENT_PAGE:
-        PrintContingentRealEstatePage(pDC, m_pDoc, page, total, ordinal, m_rcPage);
+        PrintContingentRealEstatePage(pDC, context, page, ordinal);
         break;
-      case PRINTITEM_FIRST_PAGE: PrintFirstPage(pDC, m_pDoc, m_rcPage, total); break;
-      case PRINTITEM_LEGAL_PAGE: PrintLegalQuestionsPage(pDC, m_pDoc, m_rcPage, page, total); break;
-      case PRINTITEM_CASH_FLOW_PAGE: PrintCashFlowPage(pDC, m_pDoc, m_rcPage, page, total); break;
-      case PRINTITEM_RATIOS_PAGE: PrintRatiosPage(pDC, m_pDoc, m_rcPage, page, total); break;
+      case PRINTITEM_FIRST_PAGE: PrintFirstPage(pDC, context); break;
+      case PRINTITEM_LEGAL_PAGE: PrintLegalQuestionsPage(pDC, context, page); break;
+      case PRINTITEM_CASH_FLOW_PAGE: PrintCashFlowPage(pDC, context, page); break;
+      case PRINTITEM_RATIOS_PAGE: PrintRatiosPage(pDC, context, page); break;
       case PRINTITEM_LOAN_CHECKLIST:
-        PrintLoanChecklist(pDC, m_rcPage, m_pDoc != nullptr ? m_pDoc->m_nPrintPurpose : 0);
+        PrintLoanChecklist(pDC, context, m_pDoc != nullptr ? m_pDoc->m_nPrintPurpose : 0);
         break;
       default:
         break;  // never planned
@@ -338,15 +244,3 @@ int CStatementPrintJob::DrawPageHeader(CDC* pDC, int page) {
   }
   return Scale(1.0, U);
 }
-
-// Schedules 1 to 8 are planned and sized already; their printers come with
-// their own tables and, until then, draw nothing and hand y on unchanged.
-int CStatementPrintJob::DrawCashSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawInvestmentSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawRetirementSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawReceivableSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawLifeInsuranceSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawCreditCardSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawBankNoteSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawContingentSchedule(CDC*, int y) { return y; }
-int CStatementPrintJob::DrawBusinessAssetSchedule(CDC*, int y) { return y; }

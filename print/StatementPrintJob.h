@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "print/PageContext.h"
 
 class CDC;
+class CScheduleFrame;
 class CWortholioDoc;
 
 // What a page of the plan holds, top down. Codes 1 to 10 are also the
-// schedule numbers of EstimateScheduleHeight.
+// schedule numbers of EstimateScheduleHeight; each has its entry in the
+// schedule table (ScheduleTable.h).
 enum PrintItem : int {
   PRINTITEM_CASH = 1,
   PRINTITEM_INVESTMENTS = 2,
@@ -70,18 +73,16 @@ class CStatementPrintJob {
   // The head of a schedule page; returns the y where its first schedule starts.
   int DrawPageHeader(CDC* pDC, int page);
 
-  // The schedule printers: each draws its schedule with the top of its box at
-  // y and returns the y for the next one.
-  int DrawCashSchedule(CDC* pDC, int y);
-  int DrawInvestmentSchedule(CDC* pDC, int y);
-  int DrawRetirementSchedule(CDC* pDC, int y);
-  int DrawReceivableSchedule(CDC* pDC, int y);
-  int DrawLifeInsuranceSchedule(CDC* pDC, int y);
-  int DrawCreditCardSchedule(CDC* pDC, int y);
-  int DrawBankNoteSchedule(CDC* pDC, int y);
-  int DrawContingentSchedule(CDC* pDC, int y);
-  int DrawBusinessAssetSchedule(CDC* pDC, int y);
+  // The schedule printers, named in the schedule table: each draws its
+  // schedule with the top of its box at y and returns the y for the next one.
   int DrawVehicleSchedule(CDC* pDC, int y);
+
+  // The context the schedule printers draw in: the page as PrintPage set it up.
+  PageContext SchedulePage() const;
+  // The frame of a schedule item at y: its layout, row height and row count
+  // from the schedule table, the gap g_nScheduleGap. The item's entry must
+  // have a layout.
+  CScheduleFrame OpenSchedule(CDC* pDC, int item, int y) const;
 
   // The Y of every "Page X of Y": the pages but the loan checklist.
   int GetPageTotal() const { return m_nPageCount - g_bLoanChecklistPage; }

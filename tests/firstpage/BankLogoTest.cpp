@@ -7,6 +7,7 @@
 #include <string>
 
 #include "print/BankLogo.h"
+#include "print/SignatureBlock.h"
 #include "tests/firstpage/PageFixture.h"
 
 namespace {

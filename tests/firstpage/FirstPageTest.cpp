@@ -18,7 +18,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 class FirstPage : public ProgramFolderFixture {
  protected:
-  void Print(int pageTotal = 6) { PrintFirstPage(&dc, &doc, kPage, pageTotal); }
+  void Print(int pageTotal = 6) { PrintFirstPage(&dc, MakePageContext(kPage, &doc, pageTotal)); }
 
   // The one text drawn in exactly this rectangle.
   const CRecordingDC::Text* FindOnly(const RECT& r) const {
@@ -48,7 +48,7 @@ class FirstPage : public ProgramFolderFixture {
 };
 
 TEST_F(FirstPage, GeometryOfALetterPageAtOneHundredUnitsPerInch) {
-  const FirstPageGeometry g = LayoutFirstPage(kPage);
+  const FirstPageGeometry g = LayoutFirstPage(MakePageContext(kPage));
   EXPECT_EQ(g.U, 100);
   EXPECT_EQ(g.Ux, 100);
   EXPECT_EQ(g.logo, (RECT{10, 10, 200, 70}));
@@ -63,7 +63,7 @@ TEST_F(FirstPage, GeometryOfALetterPageAtOneHundredUnitsPerInch) {
 
 TEST_F(FirstPage, HorizontalLengthsFollowTheWidthWhereTheFormSaysSo) {
   // A wide page: Ux = 2 x 1275 / 17 = 150 against U = 100.
-  const FirstPageGeometry g = LayoutFirstPage({0, 0, 1275, 1100});
+  const FirstPageGeometry g = LayoutFirstPage(MakePageContext({0, 0, 1275, 1100}));
   EXPECT_EQ(g.U, 100);
   EXPECT_EQ(g.Ux, 150);
   EXPECT_EQ(g.logo, (RECT{10, 15, 200, 105}));
@@ -235,7 +235,7 @@ TEST_F(FirstPage, StepsComeInOrderAndLeaveTheDcAsTheyFoundIt) {
 }
 
 TEST_F(FirstPage, NothingIsDrawnWithoutADocument) {
-  PrintFirstPage(&dc, nullptr, kPage, 5);
+  PrintFirstPage(&dc, MakePageContext(kPage, nullptr, 5));
   EXPECT_TRUE(dc.texts.empty());
   EXPECT_TRUE(dc.lines.empty());
 }

@@ -91,14 +91,23 @@ TEST_F(PrintJobTest, OneNamedEntryInEverySectionFillsPage2WithAllTenSchedules) {
   statements::OneOfEach(doc);
   job = std::make_unique<CStatementPrintJob>(&doc);
   const int expected[] = {65, 101, 101, 76, 50, 50, 63, 50, 50, 50};
-  int sum = 0;
+  // Drawn at 0.2 inch a row (Schedule 4 at 0.3), each with the gap below it.
+  const int expectedDrawn[] = {65, 101, 101, 101, 92, 65, 101, 65, 101, 65};
+  int estimated = 0;
+  int drawn = 0;
   for (int s = 1; s <= 10; ++s) {
     int a = s <= 3 ? 18 : 13;
-    EXPECT_EQ(job->EstimateScheduleHeight(s, a), expected[s - 1]) << "schedule " << s;
-    sum += expected[s - 1];
+    const int h = job->EstimateScheduleHeight(s, a);
+    EXPECT_EQ(h, expected[s - 1]) << "schedule " << s;
+    EXPECT_EQ(job->DrawnScheduleHeight(s, 90), expectedDrawn[s - 1]) << "schedule " << s;
+    estimated += h;
+    drawn += job->DrawnScheduleHeight(s, 90);
   }
-  EXPECT_EQ(sum, 656);
   EXPECT_EQ(g_nScheduleGap, 11);
+  // Why they share one page: their estimates stay under the page's budget,
+  // and the boxes they draw, the last without its gap, inside the schedule area.
+  EXPECT_LT(estimated, CStatementPrintJob::kScheduleBudget);
+  EXPECT_LE(drawn - g_nScheduleGap, CStatementPrintJob::kScheduleArea);
 
   Plan plan = Paginate();
   EXPECT_EQ(Show(plan), Show(Expected({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})));

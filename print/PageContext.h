@@ -1,0 +1,18 @@
+#pragma once
+// What every page printer is handed besides the DC: the area it draws in, the
+// units per inch of that area, the statement and the counted page total.
+#include "platform/core/WinTypes.h"
+
+class CWortholioDoc;
+
+struct PageContext {
+  RECT rect{};  // the area the page is drawn in
+  int U = 0;    // units per inch: the area's height taken as 11 inches
+  int Ux = 0;   // horizontal units per inch: its width taken as 8.5 inches
+  const CWortholioDoc* doc = nullptr;  // null on the blank statement
+  int pageTotal = 0;                   // the Y of "Page X of Y"
+};
+
+// The one place the page units are computed: U = height div 11 and
+// Ux = (2 x width) div 17.
+PageContext MakePageContext(RECT rect, const CWortholioDoc* doc = nullptr, int pageTotal = 0);
