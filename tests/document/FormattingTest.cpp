@@ -7,7 +7,7 @@
 
 #include "document/Formatting.h"
 #include "document/Records.h"
-#include "tests/document/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

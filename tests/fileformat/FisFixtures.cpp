@@ -526,22 +526,3 @@ Bytes ReadBytes(const std::string& path) {
   std::fclose(f);
   return out;
 }
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "wortho-fis-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  m_path = name.data();
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
-
-std::string TempFolder::Write(const std::string& name, const Bytes& bytes) const {
-  std::string p = File(name);
-  WriteBytes(p, bytes);
-  return p;
-}

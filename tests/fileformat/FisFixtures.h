@@ -13,6 +13,7 @@
 #include "document/REContData.h"
 #include "document/REData.h"
 #include "document/Records.h"
+#include "tests/support/TempFolder.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -97,17 +98,3 @@ std::unique_ptr<LegacyImage> TypicalLegacyImage(double version);
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
 
-// A fresh folder under the system's temporary folder, removed with its contents.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return m_path; }
-  std::string File(const std::string& name) const { return m_path + "/" + name; }
-  std::string Write(const std::string& name, const Bytes& bytes) const;
-
- private:
-  std::string m_path;
-};

@@ -4,24 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RecordingDC.h"
 #include "print/BankLogo.h"
+#include "tests/support/TempFolder.h"
 
 // A scratch folder that stands in for the program folder while it lives.
 class ProgramFolderFixture : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wortho-page-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern + "/";
-    SetProgramFolderForTesting(m_folder);
+    SetProgramFolderForTesting(m_folder.Path());
     g_szBankLogoPath.clear();
     g_szBankNamePath.clear();
   }
@@ -29,21 +24,18 @@ class ProgramFolderFixture : public testing::Test {
     SetProgramFolderForTesting("");
     g_szBankLogoPath.clear();
     g_szBankNamePath.clear();
-    std::error_code ec;
-    std::filesystem::remove_all(m_folder, ec);
   }
 
-  std::string Folder() const { return m_folder; }
+  std::string Folder() const { return m_folder.Path(); }
   std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_folder + name, std::ios::binary) << bytes;
-    return m_folder + name;
+    return m_folder.Write(name, bytes);
   }
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    return Write(name, std::string(bytes.begin(), bytes.end()));
+    return m_folder.Write(name, bytes);
   }
 
  private:
-  std::string m_folder;
+  TempFolder m_folder;
 };
 
 // A well-formed bitmap file; the fields are public so that a test can spoil one.

@@ -1,5 +1,6 @@
-// GoogleTest with a QApplication on the offscreen platform. Each test process
-// keeps its settings in a folder of its own, so tests can run side by side.
+// The main of every GoogleTest program that needs Qt: a QApplication on the
+// offscreen platform unless told otherwise. Each test process keeps its
+// settings in a folder of its own, so tests can run side by side.
 #include <gtest/gtest.h>
 
 #include <QApplication>
