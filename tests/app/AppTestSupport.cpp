@@ -1,4 +1,4 @@
-#include "tests/app/AppTestSupport.h"
+#include "AppTestSupport.h"
 
 #include <QApplication>
 #include <QDialog>

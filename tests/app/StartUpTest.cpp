@@ -9,7 +9,7 @@
 
 #include "app/Resource.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/app/AppTestSupport.h"
+#include "AppTestSupport.h"
 
 namespace {
 using StartUpTest = AppTest;

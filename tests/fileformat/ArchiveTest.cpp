@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/core/CArchive.h"
-#include "tests/fileformat/FisFixtures.h"
+#include "tests/support/FisFixtures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "document/WortholioDoc.h"
-#include "tests/fileformat/DocFixture.h"
+#include "DocFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/CArchive.h"
-#include "tests/fileformat/FisFixtures.h"
+#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
 
 class DocTest : public ::testing::Test {

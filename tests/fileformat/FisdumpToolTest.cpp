@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fileformat/FisFixtures.h"
+#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

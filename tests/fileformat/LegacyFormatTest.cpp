@@ -3,7 +3,7 @@
 // that only these files get.
 #include <cstring>
 
-#include "tests/fileformat/DocFixture.h"
+#include "DocFixture.h"
 
 namespace {
 

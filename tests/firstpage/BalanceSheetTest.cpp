@@ -8,7 +8,7 @@
 
 #include "document/WortholioDoc.h"
 #include "print/BalanceSheet.h"
-#include "tests/firstpage/PageFixture.h"
+#include "PageFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "print/BankLogo.h"
-#include "tests/firstpage/PageFixture.h"
+#include "PageFixture.h"
 
 namespace {
 

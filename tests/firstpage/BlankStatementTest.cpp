@@ -7,7 +7,7 @@
 
 #include "print/BlankStatement.h"
 #include "print/PagePrinters.h"
-#include "tests/firstpage/PageFixture.h"
+#include "PageFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

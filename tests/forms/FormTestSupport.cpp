@@ -1,4 +1,4 @@
-#include "tests/forms/FormTestSupport.h"
+#include "FormTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

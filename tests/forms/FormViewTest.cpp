@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "tests/forms/FormTestSupport.h"
+#include "FormTestSupport.h"
 
 namespace {
 enum : int {

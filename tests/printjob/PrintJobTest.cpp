@@ -19,7 +19,7 @@
 #include "platform/core/RecordingDC.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
-#include "tests/printjob/Statements.h"
+#include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

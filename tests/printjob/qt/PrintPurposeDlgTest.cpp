@@ -13,8 +13,8 @@
 #include "print/PrintPurposeDlg.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
-#include "tests/printjob/Statements.h"
-#include "tests/printjob/qt/QtPrintSupport.h"
+#include "tests/support/Statements.h"
+#include "QtPrintSupport.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/printjob/qt/QtPrintSupport.h"
+#include "QtPrintSupport.h"
 
 #include <QFile>
 #include <QProcess>

@@ -10,8 +10,8 @@
 
 #include "document/WortholioDoc.h"
 #include "print/StatementPrintJob.h"
-#include "tests/printjob/Statements.h"
-#include "tests/printjob/qt/QtPrintSupport.h"
+#include "tests/support/Statements.h"
+#include "QtPrintSupport.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/fileformat/FisFixtures.h"
+#include "tests/support/FisFixtures.h"
 
 #include <unistd.h>
 
