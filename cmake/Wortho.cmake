@@ -52,3 +52,19 @@ function(wortho_offscreen_tests)
   file(WRITE ${script} "set_tests_properties(\${${W_TARGET}_tests} PROPERTIES ENVIRONMENT \"${env}\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
+
+# wortho_qt_gtest(NAME [TIMEOUT seconds] SOURCES files... LINK libs...)
+# A GoogleTest program that runs on Qt, with the shared Qt test main, on the
+# offscreen platform.
+function(wortho_qt_gtest name)
+  cmake_parse_arguments(W "" "TIMEOUT" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${W_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${W_LINK} wortho_qt_test_main Qt6::Test
+                        GTest::gtest GTest::gmock)
+  set(timeout)
+  if(W_TIMEOUT)
+    set(timeout TIMEOUT ${W_TIMEOUT})
+  endif()
+  wortho_offscreen_tests(TARGET ${name} ${timeout})
+endfunction()

@@ -1,7 +1,7 @@
 // The ten-minute autosave and Save and Exit.
 #include <filesystem>
 
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 using AutoSaveTest = AppTest;

@@ -11,7 +11,7 @@
 #include "app/SectionForms.h"
 #include "document/SectionIds.h"
 #include "platform/qt/AfxRes.h"
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 using FileCommandsTest = AppTest;

@@ -5,7 +5,7 @@
 #include "app/SectionForms.h"
 #include "app/SectionNavigation.h"
 #include "document/SectionIds.h"
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 TEST(NavigationOrderTest, FollowsTheTreeWithTheLoadedQuestions) {

@@ -9,7 +9,7 @@
 
 #include "app/Resource.h"
 #include "platform/core/ProgramFolder.h"
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 using StartUpTest = AppTest;

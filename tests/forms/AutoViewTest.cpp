@@ -8,7 +8,7 @@
 
 #include "document/SectionTotals.h"
 #include "forms/AutoView.h"
-#include "FormTestSupport.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace {
 void SetVehicle(CWortholioDoc& doc, int i, const char* make, const char* year) {

@@ -18,7 +18,7 @@
 
 #include "app/SectionForms.h"
 #include "document/SectionIds.h"
-#include "FormTestSupport.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace {
 // The right pane of an 800 x 600 main window.

@@ -1,4 +1,4 @@
-#include "FormTestSupport.h"
+#include "tests/forms/FormTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "FormTestSupport.h"
+#include "tests/forms/FormTestSupport.h"
 
 namespace {
 enum : int {
