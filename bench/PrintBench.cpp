@@ -13,7 +13,7 @@
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
 #include "print/StatementPrintJob.h"
-#include "tests/printjob/Statements.h"
+#include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -23,3 +23,48 @@ function(wortho_gtest name)
   target_link_libraries(${name} PRIVATE ${W_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
+
+# wortho_offscreen_tests(TARGET program [QTEST NAME test] [TIMEOUT seconds])
+# Registers the tests of a Qt program on the offscreen platform, with a private
+# runtime and settings folder and a per-function limit of half the test's own
+# (default 120 s). A GoogleTest program's tests are discovered one by one; a
+# Qt Test program (QTEST) is one test of the given name.
+function(wortho_offscreen_tests)
+  cmake_parse_arguments(W "QTEST" "TARGET;NAME;TIMEOUT" "" ${ARGN})
+  if(NOT W_TIMEOUT)
+    set(W_TIMEOUT 120)
+  endif()
+  math(EXPR function_ms "${W_TIMEOUT} * 500")
+  set(home ${CMAKE_CURRENT_BINARY_DIR}/${W_TARGET}-home)
+  file(MAKE_DIRECTORY ${home}/runtime ${home}/config)
+  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  if(W_QTEST)
+    add_test(NAME ${W_NAME} COMMAND ${W_TARGET})
+    set_tests_properties(${W_NAME} PROPERTIES TIMEOUT ${W_TIMEOUT} ENVIRONMENT "${env}")
+    return()
+  endif()
+  gtest_discover_tests(${W_TARGET} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${W_TIMEOUT}
+                       TEST_LIST ${W_TARGET}_tests)
+  # A list-valued property does not survive gtest_discover_tests' PROPERTIES, so
+  # the environment is set on the discovered tests by a script included after them.
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${W_TARGET}_environment.cmake)
+  file(WRITE ${script} "set_tests_properties(\${${W_TARGET}_tests} PROPERTIES ENVIRONMENT \"${env}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# wortho_qt_gtest(NAME [TIMEOUT seconds] SOURCES files... LINK libs...)
+# A GoogleTest program that runs on Qt, with the shared Qt test main, on the
+# offscreen platform.
+function(wortho_qt_gtest name)
+  cmake_parse_arguments(W "" "TIMEOUT" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${W_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${W_LINK} wortho_qt_test_main Qt6::Test
+                        GTest::gtest GTest::gmock)
+  set(timeout)
+  if(W_TIMEOUT)
+    set(timeout TIMEOUT ${W_TIMEOUT})
+  endif()
+  wortho_offscreen_tests(TARGET ${name} ${timeout})
+endfunction()

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "tests/fileformat/FisFixtures.h"
+#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
 
 int main(int argc, char** argv) {

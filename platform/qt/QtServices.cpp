@@ -162,7 +162,7 @@ bool QtServices::SendMail(const std::string& path) {
 }
 
 LocalTime QtServices::Now() {
-  QDateTime now = QDateTime::currentDateTime();
+  QDateTime now = m_clock();
   if (!now.isValid()) return LocalTime{};
   QDate d = now.date();
   QTime t = now.time();

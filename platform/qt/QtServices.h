@@ -2,6 +2,7 @@
 // The desktop services of the Qt program: message boxes, window-less timers,
 // the Save As dialog, help pages in the browser, mail through xdg-email, the
 // local clock, the settings and the process exit.
+#include <QDateTime>
 #include <QMessageBox>
 #include <QObject>
 #include <map>
@@ -33,6 +34,9 @@ class QtServices : public QObject, public IServices {
 
   // The help page of a context: "help/808f0458.html" in the program folder.
   static std::string HelpPagePath(unsigned long context);
+
+  // What Now() reads: the local clock, or a clock a test sets.
+  std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 
  private:
   std::map<UINT, QTimer*> m_timers;

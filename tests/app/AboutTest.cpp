@@ -30,18 +30,39 @@ TEST(AboutTest, ShowsTheCompiledInVersion) {
   EXPECT_TRUE(hasPicture);
 }
 
-TEST(AboutTest, VersionInfoOfTheProgramOnly) {
+// The version shown is the project's, "1.40.14.1" read as major, minor, release, build.
+TEST(AboutTest, VersionTextIsTheProjectVersion) {
+  unsigned major = 0, minor = 0, release = 0, build = 0;
+  ASSERT_EQ(std::sscanf(WORTHO_PROJECT_VERSION, "%u.%u.%u.%u", &major, &minor, &release, &build), 4);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "Version:  %u.%u Release %u Build %u", major, minor,
+                release, build);
+  EXPECT_EQ(VersionText(""), expected);
   CVersionInfo info;
-  ASSERT_TRUE(info.Load("Wortholio.exe"));
-  EXPECT_EQ(info.m_fixedInfo.dwSignature, VS_FFI_SIGNATURE);
-  EXPECT_EQ(info.m_fixedInfo.dwFileVersionMS, (1u << 16) | 40u);
-  EXPECT_EQ(info.m_fixedInfo.dwFileVersionLS, (14u << 16) | 1u);
-  EXPECT_EQ(info.m_wLanguage, 0x0409);
-  EXPECT_EQ(info.m_wCodePage, 1200);
-  EXPECT_FALSE(info.Load("Other.dll"));
-  EXPECT_EQ(info.m_fixedInfo.dwSignature, 0u);
-  EXPECT_EQ(info.m_wCodePage, 1252);
-  EXPECT_EQ(VersionText("Other.dll"), "Error Retrieving Version Info.");
+  ASSERT_TRUE(info.Load(""));
+  EXPECT_EQ(info.m_fixedInfo.dwProductVersionMS, info.m_fixedInfo.dwFileVersionMS);
+  EXPECT_EQ(info.m_fixedInfo.dwProductVersionLS, info.m_fixedInfo.dwFileVersionLS);
+}
+
+TEST(AboutTest, VersionInfoOfTheProgramOnly) {
+  struct Case {
+    const char* module;
+    bool found;
+  };
+  const Case cases[] = {{"", true},           {"Wortholio.exe", true}, {"WORTHOLIO.EXE", true},
+                        {"wortholio", true},  {"Other.dll", false},    {"Wortholio.dll", false},
+                        {"wortholio.exe.bak", false}, {"/usr/bin/wortholio", false}};
+  const std::string good = VersionText("");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.module);
+    // A refused module leaves nothing of an earlier program's version behind.
+    CVersionInfo info;
+    ASSERT_TRUE(info.Load(""));
+    EXPECT_EQ(info.Load(c.module) != FALSE, c.found);
+    EXPECT_EQ(info.m_fixedInfo.dwSignature == VS_FFI_SIGNATURE, c.found);
+    EXPECT_EQ(info.m_fixedInfo.dwFileVersionMS != 0, c.found);
+    EXPECT_EQ(VersionText(c.module), c.found ? good : "Error Retrieving Version Info.");
+  }
 }
 
 TEST(HelpPagesTest, EverySectionContextHasAPageBesideTheProgram) {

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/CWinApp.h"
@@ -121,16 +122,33 @@ TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
 }
 
 TEST_F(QtServicesTest, TimersRunUntilKilled) {
-  int ticks = 0;
-  UINT id = services.SetTimer(10, [&] { ++ticks; });
-  EXPECT_NE(id, 0u);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, 5000));
-  services.KillTimer(id);
-  int stopped = ticks;
-  QTest::qWait(60);
-  EXPECT_EQ(ticks, stopped);
-  UINT other = services.SetTimer(10, [] {});
-  EXPECT_NE(other, id);
+  int killedTicks = 0;
+  int keptTicks = 0;
+  UINT killed = services.SetTimer(10, [&] { ++killedTicks; });
+  UINT kept = services.SetTimer(10, [&] { ++keptTicks; });
+  EXPECT_NE(killed, 0u);
+  EXPECT_NE(kept, killed);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return killedTicks >= 2; }, 5000));
+  services.KillTimer(killed);
+  int stopped = killedTicks;
+  // The kept timer, due as often, ticks on while the killed one stays silent.
+  int keptAtKill = keptTicks;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return keptTicks >= keptAtKill + 3; }, 5000));
+  EXPECT_EQ(killedTicks, stopped);
+  services.KillTimer(kept);
+  services.KillTimer(kept);  // a second kill, or an id never given, is harmless
+  services.KillTimer(9999);
+  // A timer may kill itself from its own callback, as the autosave does on exit.
+  int selfTicks = 0;
+  UINT self = 0;
+  self = services.SetTimer(5, [&] {
+    ++selfTicks;
+    services.KillTimer(self);
+  });
+  int otherTicks = 0;
+  UINT other = services.SetTimer(5, [&] { ++otherTicks; });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return otherTicks >= 3; }, 5000));
+  EXPECT_EQ(selfTicks, 1);
   services.KillTimer(other);
 }
 
@@ -185,13 +203,38 @@ TEST_F(QtServicesTest, MailGoesToXdgEmailWithoutAShell) {
   EXPECT_EQ(f.readAll(), QByteArray("--attach\n/tmp/Smith & Sons; $(rm x).fis\n"));
 }
 
-TEST_F(QtServicesTest, ClockGivesTheLocalDate) {
-  LocalTime now = services.Now();
-  QDate today = QDate::currentDate();
-  EXPECT_TRUE(now.valid);
-  EXPECT_EQ(now.year, today.year());
-  EXPECT_EQ(now.month, today.month());
-  EXPECT_GE(now.day, 1);
+TEST_F(QtServicesTest, ClockGivesTheLocalDateAndTime) {
+  struct Case {
+    QDateTime clock;
+    LocalTime expected;
+  };
+  const Case cases[] = {
+      {QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)), {2026, 12, 31, 23, 59, 59, true}},
+      {QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0)), {2027, 1, 1, 0, 0, 0, true}},
+      {QDateTime(QDate(2028, 2, 29), QTime(12, 30, 5)), {2028, 2, 29, 12, 30, 5, true}},
+      {QDateTime(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock.toString(Qt::ISODate).toStdString());
+    services.m_clock = [&] { return c.clock; };
+    LocalTime t = services.Now();
+    EXPECT_EQ(t.valid, c.expected.valid);
+    EXPECT_EQ(std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second),
+              std::tie(c.expected.year, c.expected.month, c.expected.day, c.expected.hour,
+                       c.expected.minute, c.expected.second));
+  }
+}
+
+TEST_F(QtServicesTest, TheProgramsClockIsTheLocalClock) {
+  // Read between two readings of the local clock, so a change of day in
+  // between cannot make it fail.
+  QDateTime before = QDateTime::currentDateTime();
+  LocalTime now = QtServices().Now();
+  QDateTime after = QDateTime::currentDateTime();
+  ASSERT_TRUE(now.valid);
+  QDateTime read(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, now.second));
+  EXPECT_LE(before.addMSecs(-before.time().msec()), read);
+  EXPECT_LE(read, after);
 }
 
 TEST_F(QtServicesTest, RecentFilesReachTheApplicationAndSurviveTheImmediateExit) {

@@ -7,7 +7,7 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/document/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "document/QuestionList.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/document/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 std::vector<std::string> Questions(const CQuestionList& list) {

@@ -9,7 +9,7 @@
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/document/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

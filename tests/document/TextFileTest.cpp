@@ -9,7 +9,7 @@
 
 #include "document/QuestionList.h"
 #include "platform/core/TextFile.h"
-#include "tests/document/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 // Things a text file's name can stand for besides a file: each is refused at

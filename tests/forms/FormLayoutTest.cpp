@@ -9,11 +9,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <functional>
+#include <cxxabi.h>
 
-#include "forms/AutoView.h"
-#include "forms/SpouseInfoView.h"
-#include "forms/YourInfoView.h"
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+#include "app/SectionForms.h"
+#include "document/SectionIds.h"
 #include "tests/forms/FormTestSupport.h"
 
 namespace {
@@ -21,39 +25,63 @@ namespace {
 constexpr int kPaneWidth = 540;
 constexpr int kPaneHeight = 480;
 
-using Factory = std::function<CFormView*()>;
+template <class Record, std::size_t N>
+void FillAll(Record (&)[N], int32& count) {
+  count = static_cast<int32>(N);
+}
 
-struct FormCase {
-  const char* name;
-  Factory make;
-  std::function<void(CWortholioDoc&)> fill;  // data that shows every control filled
-};
+// A statement that shows every control filled: long texts, every flag that
+// shows more controls, and every record list at its capacity (the most tabs).
+void FillStatement(CWortholioDoc& d) {
+  SetFieldText(d.m_Borrower.szName, "Johnathan Q. Borrower");
+  SetFieldText(d.m_Borrower.szAddress, "1234 Long Meadow Road");
+  SetFieldText(d.m_Borrower.szCity, "San Antonio");
+  SetFieldText(d.m_Borrower.szState, "TX");
+  SetFieldText(d.m_Borrower.szEmployer, "Acme Inc.\r\n1 Main St\r\nAustin TX");
+  SetFieldText(d.m_szMaritalStatus, "Separated");
+  d.m_Borrower.bHasWill = 1;
+  SetFieldText(d.m_Borrower.szExecutor, "Mary Roe");
+  SetFieldText(d.m_Spouse.szName, "Jane Borrower");
+  FillAll(d.m_aCashAccounts, d.m_nCashAccountCount);
+  FillAll(d.m_aInvestments, d.m_nInvestmentCount);
+  FillAll(d.m_aReceivables, d.m_nReceivableCount);
+  FillAll(d.m_aLifePolicies, d.m_nLifePolicyCount);
+  FillAll(d.m_aVehicles, d.m_nVehicleCount);
+  FillAll(d.m_aCreditCards, d.m_nCreditCardCount);
+  FillAll(d.m_aBankNotes, d.m_nBankNoteCount);
+  FillAll(d.m_aOtherNotes, d.m_nOtherNoteCount);
+  FillAll(d.m_aContingentLiabilities, d.m_nContingentCount);
+  SetFieldText(d.m_aVehicles[0].szMake, "Ford");
+  SetFieldText(d.m_aVehicles[0].szModelYear, "1999");
+  d.m_aVehicles[0].nPresentValue = 1234567;
+  d.m_aVehicles[0].nPayment = 12000;
+  d.m_aVehicles[0].nPaymentKind = PAYKIND_MONTHLY;
+}
 
-std::vector<FormCase> Forms() {
-  return {
-      {"YourInfo", [] { return new CYourInfoView(nullptr); },
-       [](CWortholioDoc& d) {
-         SetFieldText(d.m_Borrower.szName, "Johnathan Q. Borrower");
-         SetFieldText(d.m_Borrower.szAddress, "1234 Long Meadow Road");
-         SetFieldText(d.m_Borrower.szCity, "San Antonio");
-         SetFieldText(d.m_Borrower.szState, "TX");
-         SetFieldText(d.m_Borrower.szEmployer, "Acme Inc.\r\n1 Main St\r\nAustin TX");
-         SetFieldText(d.m_szMaritalStatus, "Separated");
-         d.m_Borrower.bHasWill = 1;
-         SetFieldText(d.m_Borrower.szExecutor, "Mary Roe");
-       }},
-      {"SpouseInfo", [] { return new CSpouseInfoView(nullptr); },
-       [](CWortholioDoc& d) { SetFieldText(d.m_Spouse.szName, "Jane Borrower"); }},
-      {"Auto", [] { return new CAutoView(nullptr); },
-       [](CWortholioDoc& d) {
-         d.m_nVehicleCount = 10;
-         SetFieldText(d.m_aVehicles[0].szMake, "Ford");
-         SetFieldText(d.m_aVehicles[0].szModelYear, "1999");
-         d.m_aVehicles[0].nPresentValue = 1234567;
-         d.m_aVehicles[0].nPayment = 12000;
-         d.m_aVehicles[0].nPaymentKind = PAYKIND_MONTHLY;
-       }},
-  };
+// Every section the program shows a form for, so that a form entered in the
+// section table is laid out here without a test of its own.
+std::vector<int> FormSections() {
+  std::vector<int> ids;
+  for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id)
+    if (const SectionForm* f = FindSectionForm(id); f != nullptr && f->create) ids.push_back(id);
+  return ids;
+}
+
+std::unique_ptr<CFormView> MakeForm(int section) {
+  std::unique_ptr<CView> view(FindSectionForm(section)->create(nullptr));
+  auto* form = dynamic_cast<CFormView*>(view.get());
+  if (form == nullptr) return nullptr;
+  view.release();
+  return std::unique_ptr<CFormView>(form);
+}
+
+// "CAutoView", for the row names and the pictures.
+QString FormName(const CFormView& view) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, &status);
+  QString out = QString::fromLatin1(status == 0 ? name : typeid(view).name());
+  std::free(name);
+  return out;
 }
 
 bool IsBackdrop(const QWidget* w) {
@@ -86,29 +114,35 @@ class FormLayoutTest : public QObject {
 };
 
 void FormLayoutTest::layout_data() {
-  QTest::addColumn<int>("index");
-  int i = 0;
-  for (const FormCase& f : Forms()) QTest::newRow(f.name) << i++;
+  QTest::addColumn<int>("section");
+  const std::vector<int> sections = FormSections();
+  QVERIFY(sections.size() >= 3);
+  for (int id : sections) {
+    std::unique_ptr<CFormView> view = MakeForm(id);
+    QVERIFY2(view != nullptr, qPrintable(QString("section %1 shows no form").arg(id)));
+    QTest::newRow(qPrintable(FormName(*view))) << id;
+  }
 }
 
 void FormLayoutTest::layout() {
-  QFETCH(int, index);
-  const FormCase form = Forms()[static_cast<std::size_t>(index)];
+  QFETCH(int, section);
   FormHarness h;
-  form.fill(h.doc);
-  std::unique_ptr<CFormView> view(form.make());
+  FillStatement(h.doc);
+  std::unique_ptr<CFormView> view = MakeForm(section);
+  QVERIFY(view != nullptr);
+  const QString name = FormName(*view);
   h.Bind(*view, kPaneWidth, kPaneHeight);
   const QByteArray dir = qgetenv("WORTHO_FORM_PNG_DIR");
   if (!dir.isEmpty()) {
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    view->grab().save(QString::fromLocal8Bit(dir) + "/" + form.name + "-focused.png");
+    view->grab().save(QString::fromLocal8Bit(dir) + "/" + name + "-focused.png");
   }
   // The first field's highlight is no part of the layout.
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   QCOMPARE(view->GetFocusField(), 0);
 
   if (!dir.isEmpty()) {
-    view->grab().save(QString::fromLocal8Bit(dir) + "/" + form.name + ".png");
+    view->grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
   }
 
   QWidget* canvas = view->GetCanvas();

@@ -1,0 +1,287 @@
+// The print loop of a view, with the document's print entry behind it: the
+// system print dialog and its page range, printing to PDF, a refused job, the
+// preview, the direct print of the command line and Print Setup.
+#include <gtest/gtest.h>
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "document/WortholioDoc.h"
+#include "platform/core/CDC.h"
+#include "platform/core/CPrintInfo.h"
+#include "platform/qt/CView.h"
+#include "platform/qt/PrintCommands.h"
+#include "platform/qt/PrintLoop.h"
+#include "print/PrintPurposeRunner.h"
+#include "print/StatementPrintJob.h"
+#include "tests/support/Statements.h"
+#include "QtPrintSupport.h"
+#include "tests/support/FakeServices.h"
+
+namespace {
+
+// A view whose print hooks route to the document as the section forms do,
+// and note what the loop asked of them.
+class PrintView : public QWidget, public CView {
+ public:
+  explicit PrintView(CWortholioDoc* doc) : m_pDoc(doc) { SetDocument(doc); }
+  QWidget* GetWidget() override { return this; }
+
+  BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
+    events.push_back("prepare");
+    if (!m_pDoc->PreparePrinting(pInfo)) return FALSE;
+    if (!DoPreparePrinting(pInfo)) {
+      events.push_back("cancelled");
+      m_pDoc->EndPrinting();
+      return FALSE;
+    }
+    return TRUE;
+  }
+  void OnBeginPrinting(CDC*, CPrintInfo*) override { events.push_back("begin"); }
+  void OnPrepareDC(CDC*, CPrintInfo* pInfo) override {
+    m_pDoc->SetPrintPage(pInfo);
+    prepared.push_back(static_cast<int>(pInfo->m_nCurPage));
+  }
+  void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
+    if (!pDC->IsPrinting()) return;
+    printed.push_back(static_cast<int>(pInfo->m_nCurPage));
+    if (!m_pDoc->PrintCurrentPage(pDC)) refused.push_back(static_cast<int>(pInfo->m_nCurPage));
+  }
+  void OnEndPrinting(CDC*, CPrintInfo*) override {
+    events.push_back("end");
+    m_pDoc->EndPrinting();
+  }
+
+  std::vector<std::string> events;
+  std::vector<int> prepared, printed, refused;
+
+ private:
+  CWortholioDoc* m_pDoc;
+};
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> pages;
+  for (int p = first; p <= last; ++p) pages.push_back(p);
+  return pages;
+}
+
+class PrintLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    services.activeDocument = &doc;
+    statements::AnswerRequired(doc);
+    statements::NameVehicles(doc, 3);
+    statements::AddRealEstate(doc, 2);  // 6 pages
+    SetPrintPurposeRunner([this](CWortholioDoc*, BOOL preview, int&, BOOL) {
+      purposeDialogs.push_back(preview);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetPrintPurposeRunner(nullptr);
+    doc.EndPrinting();
+    SharedPrinter().setOutputFileName(QString());
+  }
+
+  QString Pdf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+  static void ToPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+  }
+
+  static constexpr int kPages = 6;
+  FakeServices services;
+  CWortholioDoc doc;
+  PrintView view{&doc};
+  QTemporaryDir folder;
+  std::vector<BOOL> purposeDialogs;
+};
+
+TEST_F(PrintLoopTest, TheSharedPrinterIsALetterPageInPortraitForTheWholeRun) {
+  QPrinter& printer = SharedPrinter();
+  EXPECT_EQ(&printer, &SharedPrinter());
+  EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_GE(printer.resolution(), 300);
+}
+
+TEST_F(PrintLoopTest, ADirectJobPrintsEveryPlannedPageToPdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPrinter(printer);
+  ToPdf(printer, Pdf("direct.pdf"));
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  ASSERT_TRUE(RunPrintJob(&view, info, printer));
+
+  EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "begin", "end"}));
+  EXPECT_EQ(view.prepared, Range(1, kPages));
+  EXPECT_EQ(view.printed, Range(1, kPages));
+  EXPECT_TRUE(view.refused.empty());
+  EXPECT_EQ(purposeDialogs, std::vector<BOOL>{FALSE});
+  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(PdfPageCount(Pdf("direct.pdf")), kPages);
+  // The pages were drawn on the printable area of a Letter sheet at 1200 dpi.
+  EXPECT_EQ(info.m_rectDraw.right, printer.width());
+  EXPECT_EQ(info.m_rectDraw.bottom, printer.height());
+  EXPECT_GT(info.m_rectDraw.bottom, 12000);
+}
+
+TEST_F(PrintLoopTest, CancellingThePrintDialogLeavesNoJob) {
+  bool dialogSeen = false;
+  WhenModal<QPrintDialog>([&dialogSeen](QPrintDialog* dialog) {
+    dialogSeen = true;
+    dialog->reject();
+  });
+  view.OnFilePrint();
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "cancelled"}));
+  EXPECT_TRUE(view.printed.empty());
+  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(purposeDialogs.size(), 1u);
+}
+
+TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange) {
+  ToPdf(SharedPrinter(), Pdf("range.pdf"));
+  int minimum = 0, maximum = 0;
+  bool rangeSet = false;
+  WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+    minimum = dialog->minPage();
+    maximum = dialog->maxPage();
+    auto* pages = dialog->findChild<QRadioButton*>("printRange");
+    auto* from = dialog->findChild<QSpinBox*>("from");
+    auto* to = dialog->findChild<QSpinBox*>("to");
+    if (pages && from && to) {
+      pages->setChecked(true);
+      from->setValue(2);
+      to->setValue(3);
+      rangeSet = true;
+    }
+    dialog->accept();
+  });
+  view.OnFilePrint();
+  EXPECT_EQ(minimum, 1);
+  EXPECT_EQ(maximum, kPages);
+  ASSERT_TRUE(rangeSet) << "the page range controls of the print dialog were not found";
+  EXPECT_EQ(view.printed, (std::vector<int>{2, 3}));
+  EXPECT_EQ(PdfPageCount(Pdf("range.pdf")), 2);
+  EXPECT_EQ(g_pPrintJob, nullptr);
+
+  // The next Print offers all pages again.
+  view.printed.clear();
+  WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+  view.OnFilePrint();
+  EXPECT_EQ(view.printed, Range(1, kPages));
+  EXPECT_EQ(PdfPageCount(Pdf("range.pdf")), kPages);
+}
+
+TEST_F(PrintLoopTest, AJobThePdfWriterRefusesIsReportedAndEnded) {
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPrinter(printer);
+  ToPdf(printer, folder.filePath("no such folder/refused.pdf"));
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  EXPECT_FALSE(RunPrintJob(&view, info, printer));
+  EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "end"}));
+  EXPECT_TRUE(view.printed.empty());
+  EXPECT_EQ(g_pPrintJob, nullptr);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].caption, "Printing Error");
+  EXPECT_NE(services.messages[0].text.find("refused.pdf\" could not be written"), std::string::npos)
+      << services.messages[0].text;
+  EXPECT_EQ(services.messages[0].type, MB_OK | MB_ICONERROR);
+}
+
+TEST_F(PrintLoopTest, APrinterWithoutAnOutputIsReported) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);  // and no file: nowhere to print
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  EXPECT_FALSE(RunPrintJob(&view, info, printer));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            "No printer is available. Install a printer, or print to a PDF file from the Print "
+            "dialog.");
+  EXPECT_EQ(g_pPrintJob, nullptr);
+}
+
+TEST_F(PrintLoopTest, BlockedPrintingNeverReachesThePrinter) {
+  doc.m_nTaxesCurrent = TAXES_UNANSWERED;
+  QPrinter printer(QPrinter::HighResolution);
+  ToPdf(printer, Pdf("blocked.pdf"));
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  EXPECT_FALSE(RunPrintJob(&view, info, printer));
+  EXPECT_EQ(view.events, std::vector<std::string>{"prepare"});
+  EXPECT_TRUE(purposeDialogs.empty());
+  EXPECT_FALSE(QFile::exists(Pdf("blocked.pdf")));
+}
+
+TEST_F(PrintLoopTest, PreviewShowsThePlannedPagesAndEndsTheJobWhenClosed) {
+  int previewPages = -1;
+  bool jobWhileOpen = false;
+  WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+    auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+    if (widget != nullptr) {
+      widget->updatePreview();
+      previewPages = widget->pageCount();
+    }
+    jobWhileOpen = g_pPrintJob != nullptr;
+    dialog->reject();
+  });
+  view.OnFilePrintPreview();
+  EXPECT_EQ(purposeDialogs, std::vector<BOOL>{TRUE});
+  EXPECT_EQ(previewPages, kPages);
+  EXPECT_TRUE(jobWhileOpen);
+  EXPECT_EQ(view.events.front(), "prepare");
+  EXPECT_EQ(view.events.back(), "end");
+  EXPECT_EQ(std::count(view.events.begin(), view.events.end(), "begin"), 1);
+  EXPECT_EQ(std::count(view.events.begin(), view.events.end(), "end"), 1);
+  // Every page drawn, some maybe more than once, and none refused.
+  for (int page = 1; page <= kPages; ++page)
+    EXPECT_NE(std::count(view.printed.begin(), view.printed.end(), page), 0) << page;
+  EXPECT_TRUE(view.refused.empty());
+  EXPECT_EQ(g_pPrintJob, nullptr);
+}
+
+TEST_F(PrintLoopTest, DirectPrintingToAPrinterThatIsNotInstalledIsRefusedBeforeAsking) {
+  RunPrintDirect(&view, "No Such Printer");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "The printer \"No Such Printer\" is not installed.");
+  EXPECT_EQ(services.messages[0].caption, "Printing Error");
+  EXPECT_TRUE(view.events.empty());
+  EXPECT_TRUE(purposeDialogs.empty());
+  EXPECT_EQ(g_pPrintJob, nullptr);
+}
+
+TEST_F(PrintLoopTest, DirectPrintingWithoutAnyPrinterSaysSo) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  RunPrintDirect(&view, "");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            "No printer is installed, so the statement cannot be printed.");
+  EXPECT_TRUE(view.events.empty());
+}
+
+TEST_F(PrintLoopTest, PrintSetupWorksOnThePrinterThatPrintUses) {
+  QPrinter* shown = nullptr;
+  WhenModal<QPageSetupDialog>([&shown](QPageSetupDialog* dialog) {
+    shown = dialog->printer();
+    dialog->reject();
+  });
+  RunPrintSetup(nullptr);
+  EXPECT_EQ(shown, &SharedPrinter());
+}
+
+}  // namespace
