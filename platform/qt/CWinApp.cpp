@@ -8,8 +8,8 @@
 #include "platform/core/CDocument.h"
 #include "platform/core/Services.h"
 #include "platform/qt/CFrameWnd.h"
-#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/QtText.h"
 

@@ -17,8 +17,8 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/CFrameWnd.h"
-#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -131,7 +131,9 @@ bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenP
   dialog.setFileMode(QFileDialog::AnyFile);
   const DocumentFileType& type = GetDocumentFileType();
   if (!type.filter.empty()) dialog.setNameFilter(QString::fromStdString(type.filter));
-  if (type.extension.size() > 1) dialog.setDefaultSuffix(QString::fromStdString(type.extension.substr(1)));
+  // The suffix without its dot.
+  if (type.extension.size() > 1)
+    dialog.setDefaultSuffix(QString::fromStdString(type.extension.substr(1)));
   QFileInfo info(name);
   if (info.isAbsolute() || name.contains(QLatin1Char('/'))) dialog.setDirectory(info.absolutePath());
   dialog.selectFile(info.fileName());
