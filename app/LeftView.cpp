@@ -3,9 +3,9 @@
 #include <QSignalBlocker>
 #include <cstdio>
 
+#include "app/MainFrame.h"
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
-#include "platform/qt/CFrameWnd.h"
 
 namespace {
 constexpr int kSectionRole = Qt::UserRole + 1;

@@ -22,7 +22,7 @@
 #include "app/WortholioApp.h"
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
-#include "platform/qt/BlankPrint.h"
+#include "app/BlankPrint.h"
 #include "platform/qt/CWinApp.h"
 
 namespace {

@@ -10,6 +10,9 @@
 
 #include "platform/qt/CFrameWnd.h"
 
+// Posted to the main window with a SectionId in wParam: show that section.
+constexpr UINT WM_SHOWSECTION = 0x66;
+
 class CLeftView;
 class CWortholioDoc;
 class QAction;

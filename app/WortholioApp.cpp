@@ -7,6 +7,7 @@
 #include "app/Resource.h"
 #include "document/WortholioDoc.h"
 #include "print/BankLogo.h"
+#include "print/DocumentPrinting.h"
 
 namespace {
 constexpr const char* kDocStrings =
@@ -27,6 +28,7 @@ BOOL CWortholioApp::InitInstance() {
   // entry and MIME type, not at run time.
 
   InitBankFilePaths();
+  InstallStatementPrinting();
 
   m_cmdInfo = CCommandLineInfo();
   ParseCommandLine(m_cmdInfo);

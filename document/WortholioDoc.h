@@ -45,7 +45,7 @@ class CWortholioDoc : public CDocument,
   void SaveStatement();
   void SaveAndExit();
 
-  // Printing entry (defined with the print job).
+  // Printing, through the entry the print library installs (PrintEntry.h).
   BOOL PreparePrinting(CPrintInfo* pInfo);
   void SetPrintPage(CPrintInfo* pInfo);
   BOOL PrintCurrentPage(CDC* pDC);

@@ -5,7 +5,7 @@
 #include "document/Formatting.h"
 #include "document/Records.h"
 #include "platform/core/Services.h"
-#include "platform/qt/FormView.h"
+#include "forms/FormView.h"
 
 namespace {
 std::int32_t TimesTwelve(std::int32_t monthly) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "document/WortholioDoc.h"
-#include "platform/qt/FormView.h"
+#include "forms/FormView.h"
 
 // The two-letter codes of the state lists, shown sorted.
 extern const char* const kStateList;

@@ -12,7 +12,7 @@
 
 #include "document/WortholioDoc.h"
 #include "forms/PaymentBlock.h"
-#include "platform/qt/FormView.h"
+#include "forms/FormView.h"
 
 // The slots of one fixed array of the document.
 struct RecordSlots {

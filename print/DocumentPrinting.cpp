@@ -1,8 +1,11 @@
 // The document's side of the print loop: it refuses to print while required
 // answers are missing, asks why the statement is printed, and owns the print
 // job from the preparation to the end of printing.
+#include "print/DocumentPrinting.h"
+
 #include <utility>
 
+#include "document/PrintEntry.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/CPrintInfo.h"
@@ -37,6 +40,45 @@ constexpr BlockerMessage kBlockerMessages[] = {
      "See Real Estate Section."},
 };
 
+class CStatementPrinting : public IStatementPrinting {
+ public:
+  BOOL PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) override;
+  BOOL PrintPage(CWortholioDoc*, int page, CDC* pDC) override {
+    return g_pPrintJob != nullptr && g_pPrintJob->PrintPage(page, pDC);
+  }
+  void EndPrinting(CWortholioDoc*) override {
+    delete g_pPrintJob;
+    g_pPrintJob = nullptr;
+  }
+};
+
+BOOL CStatementPrinting::PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) {
+  int blockers = GetPrintBlockers(doc);
+  if (blockers != 0) {
+    for (const BlockerMessage& m : kBlockerMessages)
+      if (blockers & m.bit)
+        Services().MessageBox(m.text, "Wortholio Warning", MB_OK | MB_ICONERROR | MB_TOPMOST);
+    return FALSE;
+  }
+
+  const BOOL bPreview = pInfo != nullptr ? pInfo->m_bPreview : FALSE;
+  int purpose = doc->m_nPrintPurpose;
+  int result = RunPrintPurposeDialog(doc, bPreview, purpose, g_bSbaAllowed);
+  // The choice is kept even when the user cancels.
+  doc->m_nPrintPurpose = purpose;
+  if (result == IDCANCEL) return FALSE;
+
+  // A run that never reached its end must not leave its job to this one.
+  EndPrinting(doc);
+  g_pPrintJob = new CStatementPrintJob(doc);
+  int pages = g_pPrintJob->PaginateStatement();
+  if (pInfo != nullptr) {
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(static_cast<UINT>(pages));
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 void SetPrintPurposeRunner(PrintPurposeRunner runner) { Runner() = std::move(runner); }
@@ -47,43 +89,7 @@ int RunPrintPurposeDialog(CWortholioDoc* doc, BOOL bPreview, int& purpose, BOOL 
   return runner(doc, bPreview, purpose, bSbaAllowed);
 }
 
-BOOL CWortholioDoc::PreparePrinting(CPrintInfo* pInfo) {
-  int blockers = GetPrintBlockers(this);
-  if (blockers != 0) {
-    for (const BlockerMessage& m : kBlockerMessages)
-      if (blockers & m.bit)
-        Services().MessageBox(m.text, "Wortholio Warning", MB_OK | MB_ICONERROR | MB_TOPMOST);
-    return FALSE;
-  }
-
-  const BOOL bPreview = pInfo != nullptr ? pInfo->m_bPreview : FALSE;
-  int purpose = m_nPrintPurpose;
-  int result = RunPrintPurposeDialog(this, bPreview, purpose, g_bSbaAllowed);
-  // The choice is kept even when the user cancels.
-  m_nPrintPurpose = purpose;
-  if (result == IDCANCEL) return FALSE;
-
-  // A run that never reached its end must not leave its job to this one.
-  EndPrinting();
-  g_pPrintJob = new CStatementPrintJob(this);
-  int pages = g_pPrintJob->PaginateStatement();
-  if (pInfo != nullptr) {
-    pInfo->SetMinPage(1);
-    pInfo->SetMaxPage(static_cast<UINT>(pages));
-  }
-  return TRUE;
-}
-
-void CWortholioDoc::SetPrintPage(CPrintInfo* pInfo) {
-  if (pInfo != nullptr) m_nPrintPage = static_cast<int>(pInfo->m_nCurPage);
-}
-
-BOOL CWortholioDoc::PrintCurrentPage(CDC* pDC) {
-  if (g_pPrintJob == nullptr) return FALSE;
-  return g_pPrintJob->PrintPage(m_nPrintPage, pDC);
-}
-
-void CWortholioDoc::EndPrinting() {
-  delete g_pPrintJob;
-  g_pPrintJob = nullptr;
+void InstallStatementPrinting() {
+  static CStatementPrinting printing;
+  SetStatementPrinting(&printing);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Command ids of the class library's standard commands and the program's own
-// window message, shared by the frame, the views and the forms.
+// Command ids of the class library's standard commands, shared by the frame,
+// the views and the forms.
 #include "platform/core/WinTypes.h"
 
 constexpr UINT ID_FILE_NEW = 57600;
@@ -21,6 +21,3 @@ constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_NEXT_PANE = 57680;
 constexpr UINT ID_PREV_PANE = 57681;
-
-// Posted to the main window with a SectionId in wParam: show that section.
-constexpr UINT WM_SHOWSECTION = 0x66;

@@ -7,13 +7,11 @@
 #include <QFile>
 #include <QMimeData>
 #include <QUrl>
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 
 #include "platform/core/CDocument.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -30,10 +28,7 @@ std::vector<std::string> LocalFiles(const QMimeData* mime) {
 std::vector<std::string> StatementFiles(const std::vector<std::string>& paths) {
   std::vector<std::string> result;
   for (const std::string& p : paths) {
-    std::string ext = std::filesystem::path(p).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (ext == ".fis") result.push_back(p);
+    if (HasDocumentExtension(p)) result.push_back(p);
   }
   return result;
 }

@@ -68,5 +68,5 @@ class CFrameWnd : public QMainWindow {
   QMetaObject::Connection m_focusConnection;
 };
 
-// The statement files among paths: local files whose extension is ".fis" in any case.
+// The program's files among paths: those with the document extension, in any case.
 std::vector<std::string> StatementFiles(const std::vector<std::string>& paths);

@@ -9,6 +9,7 @@
 #include "platform/core/Services.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CView.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/QtText.h"
 
@@ -102,7 +103,12 @@ BOOL CWinApp::WriteProfileString(const std::string& section, const std::string& 
   return settings->status() == QSettings::NoError ? TRUE : FALSE;
 }
 
-void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) { m_pDocTemplate.reset(pTemplate); }
+void CWinApp::AddDocTemplate(CSingleDocTemplate* pTemplate) {
+  m_pDocTemplate.reset(pTemplate);
+  if (pTemplate != nullptr)
+    SetDocumentFileType({pTemplate->GetDocString(CSingleDocTemplate::filterName),
+                         pTemplate->GetDocString(CSingleDocTemplate::filterExt)});
+}
 
 void CWinApp::SetCommandLine(std::vector<std::string> args) {
   m_commandLine = std::move(args);

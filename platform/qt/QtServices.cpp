@@ -18,6 +18,7 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/CFrameWnd.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -128,8 +129,11 @@ bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenP
   QFileDialog dialog(DialogParent(), QStringLiteral("Save As"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("Wortho Files (*.fis)"));
-  dialog.setDefaultSuffix(QStringLiteral("fis"));
+  const DocumentFileType& type = GetDocumentFileType();
+  if (!type.filter.empty()) dialog.setNameFilter(QString::fromStdString(type.filter));
+  // The suffix without its dot.
+  if (type.extension.size() > 1)
+    dialog.setDefaultSuffix(QString::fromStdString(type.extension.substr(1)));
   QFileInfo info(name);
   if (info.isAbsolute() || name.contains(QLatin1Char('/'))) dialog.setDirectory(info.absolutePath());
   dialog.selectFile(info.fileName());

@@ -19,6 +19,7 @@
 
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/CWinApp.h"
+#include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtServices.h"
 
 namespace {
@@ -37,9 +38,13 @@ void OnNextDialog(std::function<void(QWidget*)> check) {
 
 class QtServicesTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetServices(&services); }
+  void SetUp() override {
+    SetServices(&services);
+    SetDocumentFileType({"Wortho Files (*.fis)", ".fis"});
+  }
   void TearDown() override {
     SetServices(nullptr);
+    SetDocumentFileType({});
     SetProgramFolderForTesting("");
   }
   QtServices services;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/WortholioDoc.h"
-#include "platform/qt/FormView.h"
+#include "forms/FormView.h"
 #include "tests/support/FakeServices.h"
 
 class FormHarness {

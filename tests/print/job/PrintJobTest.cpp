@@ -17,6 +17,7 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/CPrintInfo.h"
 #include "platform/core/RecordingDC.h"
+#include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
@@ -54,7 +55,10 @@ const std::vector<int> kClosingPages = {PRINTITEM_LEGAL_PAGE, PRINTITEM_CASH_FLO
 
 class PrintJobTest : public ::testing::Test {
  protected:
-  void SetUp() override { services.activeDocument = &doc; }
+  void SetUp() override {
+    services.activeDocument = &doc;
+    InstallStatementPrinting();
+  }
   void TearDown() override { doc.EndPrinting(); }
 
   Plan Paginate() {

@@ -24,6 +24,7 @@
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
+#include "print/DocumentPrinting.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/ToolServices.h"
@@ -134,6 +135,7 @@ int RenderFilled(CWortholioDoc& doc, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallStatementPrinting();
   std::string questions, statement, out, blankOut;
   int purpose = 0;
   AsOfDate date{};

@@ -1,4 +1,4 @@
-#include "platform/qt/FormView.h"
+#include "forms/FormView.h"
 
 #include <QPaintEvent>
 #include <QScrollBar>

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/FormIds.h"
 #include "platform/qt/CView.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FormTemplate.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/BlankPrint.h"
+#include "app/BlankPrint.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
