@@ -32,7 +32,7 @@ class FileSafety : public DocTest {
   }
   // No temporary file is left in any folder under the test's folder.
   void ExpectNoTemporaryFiles() {
-    for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+    for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
       EXPECT_NE(entry.path().filename().string().rfind(".wortho-", 0), 0u) << entry.path();
   }
   std::string OnlyMessage() {

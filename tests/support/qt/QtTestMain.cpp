@@ -7,14 +7,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "print/DocumentPrinting.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  InstallStatementPrinting();
   QTemporaryDir settings;
   if (!settings.isValid()) return 2;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

@@ -5,6 +5,19 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <gtest/gtest.h>
+
+#include "print/DocumentPrinting.h"
+
+namespace {
+// Every test of this program prints through the document, as the program does.
+class PrintingEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { InstallStatementPrinting(); }
+};
+const auto* const g_printing = ::testing::AddGlobalTestEnvironment(new PrintingEnvironment);
+}  // namespace
+
 bool HavePoppler() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
          !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
