@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <map>
 
-#include "platform/qt/CView.h"
+#include "platform/qt/View.h"
 
 class CWortholioDoc;
 

@@ -23,7 +23,7 @@
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
 #include "app/BlankPrint.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/WinApp.h"
 
 namespace {
 // Runs an edit command on the focused text field; other widgets have none.

@@ -8,7 +8,7 @@
 #include <QMap>
 #include <vector>
 
-#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/FrameWnd.h"
 
 // Posted to the main window with a SectionId in wParam: show that section.
 constexpr UINT WM_SHOWSECTION = 0x66;

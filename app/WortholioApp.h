@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/WinApp.h"
 
 // The application: start-up in InitInstance, and the About box.
 class CWortholioApp : public CWinApp {

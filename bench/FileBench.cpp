@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 #include "document/Records.h"
-#include "platform/core/CObject.h"
+#include "platform/core/Object.h"
 
 // The next-year column of the uses of cash.
 class CCashUseData : public CObject {

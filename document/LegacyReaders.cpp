@@ -6,7 +6,7 @@
 
 #include "document/LegacyRecords.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 
 namespace {
 // The blocks that exist only in these files; zero until a file fills them, so

@@ -1,7 +1,7 @@
 #include "document/PrintEntry.h"
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 
 namespace {
 IStatementPrinting* g_pPrinting = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/CObject.h"
+#include "platform/core/Object.h"
 
 // The borrower's accountant and attorney.
 class CProfsData : public CObject {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "document/Records.h"
-#include "platform/core/CObject.h"
+#include "platform/core/Object.h"
 
 // One property on which the borrower is contingently liable; amounts are monthly.
 class CREContData : public CObject {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "document/Records.h"
-#include "platform/core/CObject.h"
+#include "platform/core/Object.h"
 
 // One property of real estate owned.
 class CREData : public CObject {

@@ -11,7 +11,7 @@
 #include "document/REContData.h"
 #include "document/REData.h"
 #include "document/Records.h"
-#include "platform/core/CDocument.h"
+#include "platform/core/Document.h"
 
 class CDC;
 struct CPrintInfo;

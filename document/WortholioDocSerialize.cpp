@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "platform/core/Services.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "document/Formatting.h"
 #include "document/Records.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 
 // The widget that carries the controls and scrolls inside the view.
 class FormCanvas : public QWidget {

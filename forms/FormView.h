@@ -13,7 +13,7 @@
 #include <string>
 
 #include "forms/FormIds.h"
-#include "platform/qt/CView.h"
+#include "platform/qt/View.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FormTemplate.h"
 #include "platform/qt/QPainterDC.h"

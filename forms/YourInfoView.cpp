@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 #include "platform/core/Codepage.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

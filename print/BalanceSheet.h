@@ -3,7 +3,7 @@
 // the left and the liabilities on the right, and the net-worth row below it.
 // The filled statement prints the section totals in it; the blank statement
 // prints the same grid with its own labels for filling in by hand.
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 class CWortholioDoc;
 

@@ -8,7 +8,7 @@
 #include "document/PrintEntry.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"

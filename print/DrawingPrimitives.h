@@ -6,7 +6,7 @@
 // found them, with nothing it created left alive.
 #include <string>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 // The alignment argument of DrawCellText; any other value draws no text.
 constexpr int CELLALIGN_LEFT = 212;

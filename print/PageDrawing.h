@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 // How a text of a page looks.
 struct PageTextStyle {

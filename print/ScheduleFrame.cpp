@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 #include "print/PageGeometry.h"
 
 CScheduleFrame::CScheduleFrame(CDC* pDC, const PageContext& page, const ScheduleLayout& layout,

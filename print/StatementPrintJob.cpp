@@ -6,7 +6,7 @@
 
 #include "document/Formatting.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 #include "platform/core/Services.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageGeometry.h"

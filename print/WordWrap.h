@@ -4,7 +4,7 @@
 // schedules keep a CWordWrapper each and draw its lines themselves.
 #include <string>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 // The leading word of text: up to and including the first blank or line feed,
 // or the whole text when it holds neither.

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 class CRecordingDC : public CDC {
  public:

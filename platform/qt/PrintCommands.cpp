@@ -4,9 +4,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
-#include "platform/qt/CView.h"
+#include "platform/qt/View.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QtText.h"
 

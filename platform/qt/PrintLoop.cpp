@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform/core/CDocument.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/Document.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
-#include "platform/qt/CView.h"
+#include "platform/qt/View.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
 

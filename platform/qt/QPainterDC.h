@@ -16,7 +16,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 class QPainter;
 class QPaintDevice;

@@ -16,8 +16,8 @@
 #include <filesystem>
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/CFrameWnd.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/FrameWnd.h"
+#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/SectionForms.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/WinApp.h"
 
 CDocument* AppServices::GetActiveDocument() {
   CFrameWnd* frame = AfxGetMainWnd();

@@ -18,7 +18,7 @@
 #include "app/MainFrame.h"
 #include "app/WortholioApp.h"
 #include "document/WortholioDoc.h"
-#include "platform/qt/CView.h"
+#include "platform/qt/View.h"
 #include "tests/support/FakeServices.h"
 
 class AppServices : public FakeServices {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/CCommandLineInfo.h"
+#include "platform/qt/CommandLineInfo.h"
 
 namespace {
 TEST(CommandLineTest, ParsesFilesAndPrintCommands) {

@@ -18,7 +18,7 @@
 #include <tuple>
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtServices.h"
 

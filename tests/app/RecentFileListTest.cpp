@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "platform/qt/CRecentFileList.h"
+#include "platform/qt/RecentFileList.h"
 
 namespace {
 std::vector<std::string> Entries(const CRecentFileList& list) {

@@ -6,7 +6,7 @@
 
 #include "document/PrintEntry.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/RecordingDC.h"
 #include "tests/support/FakeServices.h"
 

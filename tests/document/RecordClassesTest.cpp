@@ -12,7 +12,7 @@
 #include "document/ProfsData.h"
 #include "document/REContData.h"
 #include "document/REData.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

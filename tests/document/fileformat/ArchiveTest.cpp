@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "tests/support/FisFixtures.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
 

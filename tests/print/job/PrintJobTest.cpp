@@ -15,7 +15,7 @@
 
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/RecordingDC.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"

@@ -19,7 +19,7 @@
 
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"

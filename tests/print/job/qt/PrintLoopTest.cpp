@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CDC.h"
-#include "platform/core/CPrintInfo.h"
-#include "platform/qt/CView.h"
+#include "platform/core/DC.h"
+#include "platform/core/PrintInfo.h"
+#include "platform/qt/View.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/PrintLoop.h"
 #include "print/PrintPurposeRunner.h"

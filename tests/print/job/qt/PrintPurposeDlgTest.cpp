@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "document/WortholioDoc.h"
-#include "platform/core/CPrintInfo.h"
+#include "platform/core/PrintInfo.h"
 #include "print/PrintPurposeDlg.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"

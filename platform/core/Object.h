@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 
 // The serializable base of the record objects.
 class CObject {

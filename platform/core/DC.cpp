@@ -1,4 +1,4 @@
-#include "platform/core/CDC.h"
+#include "platform/core/DC.h"
 
 #include <algorithm>
 #include <initializer_list>

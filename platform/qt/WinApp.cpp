@@ -1,14 +1,14 @@
-#include "platform/qt/CWinApp.h"
+#include "platform/qt/WinApp.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
 #include <filesystem>
 
-#include "platform/core/CDocument.h"
+#include "platform/core/Document.h"
 #include "platform/core/Services.h"
-#include "platform/qt/CFrameWnd.h"
-#include "platform/qt/CView.h"
+#include "platform/qt/FrameWnd.h"
+#include "platform/qt/View.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/QtText.h"

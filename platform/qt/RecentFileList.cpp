@@ -1,4 +1,4 @@
-#include "platform/qt/CRecentFileList.h"
+#include "platform/qt/RecentFileList.h"
 
 #include <QSettings>
 #include <algorithm>

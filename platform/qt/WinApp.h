@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
-#include "platform/qt/CCommandLineInfo.h"
-#include "platform/qt/CRecentFileList.h"
-#include "platform/qt/CSingleDocTemplate.h"
+#include "platform/qt/CommandLineInfo.h"
+#include "platform/qt/RecentFileList.h"
+#include "platform/qt/SingleDocTemplate.h"
 
 class CDocument;
 class CFrameWnd;

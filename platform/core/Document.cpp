@@ -1,4 +1,4 @@
-#include "platform/core/CDocument.h"
+#include "platform/core/Document.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 #include "platform/core/FileIO.h"
 #include "platform/core/Services.h"
 

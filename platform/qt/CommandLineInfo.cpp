@@ -1,4 +1,4 @@
-#include "platform/qt/CCommandLineInfo.h"
+#include "platform/qt/CommandLineInfo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/core/CArchive.h"
+#include "platform/core/Archive.h"
 
 #include <cstring>
 

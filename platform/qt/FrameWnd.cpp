@@ -1,4 +1,4 @@
-#include "platform/qt/CFrameWnd.h"
+#include "platform/qt/FrameWnd.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,9 +8,9 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "platform/core/CDocument.h"
-#include "platform/qt/CView.h"
-#include "platform/qt/CWinApp.h"
+#include "platform/core/Document.h"
+#include "platform/qt/View.h"
+#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
 

@@ -1,8 +1,8 @@
-#include "platform/qt/CSingleDocTemplate.h"
+#include "platform/qt/SingleDocTemplate.h"
 
-#include "platform/core/CDocument.h"
-#include "platform/qt/CFrameWnd.h"
-#include "platform/qt/CView.h"
+#include "platform/core/Document.h"
+#include "platform/qt/FrameWnd.h"
+#include "platform/qt/View.h"
 
 CSingleDocTemplate::CSingleDocTemplate(const std::string& docStrings,
                                        DocumentFactory createDocument, FrameFactory createFrame)
