@@ -5,6 +5,7 @@
 #include <string>
 
 #include "document/WortholioDoc.h"
+#include "forms/FieldBinding.h"
 #include "platform/qt/FormView.h"
 
 // The two-letter codes of the state lists, shown sorted.
@@ -42,6 +43,7 @@ class CPersonInfoView : public CFormView {
   void ShowState();
 
   const PersonFieldIds m_ids;
+  const CFieldBindings m_fields;
 
  private:
   BOOL StorePhone(int nID, char (&phone)[13]);
