@@ -10,6 +10,50 @@ const char* const kStateList =
     "MI\nMN\nMS\nMO\nMT\nNE\nNV\nNH\nVT\nNJ\nNM\nNY\nDE\nNC\nND\nOH\nOK\nOR\nPA\nSC\nSD\nTN\n"
     "TX\nUT\nVA\nWV\nWA\nWI\nWY";
 
+std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel,
+                                const char* willQuestion, std::span<const DlgItem> ownRows,
+                                int d) {
+  std::vector<DlgItem> rows = {
+      {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
+      {IDC_STATIC, Ctl::Label, nameLabel, 7, 36, 62, 8},
+      {ids.name, Ctl::Edit, "", 72, 34, 227, 12},
+      {IDC_STATIC, Ctl::Label, "Address:", 7, 51, 62, 8},
+      {ids.address, Ctl::Edit, "", 72, 49, 227, 12},
+      {IDC_STATIC, Ctl::Label, "City:", 7, 66, 62, 8},
+      {ids.city, Ctl::Edit, "", 72, 64, 84, 12},
+      {IDC_STATIC, Ctl::Label, "State:", 162, 66, 60, 8},
+      {ids.state, Ctl::DropList, kStateList, 224, 64, 36, 12, CS_SORTED},
+      {IDC_STATIC, Ctl::Label, "Zip Code:", 7, 81, 62, 8},
+      {ids.zip, Ctl::Edit, "", 72, 79, 56, 12},
+      {IDC_STATIC, Ctl::Label, "Home Phone:", 162, 81, 60, 8},
+      {ids.homePhone, Ctl::Edit, "", 224, 79, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Date of Birth:", 7, 96, 62, 8},
+      {ids.birthDate, Ctl::Edit, "", 72, 94, 84, 12},
+      {IDC_STATIC, Ctl::Label, "Social Security:", 162, 96, 60, 8},
+      {ids.socialSecurity, Ctl::Edit, "", 224, 94, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Drivers License:", 7, 111, 62, 8},
+      {ids.driversLicense, Ctl::Edit, "", 72, 109, 84, 12},
+  };
+  rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+  const DlgItem below[] = {
+      {IDC_STATIC, Ctl::Label, "Name and Address of Employer:", 7, 126 + d, 62, 26},
+      {ids.employer, Ctl::MultiEdit, "", 72, 124 + d, 227, 30},
+      {IDC_STATIC, Ctl::Label, "Work Phone:", 7, 161 + d, 62, 8},
+      {ids.workPhone, Ctl::Edit, "", 72, 159 + d, 84, 12},
+      {IDC_STATIC, Ctl::Label, "Years Employed:", 162, 161 + d, 60, 8},
+      {ids.yearsEmployed, Ctl::Edit, "", 224, 159 + d, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Position:", 7, 176 + d, 62, 8},
+      {ids.position, Ctl::Edit, "", 72, 174 + d, 227, 12},
+      {IDC_STATIC, Ctl::GroupBox, willQuestion, 7, 192 + d, 292, 30},
+      {ids.willYes, Ctl::CheckBox, "Yes", 15, 206 + d, 30, 10},
+      {ids.willNo, Ctl::CheckBox, "No", 50, 206 + d, 30, 10},
+      {IDC_STATIC, Ctl::Label, "Executor of Will", 100, 207 + d, 58, 8},
+      {ids.executor, Ctl::Edit, "", 162, 205 + d, 130, 12, CS_DISABLED},
+  };
+  rows.insert(rows.end(), std::begin(below), std::end(below));
+  return rows;
+}
+
 namespace {
 // The person's fields that take the text rules; the phones and the social
 // security number are normalised when stored.

@@ -2,7 +2,9 @@
 // What the borrower's and the spouse's forms share: one PersonInfo record, its
 // text fields with the phone and social-security normalising, the state list
 // and the will question.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "document/WortholioDoc.h"
 #include "forms/FieldBinding.h"
@@ -15,6 +17,12 @@ struct PersonFieldIds {
   int name, address, city, state, zip, homePhone, birthDate, socialSecurity, driversLicense,
       employer, workPhone, yearsEmployed, position, willYes, willNo, executor;
 };
+
+// The rows both person forms share, in Tab order; the form's own rows come
+// after the drivers license, and the rows below them move down by ownHeight.
+std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel,
+                                const char* willQuestion, std::span<const DlgItem> ownRows = {},
+                                int ownHeight = 0);
 
 class CPersonInfoView : public CFormView {
  public:
