@@ -1,6 +1,7 @@
 #include "forms/AutoView.h"
 
 #include "document/SectionTotals.h"
+#include "forms/FieldBinding.h"
 
 namespace {
 const DlgItem kItems[] = {
@@ -44,6 +45,13 @@ TabbedFormSpec AutoSpec() {
   spec.enableAddOnTabChange = false;
   return spec;
 }
+const CFieldBindings kFields{{
+    Bind(CAutoView::IDC_MODEL_YEAR, &Vehicle::szModelYear),
+    Bind(CAutoView::IDC_MAKE, &Vehicle::szMake),
+    Bind(CAutoView::IDC_LIEN_HOLDER, &Vehicle::szLienHolder),
+    Bind(CAutoView::IDC_PRESENT_VALUE, &Vehicle::nPresentValue),
+    Bind(CAutoView::IDC_LOAN_BALANCE, &Vehicle::nLoanBalance),
+}};
 }  // namespace
 
 CAutoView::CAutoView(QWidget* parent)
@@ -51,11 +59,7 @@ CAutoView::CAutoView(QWidget* parent)
 
 Vehicle& CAutoView::Current() const { return m_pDoc->m_aVehicles[m_nCur]; }
 
-void CAutoView::SetTextLimits() {
-  LimitToField(IDC_MODEL_YEAR, sizeof(Vehicle::szModelYear));
-  LimitToField(IDC_MAKE, sizeof(Vehicle::szMake));
-  LimitToField(IDC_LIEN_HOLDER, sizeof(Vehicle::szLienHolder));
-}
+void CAutoView::SetTextLimits() { kFields.Limit(*this); }
 
 void CAutoView::ShowTotals() {
   ShowDollars(IDC_VALUE_TOTAL, GetVehicleValueTotal(m_pDoc));
@@ -63,46 +67,19 @@ void CAutoView::ShowTotals() {
 }
 
 void CAutoView::ShowRecord() {
-  const Vehicle& v = Current();
-  ShowText(IDC_MODEL_YEAR, v.szModelYear);
-  ShowText(IDC_MAKE, v.szMake);
-  ShowText(IDC_LIEN_HOLDER, v.szLienHolder);
-  ShowDollars(IDC_PRESENT_VALUE, v.nPresentValue);
-  ShowDollars(IDC_LOAN_BALANCE, v.nLoanBalance);
+  kFields.Show(*this, &Current());
   ShowTotals();
   ShowPaymentBlock();
 }
 
 void CAutoView::SaveRecord() {
-  Vehicle& v = Current();
-  SaveText(IDC_MODEL_YEAR, v.szModelYear);
-  SaveText(IDC_MAKE, v.szMake);
-  SaveText(IDC_LIEN_HOLDER, v.szLienHolder);
-  SaveDollars(IDC_PRESENT_VALUE, v.nPresentValue);
-  SaveDollars(IDC_LOAN_BALANCE, v.nLoanBalance);
+  kFields.Save(*this, &Current());
   SavePaymentBlock();
 }
 
 void CAutoView::OnKillFocusField(int nID) {
-  Vehicle& v = Current();
-  switch (nID) {
-    case IDC_MODEL_YEAR:
-      if (StoreText(nID, v.szModelYear)) RefreshTabLabel();
-      break;
-    case IDC_MAKE:
-      if (StoreText(nID, v.szMake)) RefreshTabLabel();
-      break;
-    case IDC_LIEN_HOLDER:
-      StoreText(nID, v.szLienHolder);
-      break;
-    case IDC_PRESENT_VALUE:
-      if (StoreDollars(nID, v.nPresentValue)) ShowTotals();
-      break;
-    case IDC_LOAN_BALANCE:
-      if (StoreDollars(nID, v.nLoanBalance)) ShowTotals();
-      break;
-    default:
-      CTabbedFormView::OnKillFocusField(nID);
-      break;
-  }
+  if (!kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
+  if (!kFields.Store(*this, nID, &Current())) return;
+  if (nID == IDC_MODEL_YEAR || nID == IDC_MAKE) RefreshTabLabel();
+  if (nID == IDC_PRESENT_VALUE || nID == IDC_LOAN_BALANCE) ShowTotals();
 }

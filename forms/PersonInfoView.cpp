@@ -10,25 +10,76 @@ const char* const kStateList =
     "MI\nMN\nMS\nMO\nMT\nNE\nNV\nNH\nVT\nNJ\nNM\nNY\nDE\nNC\nND\nOH\nOK\nOR\nPA\nSC\nSD\nTN\n"
     "TX\nUT\nVA\nWV\nWA\nWI\nWY";
 
+std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel,
+                                const char* willQuestion, std::span<const DlgItem> ownRows,
+                                int d) {
+  std::vector<DlgItem> rows = {
+      {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
+      {IDC_STATIC, Ctl::Label, nameLabel, 7, 36, 62, 8},
+      {ids.name, Ctl::Edit, "", 72, 34, 227, 12},
+      {IDC_STATIC, Ctl::Label, "Address:", 7, 51, 62, 8},
+      {ids.address, Ctl::Edit, "", 72, 49, 227, 12},
+      {IDC_STATIC, Ctl::Label, "City:", 7, 66, 62, 8},
+      {ids.city, Ctl::Edit, "", 72, 64, 84, 12},
+      {IDC_STATIC, Ctl::Label, "State:", 162, 66, 60, 8},
+      {ids.state, Ctl::DropList, kStateList, 224, 64, 36, 12, CS_SORTED},
+      {IDC_STATIC, Ctl::Label, "Zip Code:", 7, 81, 62, 8},
+      {ids.zip, Ctl::Edit, "", 72, 79, 56, 12},
+      {IDC_STATIC, Ctl::Label, "Home Phone:", 162, 81, 60, 8},
+      {ids.homePhone, Ctl::Edit, "", 224, 79, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Date of Birth:", 7, 96, 62, 8},
+      {ids.birthDate, Ctl::Edit, "", 72, 94, 84, 12},
+      {IDC_STATIC, Ctl::Label, "Social Security:", 162, 96, 60, 8},
+      {ids.socialSecurity, Ctl::Edit, "", 224, 94, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Drivers License:", 7, 111, 62, 8},
+      {ids.driversLicense, Ctl::Edit, "", 72, 109, 84, 12},
+  };
+  rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+  const DlgItem below[] = {
+      {IDC_STATIC, Ctl::Label, "Name and Address of Employer:", 7, 126 + d, 62, 26},
+      {ids.employer, Ctl::MultiEdit, "", 72, 124 + d, 227, 30},
+      {IDC_STATIC, Ctl::Label, "Work Phone:", 7, 161 + d, 62, 8},
+      {ids.workPhone, Ctl::Edit, "", 72, 159 + d, 84, 12},
+      {IDC_STATIC, Ctl::Label, "Years Employed:", 162, 161 + d, 60, 8},
+      {ids.yearsEmployed, Ctl::Edit, "", 224, 159 + d, 75, 12},
+      {IDC_STATIC, Ctl::Label, "Position:", 7, 176 + d, 62, 8},
+      {ids.position, Ctl::Edit, "", 72, 174 + d, 227, 12},
+      {IDC_STATIC, Ctl::GroupBox, willQuestion, 7, 192 + d, 292, 30},
+      {ids.willYes, Ctl::CheckBox, "Yes", 15, 206 + d, 30, 10},
+      {ids.willNo, Ctl::CheckBox, "No", 50, 206 + d, 30, 10},
+      {IDC_STATIC, Ctl::Label, "Executor of Will", 100, 207 + d, 58, 8},
+      {ids.executor, Ctl::Edit, "", 162, 205 + d, 130, 12, CS_DISABLED},
+  };
+  rows.insert(rows.end(), std::begin(below), std::end(below));
+  return rows;
+}
+
+namespace {
+// The person's fields that take the text rules; the phones and the social
+// security number are normalised when stored.
+std::vector<FieldBinding> PersonFields(const PersonFieldIds& ids) {
+  return {Bind(ids.name, &PersonInfo::szName),
+          Bind(ids.address, &PersonInfo::szAddress),
+          Bind(ids.city, &PersonInfo::szCity),
+          Bind(ids.zip, &PersonInfo::szZip),
+          Bind(ids.homePhone, &PersonInfo::szHomePhone),
+          Bind(ids.birthDate, &PersonInfo::szBirthDate),
+          Bind(ids.socialSecurity, &PersonInfo::szSocialSecurity),
+          Bind(ids.driversLicense, &PersonInfo::szDriversLicense),
+          Bind(ids.employer, &PersonInfo::szEmployer),
+          Bind(ids.workPhone, &PersonInfo::szWorkPhone),
+          Bind(ids.yearsEmployed, &PersonInfo::szYearsEmployed),
+          Bind(ids.position, &PersonInfo::szPosition)};
+}
+}  // namespace
+
 CPersonInfoView::CPersonInfoView(QWidget* parent, const DlgTemplate& dlgTemplate,
                                  std::string title, const PersonFieldIds& ids)
-    : CFormView(parent, dlgTemplate, std::move(title), 18), m_ids(ids) {}
+    : CFormView(parent, dlgTemplate, std::move(title), 18), m_ids(ids), m_fields(PersonFields(ids)) {}
 
 void CPersonInfoView::SetTextLimits() {
-  const PersonInfo& p = Person();
-  LimitToField(m_ids.name, sizeof p.szName);
-  LimitToField(m_ids.address, sizeof p.szAddress);
-  LimitToField(m_ids.city, sizeof p.szCity);
-  LimitToField(m_ids.zip, sizeof p.szZip);
-  LimitToField(m_ids.homePhone, sizeof p.szHomePhone);
-  LimitToField(m_ids.birthDate, sizeof p.szBirthDate);
-  LimitToField(m_ids.socialSecurity, sizeof p.szSocialSecurity);
-  LimitToField(m_ids.driversLicense, sizeof p.szDriversLicense);
-  LimitToField(m_ids.employer, sizeof p.szEmployer);
-  LimitToField(m_ids.workPhone, sizeof p.szWorkPhone);
-  LimitToField(m_ids.yearsEmployed, sizeof p.szYearsEmployed);
-  LimitToField(m_ids.position, sizeof p.szPosition);
-  LimitToField(m_ids.executor, sizeof p.szExecutor);
+  m_fields.Limit(*this);
+  LimitToField(m_ids.executor, sizeof Person().szExecutor);
 }
 
 void CPersonInfoView::OnInitialUpdate() {
@@ -50,19 +101,8 @@ void CPersonInfoView::ShowState() {
 }
 
 void CPersonInfoView::ShowPersonalInfo() {
-  const PersonInfo& p = Person();
-  ShowText(m_ids.name, p.szName);
-  ShowText(m_ids.address, p.szAddress);
-  ShowText(m_ids.city, p.szCity);
-  ShowText(m_ids.zip, p.szZip);
-  ShowText(m_ids.homePhone, p.szHomePhone);
-  ShowText(m_ids.birthDate, p.szBirthDate);
-  ShowText(m_ids.socialSecurity, p.szSocialSecurity);
-  ShowText(m_ids.driversLicense, p.szDriversLicense);
-  ShowText(m_ids.employer, p.szEmployer);
-  ShowText(m_ids.workPhone, p.szWorkPhone);
-  ShowText(m_ids.yearsEmployed, p.szYearsEmployed);
-  ShowText(m_ids.position, p.szPosition);
+  PersonInfo& p = Person();
+  m_fields.Show(*this, &p);
   ShowState();
   bool will = p.bHasWill == 1;
   CheckDlgButton(m_ids.willYes, will ? 1 : 0);
@@ -100,19 +140,11 @@ BOOL CPersonInfoView::StoreSocialSecurity(int nID) {
 void CPersonInfoView::OnKillFocusField(int nID) {
   PersonInfo& p = Person();
   BOOL stored = FALSE;
-  if (nID == m_ids.name) stored = StoreText(nID, p.szName);
-  else if (nID == m_ids.address) stored = StoreText(nID, p.szAddress);
-  else if (nID == m_ids.city) stored = StoreText(nID, p.szCity);
-  else if (nID == m_ids.zip) stored = StoreText(nID, p.szZip);
-  else if (nID == m_ids.homePhone) stored = StorePhone(nID, p.szHomePhone);
-  else if (nID == m_ids.birthDate) stored = StoreText(nID, p.szBirthDate);
-  else if (nID == m_ids.socialSecurity) stored = StoreSocialSecurity(nID);
-  else if (nID == m_ids.driversLicense) stored = StoreText(nID, p.szDriversLicense);
-  else if (nID == m_ids.employer) stored = StoreText(nID, p.szEmployer);
+  if (nID == m_ids.homePhone) stored = StorePhone(nID, p.szHomePhone);
   else if (nID == m_ids.workPhone) stored = StorePhone(nID, p.szWorkPhone);
-  else if (nID == m_ids.yearsEmployed) stored = StoreText(nID, p.szYearsEmployed);
-  else if (nID == m_ids.position) stored = StoreText(nID, p.szPosition);
+  else if (nID == m_ids.socialSecurity) stored = StoreSocialSecurity(nID);
   else if (nID == m_ids.executor) stored = StoreText(nID, p.szExecutor);
+  else stored = m_fields.Store(*this, nID, &p);
   if (stored) OnPersonFieldStored(nID);
 }
 

@@ -2,9 +2,12 @@
 // What the borrower's and the spouse's forms share: one PersonInfo record, its
 // text fields with the phone and social-security normalising, the state list
 // and the will question.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "document/WortholioDoc.h"
+#include "forms/FieldBinding.h"
 #include "forms/FormView.h"
 
 // The two-letter codes of the state lists, shown sorted.
@@ -14,6 +17,12 @@ struct PersonFieldIds {
   int name, address, city, state, zip, homePhone, birthDate, socialSecurity, driversLicense,
       employer, workPhone, yearsEmployed, position, willYes, willNo, executor;
 };
+
+// The rows both person forms share, in Tab order; the form's own rows come
+// after the drivers license, and the rows below them move down by ownHeight.
+std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel,
+                                const char* willQuestion, std::span<const DlgItem> ownRows = {},
+                                int ownHeight = 0);
 
 class CPersonInfoView : public CFormView {
  public:
@@ -42,6 +51,7 @@ class CPersonInfoView : public CFormView {
   void ShowState();
 
   const PersonFieldIds m_ids;
+  const CFieldBindings m_fields;
 
  private:
   BOOL StorePhone(int nID, char (&phone)[13]);

@@ -10,48 +10,6 @@
 namespace {
 const char* const kMaritalList = "Single\nMarried\nSeparated\nWidowed";
 
-const DlgItem kItems[] = {
-    {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
-    {IDC_STATIC, Ctl::Label, "Borrowers Name:", 7, 36, 62, 8},
-    {CYourInfoView::IDC_NAME, Ctl::Edit, "", 72, 34, 227, 12},
-    {IDC_STATIC, Ctl::Label, "Address:", 7, 51, 62, 8},
-    {CYourInfoView::IDC_ADDRESS, Ctl::Edit, "", 72, 49, 227, 12},
-    {IDC_STATIC, Ctl::Label, "City:", 7, 66, 62, 8},
-    {CYourInfoView::IDC_CITY, Ctl::Edit, "", 72, 64, 84, 12},
-    {IDC_STATIC, Ctl::Label, "State:", 162, 66, 60, 8},
-    {CYourInfoView::IDC_STATE, Ctl::DropList, kStateList, 224, 64, 36, 12, CS_SORTED},
-    {IDC_STATIC, Ctl::Label, "Zip Code:", 7, 81, 62, 8},
-    {CYourInfoView::IDC_ZIP, Ctl::Edit, "", 72, 79, 56, 12},
-    {IDC_STATIC, Ctl::Label, "Home Phone:", 162, 81, 60, 8},
-    {CYourInfoView::IDC_HOME_PHONE, Ctl::Edit, "", 224, 79, 75, 12},
-    {IDC_STATIC, Ctl::Label, "Date of Birth:", 7, 96, 62, 8},
-    {CYourInfoView::IDC_BIRTH_DATE, Ctl::Edit, "", 72, 94, 84, 12},
-    {IDC_STATIC, Ctl::Label, "Social Security:", 162, 96, 60, 8},
-    {CYourInfoView::IDC_SOCIAL_SECURITY, Ctl::Edit, "", 224, 94, 75, 12},
-    {IDC_STATIC, Ctl::Label, "Drivers License:", 7, 111, 62, 8},
-    {CYourInfoView::IDC_DRIVERS_LICENSE, Ctl::Edit, "", 72, 109, 84, 12},
-    {IDC_STATIC, Ctl::Label, "E-Mail Address 1", 7, 126, 62, 8},
-    {CYourInfoView::IDC_EMAIL, Ctl::Edit, "", 72, 124, 227, 12},
-    {IDC_STATIC, Ctl::Label, "Marital Status", 7, 141, 62, 8},
-    {CYourInfoView::IDC_MARITAL_STATUS, Ctl::DropList, kMaritalList, 72, 139, 84, 12},
-    {IDC_STATIC, Ctl::Label, "Dependents", 162, 141, 60, 8},
-    {CYourInfoView::IDC_DEPENDENTS, Ctl::Edit, "", 224, 139, 30, 12},
-    {IDC_STATIC, Ctl::Label, "Name and Address of Employer:", 7, 156, 62, 26},
-    {CYourInfoView::IDC_EMPLOYER, Ctl::MultiEdit, "", 72, 154, 227, 30},
-    {IDC_STATIC, Ctl::Label, "Work Phone:", 7, 191, 62, 8},
-    {CYourInfoView::IDC_WORK_PHONE, Ctl::Edit, "", 72, 189, 84, 12},
-    {IDC_STATIC, Ctl::Label, "Years Employed:", 162, 191, 60, 8},
-    {CYourInfoView::IDC_YEARS_EMPLOYED, Ctl::Edit, "", 224, 189, 75, 12},
-    {IDC_STATIC, Ctl::Label, "Position:", 7, 206, 62, 8},
-    {CYourInfoView::IDC_POSITION, Ctl::Edit, "", 72, 204, 227, 12},
-    {IDC_STATIC, Ctl::GroupBox, "Do you have a Will?", 7, 222, 292, 30},
-    {CYourInfoView::IDC_WILL_YES, Ctl::CheckBox, "Yes", 15, 236, 30, 10},
-    {CYourInfoView::IDC_WILL_NO, Ctl::CheckBox, "No", 50, 236, 30, 10},
-    {IDC_STATIC, Ctl::Label, "Executor of Will", 100, 237, 58, 8},
-    {CYourInfoView::IDC_EXECUTOR, Ctl::Edit, "", 162, 235, 130, 12, CS_DISABLED},
-};
-const DlgTemplate kTemplate{306, 258, kItems};
-
 const PersonFieldIds kIds{
     CYourInfoView::IDC_NAME,           CYourInfoView::IDC_ADDRESS,
     CYourInfoView::IDC_CITY,           CYourInfoView::IDC_STATE,
@@ -62,6 +20,18 @@ const PersonFieldIds kIds{
     CYourInfoView::IDC_POSITION,       CYourInfoView::IDC_WILL_YES,
     CYourInfoView::IDC_WILL_NO,        CYourInfoView::IDC_EXECUTOR,
 };
+
+const DlgItem kOwnRows[] = {
+    {IDC_STATIC, Ctl::Label, "E-Mail Address 1", 7, 126, 62, 8},
+    {CYourInfoView::IDC_EMAIL, Ctl::Edit, "", 72, 124, 227, 12},
+    {IDC_STATIC, Ctl::Label, "Marital Status", 7, 141, 62, 8},
+    {CYourInfoView::IDC_MARITAL_STATUS, Ctl::DropList, kMaritalList, 72, 139, 84, 12},
+    {IDC_STATIC, Ctl::Label, "Dependents", 162, 141, 60, 8},
+    {CYourInfoView::IDC_DEPENDENTS, Ctl::Edit, "", 224, 139, 30, 12},
+};
+const std::vector<DlgItem> kItems =
+    PersonRows(kIds, "Borrowers Name:", "Do you have a Will?", kOwnRows, 30);
+const DlgTemplate kTemplate{306, 258, kItems};
 
 // The original reads the number as an unsigned decimal; no number reads 0.
 std::uint32_t ReadUnsigned(const std::string& text) {

@@ -1,0 +1,125 @@
+// The field bindings on a small form made for the test: one field of each
+// kind bound to an investment record, driven through the controls.
+#include <QLineEdit>
+#include <QTest>
+
+#include "document/Formatting.h"
+#include "forms/FieldBinding.h"
+#include "tests/forms/FormTestSupport.h"
+
+namespace {
+enum : int { IDC_DESCRIPTION = 100, IDC_INCOME = 101, IDC_PRICE = 102, IDC_MARKETABLE = 103,
+             IDC_OTHER = 104 };
+
+const DlgItem kItems[] = {
+    {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 200, 24},
+    {IDC_DESCRIPTION, Ctl::Edit, "", 10, 40, 120, 12},
+    {IDC_INCOME, Ctl::MoneyEdit, "", 10, 56, 60, 12},
+    {IDC_PRICE, Ctl::CentsEdit, "", 10, 72, 60, 12},
+    {IDC_MARKETABLE, Ctl::AutoCheckBox, "Marketable", 10, 88, 80, 10},
+    {IDC_OTHER, Ctl::Edit, "", 10, 104, 60, 12},
+};
+const DlgTemplate kTemplate{220, 130, kItems};
+
+const CFieldBindings kFields{{
+    Bind(IDC_DESCRIPTION, &Investment::szDescription),
+    Bind(IDC_INCOME, &Investment::nIncome),
+    Bind(IDC_PRICE, &Investment::dSharePrice),
+    Bind(IDC_MARKETABLE, &Investment::bMarketable, FieldKind::Flag),
+}};
+
+class CBoundProbe : public CFormView {
+ public:
+  explicit CBoundProbe(QWidget* parent) : CFormView(parent, kTemplate, "Probe") {}
+  Investment& Rec() const { return m_pDoc->m_aInvestments[0]; }
+  std::vector<int> stored;
+
+ protected:
+  void SetTextLimits() override { kFields.Limit(*this); }
+  void OnKillFocusField(int nID) override {
+    if (kFields.Store(*this, nID, &Rec())) stored.push_back(nID);
+  }
+  void OnClicked(int nID) override {
+    if (kFields.Store(*this, nID, &Rec())) stored.push_back(nID);
+  }
+};
+
+QLineEdit* Line(CFormView& v, int nID) { return static_cast<QLineEdit*>(v.GetDlgItem(nID)->GetWidget()); }
+}  // namespace
+
+class FieldBindingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void limitsComeFromTheMemberWidth() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    QCOMPARE(Line(*v, IDC_DESCRIPTION)->maxLength(), 49);
+    QVERIFY(!kFields.Binds(IDC_OTHER));
+  }
+
+  void showAndSaveCopyEveryKindWithoutMarking() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    Investment& r = v->Rec();
+    SetFieldText(r.szDescription, "Bonds");
+    r.nIncome = 1200;
+    r.dSharePrice = 12.5;
+    r.bMarketable = 1;
+    kFields.Show(*v, &r);
+    QCOMPARE(Shown(*v, IDC_DESCRIPTION), QString("Bonds"));
+    QCOMPARE(Shown(*v, IDC_INCOME), QString::fromStdString(FormatDollars(1200)));
+    QCOMPARE(Shown(*v, IDC_PRICE), QString::fromStdString(FormatCents(12.5)));
+    QCOMPARE(v->IsDlgButtonChecked(IDC_MARKETABLE), 1);
+
+    v->SetDlgItemText(IDC_DESCRIPTION, "Notes");
+    v->SetDlgItemText(IDC_INCOME, "300");
+    v->SetDlgItemText(IDC_PRICE, "1.25");
+    v->CheckDlgButton(IDC_MARKETABLE, 0);
+    h.doc.SetModifiedFlag(FALSE);
+    kFields.Save(*v, &r);
+    QCOMPARE(QString(r.szDescription), QString("Notes"));
+    QCOMPARE(r.nIncome, 300);
+    QCOMPARE(r.dSharePrice, 1.25);
+    QCOMPARE(r.bMarketable, 0);
+    QVERIFY(!h.doc.IsModified());
+  }
+
+  void saveKeepsAnAmountTheEditShowsUnchanged() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    Investment& r = v->Rec();
+    r.nIncome = -5;  // from a file; the edit cannot show it as typed
+    r.dSharePrice = 0.125;
+    kFields.Show(*v, &r);
+    kFields.Save(*v, &r);
+    QCOMPARE(r.nIncome, -5);
+    QCOMPARE(r.dSharePrice, 0.125);
+  }
+
+  void killFocusStoresOnlyAChange() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    v->Rec().bMarketable = 0;
+    kFields.Show(*v, &v->Rec());
+    h.doc.SetModifiedFlag(FALSE);
+    TypeInto(*v, IDC_DESCRIPTION, "");
+    FocusOn(*v, IDC_INCOME);
+    QVERIFY(v->stored.empty());
+    QVERIFY(!h.doc.IsModified());
+
+    TypeInto(*v, IDC_INCOME, "1,500");
+    FocusOn(*v, IDC_PRICE);
+    TypeInto(*v, IDC_PRICE, "2.5");
+    FocusOn(*v, IDC_DESCRIPTION);
+    ClickOn(*v, IDC_MARKETABLE);
+    QCOMPARE(v->stored, (std::vector<int>{IDC_INCOME, IDC_PRICE, IDC_MARKETABLE}));
+    QCOMPARE(v->Rec().nIncome, 1500);
+    QCOMPARE(v->Rec().dSharePrice, 2.5);
+    QCOMPARE(v->Rec().bMarketable, 1);
+    QVERIFY(h.doc.IsModified());
+  }
+};
+
+QTEST_MAIN(FieldBindingTest)
+#include "FieldBindingTest.moc"
