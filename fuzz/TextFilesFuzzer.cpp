@@ -14,8 +14,10 @@
 #include "platform/core/Codepage.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/RecordingDC.h"
+#include "platform/core/TextFile.h"
 #include "print/BankLogo.h"
 #include "print/BlankStatement.h"
+#include "print/SignatureBlock.h"
 
 namespace {
 
