@@ -73,14 +73,14 @@ void ShapeCashColumns(CScheduleFrame& frame) {
   frame.SetColumns({{x0, e1}, {e1, e2}, {e2, e3}, {e3, x1}});
 }
 
-// The second-last investment cell takes half of what the fixed cells leave.
+// The second-last investment cell takes half of what the cells before it leave.
 void ShapeInvestmentColumns(CScheduleFrame& frame) {
+  const int n = static_cast<int>(kBlankInvestmentLayout.columns.size());
   std::vector<std::pair<int, int>> columns;
-  for (int k = 0; k < 8; ++k) columns.emplace_back(frame.ColumnLeft(k), frame.ColumnRight(k));
-  const int e6 = columns[6].first;
-  const int e7 = e6 + (frame.Box().right - e6) / 2;
-  columns[6].second = e7;
-  columns[7].first = e7;
+  for (int k = 0; k < n; ++k) columns.emplace_back(frame.ColumnLeft(k), frame.ColumnRight(k));
+  auto& [left, right] = columns[n - 2];
+  right = left + (frame.Box().right - left) / 2;
+  columns[n - 1].first = right;
   frame.SetColumns(std::move(columns));
 }
 
@@ -89,14 +89,45 @@ void ShapeInvestmentColumns(CScheduleFrame& frame) {
 RECT DrawRealEstate(const CBlankSchedulePage& g, int top, const char* title, int first, int last) {
   RECT row = g.DrawTitleBar(top, title);
   const int r = g.Row();
+  // Half a row of space under the bar.
   row.top += r * 3 / 2;
   row.bottom += r * 3 / 2;
   for (int property = first; property <= last; ++property) {
-    const int step = DrawBlankPropertyBlock(g.dc(), property, row, r, g.U()) + r / 2;
+    const int step = DrawBlankPropertyBlock(g.DC(), property, row, r, g.U()) + r / 2;
     row.top += step;
     row.bottom += step;
   }
   return row;
+}
+
+int DrawBlankCashSchedule(const CBlankSchedulePage& g) {
+  // Placed from the top of the sheet, not from the page rectangle.
+  return g.DrawEmptySchedule(kBlankCashLayout, g.Sc(1.0), 12, ShapeCashColumns);
+}
+
+int DrawBlankInvestmentSchedule(const CBlankSchedulePage& g, int y) {
+  return g.DrawEmptySchedule(kBlankInvestmentLayout, y, 18, ShapeInvestmentColumns);
+}
+
+int DrawBlankRetirementSchedule(const CBlankSchedulePage& g, int y) {
+  return g.DrawEmptySchedule(kBlankRetirementLayout, y, 18, ShapeInvestmentColumns);
+}
+
+int DrawBlankSchedule3(const CBlankSchedulePage& g) {
+  return g.DrawEmptySchedule(kBlankReceivableLayout, g.Sc(1.0), 13);
+}
+
+void DrawBlankSchedule4(const CBlankSchedulePage& g, int y) {
+  DrawRealEstate(g, y, "SCHEDULE 4: REAL ESTATE", 1, kPropertiesOnPage3);
+}
+
+void DrawBlankRealEstateContinued(const CBlankSchedulePage& g) {
+  const RECT note = DrawRealEstate(g, g.HeadingBottom() + g.Sc(0.125),
+                                   "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4,
+                                   kLastProperty);
+  DrawGrayLabelCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
+                    "If you have more than 5 properties, please make copies of this page.", FALSE,
+                    g.U());
 }
 
 }  // namespace
@@ -104,27 +135,19 @@ RECT DrawRealEstate(const CBlankSchedulePage& g, int top, const char* title, int
 void PrintBlankPage2(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(2);
-  // Placed from the top of the sheet, not from the page rectangle.
-  int bottom = g.DrawEmptySchedule(kBlankCashLayout, g.Sc(1.0), 12, ShapeCashColumns);
-  bottom = g.DrawEmptySchedule(kBlankInvestmentLayout, bottom + g.Sc(0.125), 18,
-                               ShapeInvestmentColumns);
-  g.DrawEmptySchedule(kBlankRetirementLayout, bottom + g.Sc(0.125), 18, ShapeInvestmentColumns);
+  const int cash = DrawBlankCashSchedule(g);
+  const int investments = DrawBlankInvestmentSchedule(g, cash + g.Sc(0.125));
+  DrawBlankRetirementSchedule(g, investments + g.Sc(0.125));
 }
 
 void PrintBlankPage3(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(3);
-  const int bottom = g.DrawEmptySchedule(kBlankReceivableLayout, g.Sc(1.0), 13);
-  DrawRealEstate(g, bottom + g.Sc(0.125), "SCHEDULE 4: REAL ESTATE", 1, kPropertiesOnPage3);
+  DrawBlankSchedule4(g, DrawBlankSchedule3(g) + g.Sc(0.125));
 }
 
 void PrintBlankPage4(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(4);
-  const RECT note = DrawRealEstate(g, g.HeadingBottom() + g.Sc(0.125),
-                                   "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4,
-                                   kLastProperty);
-  DrawGrayLabelCell(pDC, 10, note.left, note.top, note.right, note.bottom,
-                    "If you have more than 5 properties, please make copies of this page.", FALSE,
-                    g.U());
+  DrawBlankRealEstateContinued(g);
 }

@@ -73,26 +73,39 @@ int DrawBlankVehicleSchedule(const CBlankSchedulePage& g, int y) {
   return g.DrawEmptySchedule(kVehicleScheduleLayout, y, 10);
 }
 
+int DrawBlankInsuranceSchedule(const CBlankSchedulePage& g) {
+  // Placed from the top of the sheet, not from the page rectangle.
+  return g.DrawEmptySchedule(kBlankInsuranceLayout, g.Sc(1.5), 12);
+}
+
+int DrawBlankCreditCardSchedule(const CBlankSchedulePage& g, int y) {
+  return g.DrawEmptySchedule(kBlankCreditCardLayout, y, 12);
+}
+
+int DrawBlankBankNotesSchedule(const CBlankSchedulePage& g) {
+  return g.DrawEmptySchedule(kBlankBankNotesLayout, g.HeadingBottom() + g.Sc(0.125), 13);
+}
+
+int DrawBlankContingentSchedule(const CBlankSchedulePage& g, int y) {
+  return g.DrawEmptySchedule(kBlankContingentLayout, y, 13);
+}
+
 }  // namespace
 
 void PrintBlankPage5(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.3);
   g.DrawHeading(5);
-  // Placed from the top of the sheet, not from the page rectangle.
-  const int bottom = g.DrawEmptySchedule(kBlankInsuranceLayout, g.Sc(1.5), 12);
-  g.DrawEmptySchedule(kBlankCreditCardLayout, bottom + g.Sc(0.125), 12);
+  DrawBlankCreditCardSchedule(g, DrawBlankInsuranceSchedule(g) + g.Sc(0.125));
 }
 
 void PrintBlankPage6(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.3);
   g.DrawHeading(6);
-  const int bottom = g.DrawEmptySchedule(kBlankBankNotesLayout, g.HeadingBottom() + g.Sc(0.125), 13);
-  g.DrawEmptySchedule(kBlankContingentLayout, bottom + g.Sc(0.125), 13);
+  DrawBlankContingentSchedule(g, DrawBlankBankNotesSchedule(g) + g.Sc(0.125));
 }
 
 void PrintBlankPage7(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(7);
-  const int bottom = DrawBlankBusinessAssetsSchedule(g, g.HeadingBottom());
-  DrawBlankVehicleSchedule(g, bottom + g.Sc(0.25));
+  DrawBlankVehicleSchedule(g, DrawBlankBusinessAssetsSchedule(g, g.HeadingBottom()) + g.Sc(0.25));
 }

@@ -30,7 +30,7 @@ class CBlankSchedulePage {
   // A title bar alone, one row high from top; returns it.
   RECT DrawTitleBar(int top, const char* title) const;
 
-  CDC* dc() const { return m_pDC; }
+  CDC* DC() const { return m_pDC; }
   int U() const { return m_page.U; }
   int Row() const { return m_nRow; }
   int Left() const { return m_nX0; }   // where every box starts
