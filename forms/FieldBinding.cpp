@@ -1,9 +1,49 @@
 #include "forms/FieldBinding.h"
 
+#include <algorithm>
 #include <string>
 
 #include "document/Formatting.h"
 #include "forms/FormView.h"
+
+namespace {
+std::int32_t& Int(void* m) { return *static_cast<std::int32_t*>(m); }
+
+std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
+
+// The block is rebuilt per call: it holds no state, and the table is shared.
+CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
+  std::int32_t* amount = static_cast<std::int32_t*>(f.member(record));
+  std::int32_t* kind = static_cast<std::int32_t*>(f.member2(record));
+  return CPaymentBlock(form, {f.id, f.id2, f.id3},
+                       [amount, kind] { return CPaymentBlock::Fields{amount, kind}; });
+}
+
+void ShowPair(CFormView& form, const FieldBinding& f, std::int32_t code) {
+  form.CheckDlgButton(f.id, code == f.codes[0] ? 1 : 0);
+  form.CheckDlgButton(f.id2, code == f.codes[1] ? 1 : 0);
+}
+
+int IndexOfCode(const FieldBinding& f, std::int32_t code) {
+  if (f.table.empty()) return code;
+  auto it = std::find(f.table.begin(), f.table.end(), code);
+  return it == f.table.end() ? -1 : static_cast<int>(it - f.table.begin());
+}
+
+// The code of the selected item; false when nothing (or an unknown item) is selected.
+bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
+  CComboBox* combo = form.GetCombo(f.id);
+  int sel = combo ? combo->GetCurSel() : -1;
+  if (sel < 0) return false;
+  if (f.table.empty()) {
+    code = sel;
+    return true;
+  }
+  if (static_cast<std::size_t>(sel) >= f.table.size()) return false;
+  code = f.table[static_cast<std::size_t>(sel)];
+  return true;
+}
+}  // namespace
 
 void CFieldBindings::Limit(CFormView& form) const {
   for (const FieldBinding& f : m_fields)
@@ -18,6 +58,15 @@ void CFieldBindings::Show(CFormView& form, void* record) const {
       case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
       case FieldKind::Flag: form.CheckDlgButton(f.id, *static_cast<std::int32_t*>(m) == 1); break;
+      case FieldKind::Percent: form.ShowDollars(f.id, Int(m)); break;
+      case FieldKind::RadioPair: ShowPair(form, f, Int(m)); break;
+      case FieldKind::ListChoice:
+        if (CComboBox* combo = form.GetCombo(f.id)) {
+          int index = IndexOfCode(f, Int(m));
+          combo->SetCurSel(index < combo->GetCount() ? index : -1);
+        }
+        break;
+      case FieldKind::Payment: BlockOf(form, f, record).Show(); break;
     }
   }
 }
@@ -38,6 +87,21 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
       case FieldKind::Flag:
         *static_cast<std::int32_t*>(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
         break;
+      case FieldKind::Percent:
+        form.SaveDollars(f.id, Int(m));
+        Int(m) = ClampPercent(Int(m));
+        break;
+      case FieldKind::RadioPair:
+        Int(m) = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
+                 : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
+                                                  : 0;
+        break;
+      case FieldKind::ListChoice: {
+        std::int32_t code = 0;
+        if (SelectedCode(form, f, code)) Int(m) = code;
+        break;
+      }
+      case FieldKind::Payment: BlockOf(form, f, record).Save(); break;
     }
   }
 }
@@ -51,12 +115,65 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
     case FieldKind::Dollars: return form.StoreDollars(nID, *static_cast<std::int32_t*>(m));
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
+    case FieldKind::Percent: {
+      // The money rule, clamped before it is shown.
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      std::string text = e->GetWindowText(128);
+      if (text == FormatDollars(Int(m))) return false;
+      form.SetModified();
+      Int(m) = ClampPercent(ParseDollars(text));
+      e->SetWindowText(FormatDollars(Int(m)));
+      return true;
+    }
+    case FieldKind::RadioPair: {
+      std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
+      ShowPair(form, *f, code);
+      if (Int(m) == code) return false;
+      form.SetModified();
+      Int(m) = code;
+      return true;
+    }
+    case FieldKind::ListChoice: {
+      std::int32_t code = 0;
+      if (!SelectedCode(form, *f, code) || code == Int(m)) return false;
+      form.SetModified();
+      Int(m) = code;
+      return true;
+    }
+    case FieldKind::Payment: {
+      CPaymentBlock block = BlockOf(form, *f, record);
+      if (nID == f->id3) return block.OnKillFocus();
+      // A box click always changes the kind or clears the payment.
+      if (nID == f->id)
+        block.OnMonthly();
+      else
+        block.OnAnnual();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CFieldBindings::Spin(CFormView& form, int nSpinID, int nDelta, void* record) const {
+  for (const FieldBinding& f : m_fields) {
+    if (f.kind != FieldKind::Percent || f.id2 != nSpinID) continue;
+    // The up arrow reports -1 and raises the value.
+    std::int32_t& v = Int(f.member(record));
+    v = ClampPercent(v - nDelta);
+    form.SetDlgItemText(f.id, std::to_string(v));
+    form.SetModified();
+    return true;
   }
   return false;
 }
 
 const FieldBinding* CFieldBindings::Find(int nID) const {
-  for (const FieldBinding& f : m_fields)
+  for (const FieldBinding& f : m_fields) {
     if (f.id == nID) return &f;
+    bool second = f.kind == FieldKind::RadioPair || f.kind == FieldKind::Payment;
+    if (second && f.id2 == nID) return &f;
+    if (f.kind == FieldKind::Payment && f.id3 == nID) return &f;
+  }
   return nullptr;
 }
