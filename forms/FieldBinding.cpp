@@ -8,6 +8,7 @@
 
 namespace {
 std::int32_t& Int(void* m) { return *static_cast<std::int32_t*>(m); }
+std::string& Str(void* m) { return *static_cast<std::string*>(m); }
 
 std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
 
@@ -47,7 +48,7 @@ bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
 
 void CFieldBindings::Limit(CFormView& form) const {
   for (const FieldBinding& f : m_fields)
-    if (f.kind == FieldKind::Text) form.LimitToField(f.id, f.width);
+    if (f.kind == FieldKind::Text || f.kind == FieldKind::String) form.LimitToField(f.id, f.width);
 }
 
 void CFieldBindings::Show(CFormView& form, void* record) const {
@@ -55,6 +56,7 @@ void CFieldBindings::Show(CFormView& form, void* record) const {
     void* m = f.member(record);
     switch (f.kind) {
       case FieldKind::Text: form.ShowText(f.id, static_cast<const char*>(m), f.width); break;
+      case FieldKind::String: form.SetDlgItemText(f.id, Str(m)); break;
       case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
       case FieldKind::Flag: form.CheckDlgButton(f.id, *static_cast<std::int32_t*>(m) == 1); break;
@@ -76,6 +78,9 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
     void* m = f.member(record);
     switch (f.kind) {
       case FieldKind::Text: form.SaveText(f.id, static_cast<char*>(m), f.width); break;
+      case FieldKind::String:
+        if (CEdit* e = form.GetEdit(f.id)) Str(m) = e->GetWindowText(f.width);
+        break;
       case FieldKind::Dollars: form.SaveDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: {
         // Parsed only when changed, as the dollars are.
@@ -112,6 +117,15 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
   void* m = f->member(record);
   switch (f->kind) {
     case FieldKind::Text: return form.StoreText(nID, static_cast<char*>(m), f->width);
+    case FieldKind::String: {
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      std::string text = e->GetWindowText(f->width);
+      if (text == Str(m)) return false;
+      form.SetModified();
+      Str(m) = std::move(text);
+      return true;
+    }
     case FieldKind::Dollars: return form.StoreDollars(nID, *static_cast<std::int32_t*>(m));
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));

@@ -6,15 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "forms/PaymentBlock.h"
 
 class CFormView;
 
+// String: a std::string member read as a char field of the given width.
 // Double2: a double with two decimals (quantities, prices), shown as cents are.
 enum class FieldKind {
-  Text, Dollars, Cents, Double2 = Cents, Flag, Percent, RadioPair, ListChoice, Payment
+  Text, String, Dollars, Cents, Double2 = Cents, Flag, Percent, RadioPair, ListChoice, Payment
 };
 
 struct FieldBinding {
@@ -32,6 +34,11 @@ struct FieldBinding {
 template <class Rec, std::size_t N>
 FieldBinding Bind(int id, char (Rec::*m)[N]) {
   return {id, FieldKind::Text, N, [m](void* r) -> void* { return static_cast<Rec*>(r)->*m; }};
+}
+template <class Rec>
+FieldBinding Bind(int id, std::string Rec::*m, std::size_t width) {
+  return {id, FieldKind::String, width,
+          [m](void* r) -> void* { return &(static_cast<Rec*>(r)->*m); }};
 }
 template <class Rec>
 FieldBinding Bind(int id, std::int32_t Rec::*m, FieldKind kind = FieldKind::Dollars) {
