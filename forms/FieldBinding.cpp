@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document/Formatting.h"
+#include "document/Records.h"
 #include "forms/FormView.h"
 
 namespace {
@@ -48,7 +49,11 @@ bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
 
 void CFieldBindings::Limit(CFormView& form) const {
   for (const FieldBinding& f : m_fields)
-    if (f.kind == FieldKind::Text || f.kind == FieldKind::String) form.LimitToField(f.id, f.width);
+    if (f.kind == FieldKind::Text && f.typed != 0) {
+      if (CEdit* e = form.GetEdit(f.id)) e->SetLimitText(static_cast<UINT>(f.typed));
+    } else if (f.kind == FieldKind::Text || f.kind == FieldKind::String) {
+      form.LimitToField(f.id, f.width);
+    }
 }
 
 void CFieldBindings::Show(CFormView& form, void* record) const {
@@ -77,7 +82,12 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
   for (const FieldBinding& f : m_fields) {
     void* m = f.member(record);
     switch (f.kind) {
-      case FieldKind::Text: form.SaveText(f.id, static_cast<char*>(m), f.width); break;
+      case FieldKind::Text:
+        if (f.read == 0)
+          form.SaveText(f.id, static_cast<char*>(m), f.width);
+        else if (CEdit* e = form.GetEdit(f.id))
+          SetFieldText(static_cast<char*>(m), f.width, e->GetWindowText(f.read));
+        break;
       case FieldKind::String:
         if (CEdit* e = form.GetEdit(f.id)) Str(m) = e->GetWindowText(f.width);
         break;
@@ -116,7 +126,17 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
   if (f == nullptr) return false;
   void* m = f->member(record);
   switch (f->kind) {
-    case FieldKind::Text: return form.StoreText(nID, static_cast<char*>(m), f->width);
+    case FieldKind::Text: {
+      if (f->read == 0) return form.StoreText(nID, static_cast<char*>(m), f->width);
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      char* field = static_cast<char*>(m);
+      std::string text = e->GetWindowText(f->read);
+      if (text == std::string(field, FieldLength(field, f->width))) return false;
+      form.SetModified();
+      SetFieldText(field, f->width, text);
+      return true;
+    }
     case FieldKind::String: {
       CEdit* e = form.GetEdit(nID);
       if (e == nullptr) return false;

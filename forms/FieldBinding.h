@@ -29,7 +29,16 @@ struct FieldBinding {
   std::array<std::int32_t, 2> codes{};  // RadioPair: the code of each box
   std::vector<std::int32_t> table;      // ListChoice: code per list index; empty: the index
   std::function<void*(void* record)> member2;  // Payment: the kind
+  std::size_t typed = 0;  // Text: at most this many typed, in place of width - 1
+  std::size_t read = 0;   // Text: read as into a buffer of this size, in place of width
 };
+
+// A text field typed and read with widths of its form rather than the member's.
+inline FieldBinding ReadAs(FieldBinding f, std::size_t typed, std::size_t read) {
+  f.typed = typed;
+  f.read = read;
+  return f;
+}
 
 template <class Rec, std::size_t N>
 FieldBinding Bind(int id, char (Rec::*m)[N]) {
