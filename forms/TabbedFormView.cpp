@@ -179,15 +179,15 @@ void CTabbedFormView::OnSelchangeTab() {
 }
 
 void CTabbedFormView::OnMonthly() {
-  if (m_payment) m_payment->OnMonthly();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnMonthly();
 }
 
 void CTabbedFormView::OnAnnual() {
-  if (m_payment) m_payment->OnAnnual();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnAnnual();
 }
 
 void CTabbedFormView::OnKillfocusPayment() {
-  if (m_payment) m_payment->OnKillFocus();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnKillFocus();
 }
 
 void CTabbedFormView::OnClicked(int nID) {
