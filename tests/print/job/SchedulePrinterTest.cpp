@@ -405,6 +405,29 @@ TEST_F(SchedulePrinterTest, BusinessAssetsInTwoPairsOfColumnsEveryLine) {
                {{406, 180, 658, 200}, "Last"}});
 }
 
+// A text field a damaged file left without its terminator is read only to
+// its width: the next field's bytes never join it.
+TEST_F(SchedulePrinterTest, TextsWithoutATerminatorEndAtTheirFieldsWidth) {
+  doc.m_nBankNoteCount = 1;
+  std::memset(doc.m_aBankNotes[0].szBankName, 'N', sizeof doc.m_aBankNotes[0].szBankName);
+  SetFieldText(doc.m_aBankNotes[0].szBankAddress, "Addr");
+  Draw(&CStatementPrintJob::DrawBankNoteSchedule);
+  EXPECT_NE(dc.FindText(std::string(50, 'N') + " Addr"), nullptr);
+
+  doc.m_nContingentCount = 1;
+  std::memset(doc.m_aContingentLiabilities[0].szPurpose, 'P', 50);
+  SetFieldText(doc.m_aContingentLiabilities[0].szToWhom, "Whom");
+  Draw(&CStatementPrintJob::DrawContingentSchedule);
+  EXPECT_NE(dc.FindText(std::string(50, 'P')), nullptr);
+
+  doc.m_nInvestmentCount = 1;
+  doc.m_aInvestments[0].nType = INVTYPE_BONDS;
+  std::memset(doc.m_aInvestments[0].szDescription, 'D', 50);
+  std::memset(doc.m_aInvestments[0].gap66, 'G', sizeof doc.m_aInvestments[0].gap66);
+  Draw(&CStatementPrintJob::DrawInvestmentSchedule);
+  EXPECT_NE(dc.FindText(std::string(50, 'D')), nullptr);
+}
+
 // Every record skipped, or none there: the bar, the heads and the empty rows
 // the count gives; the investment schedules draw nothing at all.
 TEST_F(SchedulePrinterTest, NoRecordsDrawOnlyTheFrame) {
