@@ -117,7 +117,6 @@ class CScheduleFrame {
   int End() const;
 
   int RowHeight() const { return m_nRow; }
-  int UnitsPerInch() const { return m_nU; }
   const RECT& Box() const { return m_rcBox; }
   int ColumnLeft(int column) const { return m_columns.at(column).first; }
   int ColumnRight(int column) const { return m_columns.at(column).second; }
