@@ -1,7 +1,9 @@
 // Printing the filled statement: planning the pages of a statement with every
 // schedule full and 60 properties, and the whole job rendered to a 1200 dpi
 // US Letter PDF through the print job and the page printers, as Print does.
-// Target: the whole job under a second.
+// Target: the whole job under a second. The sideways real-estate pages are
+// measured alone as well, at 50 to 400 properties and half as many contingent
+// ones: the job should stay under a second at 200 and grow linearly.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -41,6 +43,29 @@ void BM_PlanStatement(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanStatement);
 
+// The whole job to a PDF, as Print does; returns the pages, or 0 when the
+// PDF could not be written.
+int RenderToPdf(CWortholioDoc& doc, const QString& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  SetUpPrinter(printer);
+  printer.setResolution(1200);
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  CStatementPrintJob job(&doc);
+  const int pages = job.PaginateStatement();
+  {
+    CQPainterDC dc(&painter);
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1) printer.newPage();
+      job.PrintPage(page, &dc);
+    }
+  }
+  painter.end();
+  return pages;
+}
+
 void BM_RenderStatementToPdf(benchmark::State& state) {
   FakeServices services;
   CWortholioDoc doc;
@@ -50,31 +75,76 @@ void BM_RenderStatementToPdf(benchmark::State& state) {
   const QString path = folder.filePath(QStringLiteral("statement.pdf"));
   int pages = 0;
   for (auto _ : state) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    SetUpPrinter(printer);
-    printer.setResolution(1200);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    pages = RenderToPdf(doc, path);
+    if (pages == 0) {
       state.SkipWithError("the PDF could not be written");
       break;
     }
-    CStatementPrintJob job(&doc);
-    pages = job.PaginateStatement();
-    {
-      CQPainterDC dc(&painter);
-      for (int page = 1; page <= pages; ++page) {
-        if (page > 1) printer.newPage();
-        job.PrintPage(page, &dc);
-      }
-    }
-    painter.end();
   }
   state.counters["pages"] = pages;
   state.SetItemsProcessed(state.iterations() * pages);
 }
 BENCHMARK(BM_RenderStatementToPdf)->Unit(benchmark::kMillisecond);
+
+// properties with texts that wrap, and half as many contingent ones.
+void FillRealEstate(CWortholioDoc& doc, int properties) {
+  statements::AnswerRequired(doc);
+  SetFieldText(doc.m_Borrower.szName, "Ann Smith");
+  statements::AddRealEstate(doc, properties);
+  for (CREData& r : doc.m_arrRealEstate) {
+    r.m_strDescription += ", 1200 West Long Boulevard, Springfield";
+    r.m_strLienholder = "First Savings & Loan / J. Doe 555-1234";
+    r.m_nMortgageBalance = 90000;
+    r.m_nPayment = 9600;
+  }
+  statements::AddContingentRealEstate(doc, properties / 2);
+  for (CREContData& c : doc.m_arrContingentRealEstate) {
+    c.m_strDescription = "Partnership property, 12 Elm Street, Springfield";
+    c.m_nMortgageBalance = 300000;
+    c.m_nMonthlyPayment = 2500;
+  }
+}
+
+void BM_PlanRealEstateStatement(benchmark::State& state) {
+  FakeServices services;
+  CWortholioDoc doc;
+  FillRealEstate(doc, static_cast<int>(state.range(0)));
+  int pages = 0;
+  for (auto _ : state) {
+    CStatementPrintJob job(&doc);
+    pages = job.PaginateStatement();
+    benchmark::DoNotOptimize(pages);
+  }
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlanRealEstateStatement)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity();
+
+void BM_RenderRealEstateStatementToPdf(benchmark::State& state) {
+  FakeServices services;
+  CWortholioDoc doc;
+  services.activeDocument = &doc;
+  FillRealEstate(doc, static_cast<int>(state.range(0)));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("statement.pdf"));
+  int pages = 0;
+  for (auto _ : state) {
+    pages = RenderToPdf(doc, path);
+    if (pages == 0) {
+      state.SkipWithError("the PDF could not be written");
+      break;
+    }
+  }
+  state.counters["pages"] = pages;
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RenderRealEstateStatementToPdf)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // units per inch of that area, the statement and the counted page total.
 #include "platform/core/WinTypes.h"
 
+class CPageRunMemo;
 class CWortholioDoc;
 
 struct PageContext {
@@ -11,6 +12,7 @@ struct PageContext {
   int Ux = 0;   // horizontal units per inch: its width taken as 8.5 inches
   const CWortholioDoc* doc = nullptr;  // null on the blank statement
   int pageTotal = 0;                   // the Y of "Page X of Y"
+  CPageRunMemo* memo = nullptr;        // the print run's; null: work everything out anew
 };
 
 // The one place the page units are computed: U = height div 11 and

@@ -1,8 +1,6 @@
 // Pages whose printers are not written yet: they come out empty.
 #include "print/PagePrinters.h"
 
-void PrintRealEstatePage(CDC*, const PageContext&, int, int) {}
-void PrintContingentRealEstatePage(CDC*, const PageContext&, int, int) {}
 void PrintLegalQuestionsPage(CDC*, const PageContext&, int) {}
 void PrintCashFlowPage(CDC*, const PageContext&, int) {}
 void PrintRatiosPage(CDC*, const PageContext&, int) {}

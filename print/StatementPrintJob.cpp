@@ -79,6 +79,7 @@ CScheduleFrame CStatementPrintJob::OpenSchedule(CDC* pDC, int item, int y) const
 int CStatementPrintJob::PaginateStatement() {
   m_nUnitsPerInch = kPlanUnitsPerInch;
   m_aPageItems.clear();
+  m_memo.Clear();
   g_bLoanChecklistPage = 0;
 
   AddPage(PRINTITEM_FIRST_PAGE);
@@ -166,7 +167,8 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
                           MB_TOPMOST);
     return FALSE;
   }
-  const PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());
+  PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());
+  context.memo = &m_memo;
   m_nUnitsPerInch = context.U;
   m_nUnitsPerInchX = context.Ux;
   g_nScheduleGap = Scale(0.125, m_nUnitsPerInch);

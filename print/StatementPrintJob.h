@@ -6,6 +6,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "print/PageContext.h"
+#include "print/PageRunMemo.h"
 
 class CDC;
 class CScheduleFrame;
@@ -110,6 +111,9 @@ class CStatementPrintJob {
   CWortholioDoc* m_pDoc = nullptr;
 
  private:
+  // What the pages of this run work out once; a new plan forgets it.
+  CPageRunMemo m_memo;
+
   void AddPage(int firstItem);
   void AppendItem(int item);
   // Schedules 2a and 2b: the investments whose type takes accepts; nothing
