@@ -144,10 +144,16 @@ TEST_F(BlankStatement, OneJobOfElevenPages) {
   EXPECT_EQ(dc.startPages, 11);
   EXPECT_EQ(dc.endPages, 11);
   EXPECT_EQ(dc.endDocs, 1);
-  // Page 1 is all drawn on the first page, and has no page number.
+  // Page 1 has no page number; the legal and cash-flow pages are pages 8 and 9 of 9.
   for (const auto& t : dc.texts) {
-    EXPECT_EQ(t.page, 1) << t.text;
-    EXPECT_EQ(t.text.find("Page "), std::string::npos) << t.text;
+    if (t.page == 1) {
+      EXPECT_EQ(t.text.find("Page "), std::string::npos) << t.text;
+    }
+  }
+  for (int page : {8, 9}) {
+    const auto* line = dc.FindText("Page " + std::to_string(page) + " of 9");
+    ASSERT_NE(line, nullptr) << page;
+    EXPECT_EQ(line->page, page);
   }
   for (const auto& l : dc.lines) EXPECT_EQ(l.page, 1);
   EXPECT_TRUE(services.messages.empty());
