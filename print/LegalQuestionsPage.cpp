@@ -115,8 +115,12 @@ void DrawBlankQuestionBoxes(CDC* pDC, const PageContext& page) {
     const std::string question = NumberedQuestion(i, list.GetQuestion(i));
     RECT textBand{R.left + p, top + p, R.right - p, bottom - p};
     const int hq = WrappedHeight(pDC, textBand, question);
+    // The question's first line stands on the frame's top edge: let the edge show.
+    const int oldMode = pDC->SetBkMode(TRANSPARENT);
     pDC->DrawText(question, &textBand, kTextFormat);
-    const int rowTop = top + hq;
+    pDC->SetBkMode(oldMode);
+    // The boxes to tick go under the question's last line, not across it.
+    const int rowTop = textBand.top + hq;
     const int x = R.left + p;
     DrawCheckBoxLabel(pDC, 8, x, rowTop, x + half, rowTop + cy, "No", page.U);
     DrawCheckBoxLabel(pDC, 8, x + half, rowTop, x + 3 * half, rowTop + cy, "Yes, Explain", page.U);

@@ -140,11 +140,12 @@ TEST_F(LastPages, BlankPageSharesThePageBelowTheFirstInchInEqualBands) {
     const auto texts = TextsIn(dc, {11, top + 6, 849, top + h - 6});
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->format, DT_WORDBREAK | DT_NOPREFIX);
-    // The check boxes' row starts where the question's line ends, less p.
-    auto no = TextsIn(dc, {11 + 24, top + 11, 61, top + 22});
+    EXPECT_EQ(texts[0]->bkMode, TRANSPARENT);  // the frame's top edge stays visible
+    // The check boxes' row starts under the question's line.
+    auto no = TextsIn(dc, {11 + 24, top + 6 + 11, 61, top + 6 + 22});
     ASSERT_EQ(no.size(), 1u);
     EXPECT_EQ(no[0]->text, "No");
-    auto yes = TextsIn(dc, {61 + 24, top + 11, 161, top + 22});
+    auto yes = TextsIn(dc, {61 + 24, top + 6 + 11, 161, top + 6 + 22});
     ASSERT_EQ(yes.size(), 1u);
     EXPECT_EQ(yes[0]->text, "Yes, Explain");
   }
