@@ -4,6 +4,7 @@
 #include "LastPagesFixture.h"
 #include "print/PageHeading.h"
 #include "print/PagePrinters.h"
+#include "print/StatementPrintJob.h"
 
 namespace {
 
@@ -124,6 +125,37 @@ TEST_F(LastPages, FilledPagesDrawNothingWithoutAStatement) {
   PrintRatiosPage(&dc, none, 8);
   EXPECT_TRUE(dc.texts.empty());
   EXPECT_TRUE(dc.rects.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The print job reaches the three pages as the statement's last counted pages,
+// each alone as a preview jumping to it would print it.
+TEST_F(LastPages, ThePrintJobEndsWithTheLegalCashFlowAndRatioPages) {
+  SetQuestions({"Are you a guarantor?"});
+  doc.m_aLegalAnswers[0].nAnswer = LEGAL_NO;
+  doc.m_nCashAccountCount = 1;
+  doc.m_aCashAccounts[0].nBalance = 25000;
+  doc.m_nIncomeTaxDebt = 100000;
+  CStatementPrintJob job(&doc);
+  const int pages = job.PaginateStatement();
+  ASSERT_GE(pages, 4);
+  const int total = job.GetPageTotal();
+  const char* titles[] = {"Legal Questions", "Cash Flow Statement", "Ratio Calculations"};
+  for (int back : {2, 1, 0}) {
+    SCOPED_TRACE(titles[2 - back]);
+    const int page = total - back;
+    CRecordingDC one;
+    ASSERT_TRUE(job.PrintPage(page, &one));
+    EXPECT_NE(one.FindText(titles[2 - back]), nullptr);
+    const std::string line = "Page " + std::to_string(page) + " of " + std::to_string(total);
+    EXPECT_EQ(one.FindTexts(line).size(), 1u);
+  }
+  CRecordingDC ratios;
+  ASSERT_TRUE(job.PrintPage(total, &ratios));
+  EXPECT_NE(ratios.FindText("25% "), nullptr);
 }
 
 }  // namespace
