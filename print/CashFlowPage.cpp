@@ -71,7 +71,7 @@ struct CashFlowTable {
   const char* head;
   double labelWidth;  // inches
   std::vector<std::string> years;
-  std::vector<CashFlowLine> lines;  // the box's rows under its head, the total last
+  std::vector<CashFlowLine> lines;        // the box's rows under its head, the total last
   const CashFlowLine* surplus = nullptr;  // one empty row below the box
 };
 
@@ -127,8 +127,7 @@ void DrawCashFlowTable(CDC* pDC, const PageContext& page, const CashFlowTable& t
     y += p;
   }
   if (t.surplus != nullptr)
-    DrawLabelBox(pDC, 8, left, surplusTop, labelRight, surplusTop + p, t.surplus->label, U,
-                 kRight);
+    DrawLabelBox(pDC, 8, left, surplusTop, labelRight, surplusTop + p, t.surplus->label, U, kRight);
 
   const int columns = static_cast<int>(t.years.size());
   const int w = (right - labelRight) / columns;
@@ -142,7 +141,8 @@ void DrawCashFlowTable(CDC* pDC, const PageContext& page, const CashFlowTable& t
       DrawYearCell(pDC, line, c, {x0, y, x1, y + p}, U);
       y += p;
     }
-    if (t.surplus != nullptr) DrawYearCell(pDC, *t.surplus, c, {x0, surplusTop, x1, surplusTop + p}, U);
+    if (t.surplus != nullptr)
+      DrawYearCell(pDC, *t.surplus, c, {x0, surplusTop, x1, surplusTop + p}, U);
   }
 }
 
@@ -162,16 +162,20 @@ CashFlowTable FilledSources(const CWortholioDoc& d) {
   const CCashSourceData& next = d.m_SourcesNext;
   auto& l = t.lines;
   l.push_back(Line(kSourceLabels[0], prior[0], current[0], next.m_nSalaries));
-  l.push_back(Line(kSourceLabels[1], d.m_nCommissionsPrior, d.m_nCommissionsCurrent,
-                   next.m_nCommissions));
+  l.push_back(
+      Line(kSourceLabels[1], d.m_nCommissionsPrior, d.m_nCommissionsCurrent, next.m_nCommissions));
   l.push_back(Line(kSourceLabels[2], d.m_nBonusesPrior, d.m_nBonusesCurrent, next.m_nBonuses));
   l.push_back(Line(kSourceLabels[3], d.m_nOtherEmploymentIncomePrior,
                    d.m_nOtherEmploymentIncomeCurrent, next.m_nOtherEmploymentIncome));
   const std::int32_t nextAmounts[] = {
-      next.m_nRents,       next.m_nDividends,
-      next.m_nInterest,    next.m_nAssetSales,
-      next.m_nRoyalties,   next.m_nEstateTrustDistributions,
-      next.m_nBusinessDistributions, next.m_nTaxRefund,
+      next.m_nRents,
+      next.m_nDividends,
+      next.m_nInterest,
+      next.m_nAssetSales,
+      next.m_nRoyalties,
+      next.m_nEstateTrustDistributions,
+      next.m_nBusinessDistributions,
+      next.m_nTaxRefund,
   };
   // Rows 5 to 12 hold the column's amounts 1 to 8.
   for (int k = 1; k <= 8; ++k)
@@ -254,10 +258,9 @@ void PrintBlankPage9(CDC* pDC, const PageContext& page) {
   DrawPageHeading(pDC, page, BlankPageHeading(kTitle, kTitleBand, 9));
 
   const int sourcesTop = Scale(1.5, page.U);
-  const CashFlowTable sources =
-      BlankTable("CASH FLOW (SOURCES)", "SOURCES OF CASH", kSourceLabels,
-                 static_cast<int>(std::size(kSourceLabels)), "Other sources of cash",
-                 "TOTAL CASH RECEIVED");
+  const CashFlowTable sources = BlankTable("CASH FLOW (SOURCES)", "SOURCES OF CASH", kSourceLabels,
+                                           static_cast<int>(std::size(kSourceLabels)),
+                                           "Other sources of cash", "TOTAL CASH RECEIVED");
   DrawCashFlowTable(pDC, page, sources, sourcesTop);
 
   CashFlowTable uses = BlankTable("CASH FLOW (USES)", "USE OF CASH", kUseLabels, kBlankUseLabels,

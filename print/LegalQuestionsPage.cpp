@@ -131,9 +131,9 @@ void DrawBlankQuestionBoxes(CDC* pDC, const PageContext& page) {
 
 void PrintLegalQuestionsPage(CDC* pDC, const PageContext& page, int pageNo) {
   if (pDC == nullptr || page.doc == nullptr) return;
-  DrawPageHeading(pDC, page,
-                  FilledPageHeading("Legal Questions", kTitleBand, *page.doc, pageNo,
-                                    page.pageTotal));
+  DrawPageHeading(
+      pDC, page,
+      FilledPageHeading("Legal Questions", kTitleBand, *page.doc, pageNo, page.pageTotal));
   const int count = std::min(page.doc->m_Questions.GetCount(), kLegalSlots);
   int y = Scale(1.0, page.U);
   for (int i = 0; i < count; ++i) y = DrawLegalQuestion(pDC, page, i, y) + Scale(0.125, page.U);

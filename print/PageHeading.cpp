@@ -10,12 +10,12 @@ namespace {
 constexpr int kBlankPageCount = 9;
 }  // namespace
 
-PageHeading FilledPageHeading(const std::string& title, double titleBand,
-                              const CWortholioDoc& doc, int pageNo, int pageTotal) {
+PageHeading FilledPageHeading(const std::string& title, double titleBand, const CWortholioDoc& doc,
+                              int pageNo, int pageTotal) {
   const AsOfDate& d = doc.m_AsOfDate;
   char numbers[128];
-  std::snprintf(numbers, sizeof numbers, "Page %d of %d\nCurrent as of %d/%d/%d", pageNo,
-                pageTotal, d.nMonth, d.nDay, d.nYear);
+  std::snprintf(numbers, sizeof numbers, "Page %d of %d\nCurrent as of %d/%d/%d", pageNo, pageTotal,
+                d.nMonth, d.nDay, d.nYear);
   const std::string name = FieldText(doc.m_Borrower.szName);
   PageHeading heading;
   heading.title = title;
@@ -28,8 +28,7 @@ PageHeading BlankPageHeading(const std::string& title, double titleBand, int pag
   PageHeading heading;
   heading.title = title;
   heading.titleBand = titleBand;
-  heading.pageLine =
-      "Page " + std::to_string(pageNo) + " of " + std::to_string(kBlankPageCount);
+  heading.pageLine = "Page " + std::to_string(pageNo) + " of " + std::to_string(kBlankPageCount);
   heading.lineTop = 0.25;
   heading.lineBottom = 0.75;
   return heading;

@@ -18,8 +18,8 @@ struct PageHeading {
 
 // "name - Page n of t\nCurrent as of m/d/y", without "name - " when the
 // borrower has no name.
-PageHeading FilledPageHeading(const std::string& title, double titleBand,
-                              const CWortholioDoc& doc, int pageNo, int pageTotal);
+PageHeading FilledPageHeading(const std::string& title, double titleBand, const CWortholioDoc& doc,
+                              int pageNo, int pageTotal);
 // "Page n of 9", its band a quarter inch lower than the filled page's.
 PageHeading BlankPageHeading(const std::string& title, double titleBand, int pageNo);
 

@@ -32,8 +32,7 @@ struct Ratio {
 // and how wide its text may run.
 constexpr double kColumnWidths[] = {1.5, 2.0, 2.0, 1.5, 1.5};
 constexpr int kColumns = 5;
-const char* const kHeads[kColumns] = {"Title", "Name / E-Mail Address", "Address", "Phone",
-                                      "FAX"};
+const char* const kHeads[kColumns] = {"Title", "Name / E-Mail Address", "Address", "Phone", "FAX"};
 
 struct ProfessionalRow {
   std::string texts[kColumns];
@@ -44,8 +43,7 @@ bool HasProfessionals(const CProfsData& p) {
 }
 
 ProfessionalRow Row(const char* title, const std::string& name, const std::string& email,
-                    const std::string& address, const std::string& phone,
-                    const std::string& fax) {
+                    const std::string& address, const std::string& phone, const std::string& fax) {
   return {{title, name.empty() ? email : name + "\n" + email, address, phone, fax}};
 }
 
@@ -65,8 +63,8 @@ class CProfessionalsTable {
   int Measure(const ProfessionalRow& row) const {
     int h = 0;
     for (int c = 1; c < kColumns; ++c)
-      h = std::max(h, DrawWrappedText(m_dc, row.texts[c], m_textLeft[c], 0, m_textWidth[c],
-                                      FALSE, m_U));
+      h = std::max(
+          h, DrawWrappedText(m_dc, row.texts[c], m_textLeft[c], 0, m_textWidth[c], FALSE, m_U));
     return h;
   }
 

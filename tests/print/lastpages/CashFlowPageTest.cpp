@@ -72,28 +72,41 @@ TEST_F(CashFlowPage, YearHeadsComeFromTheClockNotFromTheStatement) {
 TEST_F(CashFlowPage, EveryStoredAmountLandsInItsRowAndYear) {
   struct Case {
     const char* name;
-    std::function<void(CWortholioDoc&)> set;
     Table table;
     int row;
     int column;
+    std::function<void(CWortholioDoc&)> set;
   };
   const Case cases[] = {
-      {"salaries prior", [](CWortholioDoc& d) { d.m_SourcesPrior.anAmounts[0] = 1234; }, kSources, 1, 0},
-      {"commissions current", [](CWortholioDoc& d) { d.m_nCommissionsCurrent = 1234; }, kSources, 2, 1},
-      {"bonuses next", [](CWortholioDoc& d) { d.m_SourcesNext.m_nBonuses = 1234; }, kSources, 3, 2},
-      {"other employment prior", [](CWortholioDoc& d) { d.m_nOtherEmploymentIncomePrior = 1234; }, kSources, 4, 0},
-      {"rents current", [](CWortholioDoc& d) { d.m_SourcesCurrent.anAmounts[1] = 1234; }, kSources, 5, 1},
-      {"estates next", [](CWortholioDoc& d) { d.m_SourcesNext.m_nEstateTrustDistributions = 1234; }, kSources, 10, 2},
-      {"tax refund prior", [](CWortholioDoc& d) { d.m_SourcesPrior.anAmounts[8] = 1234; }, kSources, 12, 0},
-      {"other source 1 current", [](CWortholioDoc& d) { d.m_SourcesCurrent.anAmounts[9] = 1234; }, kSources, 13, 1},
-      {"other source 5 prior", [](CWortholioDoc& d) { d.m_nOtherSource5Prior = 1234; }, kSources, 17, 0},
-      {"other source 5 next", [](CWortholioDoc& d) { d.m_SourcesNext.m_nOther5 = 1234; }, kSources, 17, 2},
-      {"mortgage prior", [](CWortholioDoc& d) { d.m_UsesPrior.anAmounts[0] = 1234; }, kUses, 1, 0},
-      {"mortgage next", [](CWortholioDoc& d) { d.m_UsesNext.m_nMortgageLease = 1234; }, kUses, 1, 2},
-      {"credit cards current", [](CWortholioDoc& d) { d.m_UsesCurrent.anAmounts[8] = 1234; }, kUses, 9, 1},
-      {"other use 1 prior", [](CWortholioDoc& d) { d.m_aOtherUses[0].nPrior = 1234; }, kUses, 10, 0},
-      {"other use 5 current", [](CWortholioDoc& d) { d.m_aOtherUses[4].nCurrent = 1234; }, kUses, 14, 1},
-      {"other use 5 next", [](CWortholioDoc& d) { d.m_UsesNext.m_nOther5 = 1234; }, kUses, 14, 2},
+      {"salaries prior", kSources, 1, 0,
+       [](CWortholioDoc& d) { d.m_SourcesPrior.anAmounts[0] = 1234; }},
+      {"commissions current", kSources, 2, 1,
+       [](CWortholioDoc& d) { d.m_nCommissionsCurrent = 1234; }},
+      {"bonuses next", kSources, 3, 2, [](CWortholioDoc& d) { d.m_SourcesNext.m_nBonuses = 1234; }},
+      {"other employment prior", kSources, 4, 0,
+       [](CWortholioDoc& d) { d.m_nOtherEmploymentIncomePrior = 1234; }},
+      {"rents current", kSources, 5, 1,
+       [](CWortholioDoc& d) { d.m_SourcesCurrent.anAmounts[1] = 1234; }},
+      {"estates next", kSources, 10, 2,
+       [](CWortholioDoc& d) { d.m_SourcesNext.m_nEstateTrustDistributions = 1234; }},
+      {"tax refund prior", kSources, 12, 0,
+       [](CWortholioDoc& d) { d.m_SourcesPrior.anAmounts[8] = 1234; }},
+      {"other source 1 current", kSources, 13, 1,
+       [](CWortholioDoc& d) { d.m_SourcesCurrent.anAmounts[9] = 1234; }},
+      {"other source 5 prior", kSources, 17, 0,
+       [](CWortholioDoc& d) { d.m_nOtherSource5Prior = 1234; }},
+      {"other source 5 next", kSources, 17, 2,
+       [](CWortholioDoc& d) { d.m_SourcesNext.m_nOther5 = 1234; }},
+      {"mortgage prior", kUses, 1, 0, [](CWortholioDoc& d) { d.m_UsesPrior.anAmounts[0] = 1234; }},
+      {"mortgage next", kUses, 1, 2,
+       [](CWortholioDoc& d) { d.m_UsesNext.m_nMortgageLease = 1234; }},
+      {"credit cards current", kUses, 9, 1,
+       [](CWortholioDoc& d) { d.m_UsesCurrent.anAmounts[8] = 1234; }},
+      {"other use 1 prior", kUses, 10, 0,
+       [](CWortholioDoc& d) { d.m_aOtherUses[0].nPrior = 1234; }},
+      {"other use 5 current", kUses, 14, 1,
+       [](CWortholioDoc& d) { d.m_aOtherUses[4].nCurrent = 1234; }},
+      {"other use 5 next", kUses, 14, 2, [](CWortholioDoc& d) { d.m_UsesNext.m_nOther5 = 1234; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

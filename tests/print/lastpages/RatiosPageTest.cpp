@@ -102,8 +102,8 @@ TEST_F(RatiosPage, OnlyAnAttorneyFollowsTheHeaderRowDirectly) {
     int x, y;
   };
   const Placed placed[] = {
-      {"Title", 8, kProfsTop + kR + 6},     {"Name / E-Mail Address", 158, kProfsTop + kR + 6},
-      {"FAX", 708, kProfsTop + kR + 6},     {"Attorney", 8, kProfsTop + 2 * kR + 6},
+      {"Title", 8, kProfsTop + kR + 6},         {"Name / E-Mail Address", 158, kProfsTop + kR + 6},
+      {"FAX", 708, kProfsTop + kR + 6},         {"Attorney", 8, kProfsTop + 2 * kR + 6},
       {"Lee Law", 158, kProfsTop + 2 * kR + 6}, {"555-0199", 558, kProfsTop + 2 * kR + 6},
   };
   for (const Placed& p : placed) {
