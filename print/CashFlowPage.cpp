@@ -2,7 +2,9 @@
 // uses, and the blank statement's page 9 with two year columns to fill in.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/Formatting.h"
