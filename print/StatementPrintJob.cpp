@@ -10,6 +10,7 @@
 #include "platform/core/Services.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageGeometry.h"
+#include "print/PageHeading.h"
 #include "print/PagePrinters.h"
 #include "print/ScheduleTable.h"
 
@@ -206,43 +207,16 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
 }
 
 int CStatementPrintJob::DrawPageHeader(CDC* pDC, int page) {
-  const int U = m_nUnitsPerInch;
-  const int W = m_rcPage.right;
-  const int band = Scale(0.25, U);
-
-  {
-    CFont font;
-    CreateArialFont(&font, 18, U, FW_BOLD, TRUE);
-    CFont* old = pDC->SelectObject(&font);
-    RECT r{0, 0, W, band};
-    pDC->DrawText("Personal Financial Statement", &r, DT_CENTER);
-    pDC->SelectObject(old);
-  }
-  {
-    std::string name = m_pDoc != nullptr ? FieldText(m_pDoc->m_Borrower.szName) : std::string();
-    int month = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nMonth : 0;
-    int day = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nDay : 0;
-    int year = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nYear : 0;
-    char numbers[128];
-    std::snprintf(numbers, sizeof numbers, "     - Page %d of %d\nCurrent as of %d/%d/%d", page,
-                  GetPageTotal(), month, day, year);
-    CFont font;
-    CreateArialFont(&font, 14, U, FW_BOLD, FALSE);
-    CFont* old = pDC->SelectObject(&font);
-    RECT r{0, band + Scale(0.1, U), W, band + Scale(0.6, U)};
-    pDC->DrawText(name + numbers, &r, DT_CENTER | DT_NOPREFIX);
-    pDC->SelectObject(old);
-  }
-  {
-    CFont font;
-    CreateArialFont(&font, 8, U, 0, FALSE);
-    CFont* old = pDC->SelectObject(&font);
-    const UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-    RECT line{0, band, W, 2 * band};
-    pDC->DrawText("_____________", &line, format);
-    RECT label{0, 2 * band, W, 3 * band};
-    pDC->DrawText("Please Initial Here", &label, format);
-    pDC->SelectObject(old);
-  }
-  return Scale(1.0, U);
+  std::string name = m_pDoc != nullptr ? FieldText(m_pDoc->m_Borrower.szName) : std::string();
+  int month = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nMonth : 0;
+  int day = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nDay : 0;
+  int year = m_pDoc != nullptr ? m_pDoc->m_AsOfDate.nYear : 0;
+  char numbers[128];
+  std::snprintf(numbers, sizeof numbers, "     - Page %d of %d\nCurrent as of %d/%d/%d", page,
+                GetPageTotal(), month, day, year);
+  PageHeading heading;
+  heading.title = "Personal Financial Statement";
+  heading.pageLine = name + numbers;
+  DrawPageHeading(pDC, SchedulePage(), heading);
+  return Scale(1.0, m_nUnitsPerInch);
 }

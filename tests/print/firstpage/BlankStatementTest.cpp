@@ -145,7 +145,7 @@ TEST_F(BlankStatement, OneJobOfElevenPages) {
   EXPECT_EQ(dc.startPages, 11);
   EXPECT_EQ(dc.endPages, 11);
   EXPECT_EQ(dc.endDocs, 1);
-  // Page 1 has no page number; the schedule pages 2 to 7 each have theirs,
+  // Page 1 has no page number; pages 2 to 9 each have theirs,
   // and the two checklists come last, the commercial one first.
   std::vector<std::string> pageLines(12);
   std::vector<std::string> checklists(12);
@@ -158,7 +158,7 @@ TEST_F(BlankStatement, OneJobOfElevenPages) {
     if (const auto end = t.text.find(" Loan Checklist\n"); end != std::string::npos)
       checklists[t.page] += t.text.substr(0, end);
   }
-  for (int page = 2; page <= 7; ++page)
+  for (int page = 2; page <= 9; ++page)
     EXPECT_EQ(pageLines[page], "Page " + std::to_string(page) + " of 9") << page;
   EXPECT_EQ(pageLines[10] + pageLines[11], "");
   EXPECT_EQ(checklists[10], "New Commercial");

@@ -445,10 +445,11 @@ TEST_F(PrintJobTest, SchedulePagesBeginWithThePageHeadAndOtherPagesDoNot) {
   EXPECT_EQ(title->rect, (RECT{2, 100, 848, 120}));
   EXPECT_EQ(page2.StateChanges(), "");
 
+  // The whole pages draw headings of their own.
   for (int page : {3, 4, 5, 6}) {
     CRecordingDC other;
     ASSERT_TRUE(job->PrintPage(page, &other)) << page;
-    EXPECT_EQ(other.FindText("Please Initial Here"), nullptr) << page;
+    EXPECT_EQ(other.FindText("Personal Financial Statement"), nullptr) << page;
   }
 }
 
