@@ -5,6 +5,7 @@
 #include "platform/core/DC.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageDrawing.h"
+#include "print/PageHeading.h"
 #include "print/PageGeometry.h"
 
 CBlankSchedulePage::CBlankSchedulePage(CDC* pDC, const PageContext& page, double rowInches)
@@ -23,18 +24,7 @@ int CBlankSchedulePage::HeadingBottom() const {
 }
 
 void CBlankSchedulePage::DrawHeading(int pageNo) const {
-  const int L = m_page.rect.left;
-  const int T = m_page.rect.top;
-  const int band = Sc(0.25);
-  const int t1 = T + band;
-  DrawPageText(m_pDC, "Personal Financial Statement", {L, T, m_nWidth, t1}, DT_CENTER, m_page.U,
-               {18, FW_BOLD, TRUE});
-  DrawPageText(m_pDC, "Page " + std::to_string(pageNo) + " of 9",
-               {L, t1 + band, m_nWidth, HeadingBottom()}, DT_CENTER, m_page.U, {14, FW_BOLD});
-  const UINT format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-  DrawPageText(m_pDC, "_____________", {L, t1, m_nWidth, t1 + band}, format, m_page.U, {8, 0});
-  DrawPageText(m_pDC, "Please Initial Here", {L, t1 + band, m_nWidth, t1 + 2 * band}, format,
-               m_page.U, {8, 0});
+  DrawPageHeading(m_pDC, m_page, BlankPageHeading("Personal Financial Statement", 0.25, pageNo));
 }
 
 int CBlankSchedulePage::DrawEmptySchedule(const ScheduleLayout& layout, int top, int rows,

@@ -61,7 +61,9 @@ TEST_F(BlankPages, EveryPageHasTheHeadingWithItsPageLine) {
       UINT format;
     } bands[] = {
         {"Personal Financial Statement", {5, 5, 840, 29}, -25, FW_BOLD, true, DT_CENTER},
-        {line.c_str(), {5, 53, 840, 103}, -19, FW_BOLD, false, DT_CENTER},
+        // The heading is shared with the filled pages, whose page line carries the
+        // borrower's name; the flag changes nothing for this fixed text.
+        {line.c_str(), {5, 53, 840, 103}, -19, FW_BOLD, false, DT_CENTER | DT_NOPREFIX},
         {"_____________", {5, 29, 840, 53}, -11, 0, false, 0x826},
         {"Please Initial Here", {5, 53, 840, 77}, -11, 0, false, 0x826},
     };
