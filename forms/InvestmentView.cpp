@@ -27,7 +27,7 @@ const DlgItem kItems[] = {
     {V::IDC_EXCHANGE, Ctl::DropCombo, kExchanges, 236, 107, 54, 12, CS_HIDDEN},
     {V::IDC_MARKET_VALUE_LABEL, Ctl::Label, "Present Market Value", 16, 125, 80, 8, CS_HIDDEN},
     {V::IDC_MARKET_VALUE, Ctl::CentsEdit, "", 100, 123, 64, 12,
-     CS_HIDDEN | CS_READONLY | CS_NOTABSTOP | CS_NOHILITE},
+     CS_HIDDEN | CS_READONLY | CS_NOTABSTOP},
     {V::IDC_SYMBOL_LABEL, Ctl::Label, "Stock Symbol", 172, 125, 62, 8, CS_HIDDEN},
     {V::IDC_SYMBOL, Ctl::Edit, "", 236, 123, 54, 12, CS_HIDDEN},
     {V::IDC_INCOME_LABEL, Ctl::Label, "Income Received Last Year", 16, 139, 80, 16, CS_HIDDEN},
