@@ -4,6 +4,10 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/CashView.h"
+#include "forms/InsuranceView.h"
+#include "forms/InvestmentView.h"
+#include "forms/ReceivableView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
 
@@ -12,11 +16,11 @@ std::vector<SectionForm>& Table() {
   static std::vector<SectionForm> table = {
       {SECTION_YOUR_INFO, [](QWidget* p) -> CView* { return new CYourInfoView(p); }, 0x8083040e},
       {SECTION_SPOUSE_INFO, [](QWidget* p) -> CView* { return new CSpouseInfoView(p); }, 0x80840405},
-      {SECTION_CASH, nullptr, 0x808803f3},
-      {SECTION_INVESTMENTS, nullptr, 0x808a0403},
-      {SECTION_RECEIVABLES, nullptr, 0x808c0402},
+      {SECTION_CASH, [](QWidget* p) -> CView* { return new CCashView(p); }, 0x808803f3},
+      {SECTION_INVESTMENTS, [](QWidget* p) -> CView* { return new CInvestmentView(p); }, 0x808a0403},
+      {SECTION_RECEIVABLES, [](QWidget* p) -> CView* { return new CReceivableView(p); }, 0x808c0402},
       {SECTION_REAL_ESTATE, nullptr, 0x808d0401},
-      {SECTION_LIFE_INSURANCE, nullptr, 0x808e03fb},
+      {SECTION_LIFE_INSURANCE, [](QWidget* p) -> CView* { return new CInsuranceView(p); }, 0x808e03fb},
       {SECTION_AUTOMOBILES, [](QWidget* p) -> CView* { return new CAutoView(p); }, 0x808f0458},
       {SECTION_PERSONAL_PROPERTY, nullptr, 0x809003ff},
       {SECTION_BUSINESS_ASSETS, nullptr, 0x809103ea},

@@ -211,3 +211,20 @@ const FieldBinding* CFieldBindings::Find(int nID) const {
   }
   return nullptr;
 }
+
+void CFieldBindings::StoreChanged(CFormView& form, void* record) const {
+  for (const FieldBinding& f : m_fields) {
+    switch (f.kind) {
+      case FieldKind::Text:
+      case FieldKind::String:
+      case FieldKind::Dollars:
+      case FieldKind::Cents:
+      case FieldKind::Percent:
+        Store(form, f.id, record);
+        break;
+      default:
+        CFieldBindings({f}).Save(form, record);
+        break;
+    }
+  }
+}

@@ -104,6 +104,9 @@ class CFieldBindings {
   // The rule of the field nID losing the focus; TRUE when it stored a change
   // (the document is then marked). FALSE for ids not in the table.
   bool Store(CFormView& form, int nID, void* record) const;
+  // The save step of the forms that compare: every text and amount stored by
+  // its own rule, marking what changed; boxes and choices copied as Save does.
+  void StoreChanged(CFormView& form, void* record) const;
   // Route the kill focus of edits, the clicks of boxes and the selection
   // change of combos here: a payment block's edit and boxes, both boxes of a
   // pair and a combo all answer to their own ids.

@@ -318,6 +318,29 @@ BOOL CFormView::StoreFlag(int nID, std::int32_t& flag) {
   return TRUE;
 }
 
+BOOL CFormView::StoreListText(int nID, char* field, std::size_t width) {
+  CComboBox* c = GetCombo(nID);
+  int sel = c ? c->GetCurSel() : -1;
+  if (sel < 0) return FALSE;
+  std::string text = c->GetLBText(sel);
+  if (text == std::string(field, FieldLength(field, width))) return FALSE;
+  SetModified();
+  SetFieldText(field, width, text);
+  return TRUE;
+}
+
+BOOL CFormView::ShowListText(int nID, const char* field, std::size_t width) {
+  CComboBox* c = GetCombo(nID);
+  if (c == nullptr) return FALSE;
+  const std::string stored(field, FieldLength(field, width));
+  int found = -1;
+  // Exactly: the list search of FindStringExact ignores case.
+  for (int i = 0; i < c->GetCount() && found < 0; ++i)
+    if (c->GetLBText(i) == stored) found = i;
+  c->SetCurSel(found);
+  return found >= 0;
+}
+
 void CFormView::SaveText(int nID, char* field, std::size_t width) {
   if (CEdit* e = GetEdit(nID)) SetFieldText(field, width, e->GetWindowText(width));
 }

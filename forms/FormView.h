@@ -84,6 +84,21 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   BOOL StoreCents(int nID, double& amount);
   // The 1/0 flag rule of a box's click. TRUE when stored.
   BOOL StoreFlag(int nID, std::int32_t& flag);
+  // A combo whose list item is stored as text: the selected item's text
+  // replaces the field when it differs, cut to the field; typed text and no
+  // selection store nothing. TRUE when stored.
+  BOOL StoreListText(int nID, char* field, std::size_t width);
+  template <std::size_t N>
+  BOOL StoreListText(int nID, char (&field)[N]) {
+    return StoreListText(nID, field, N);
+  }
+  // Selects the item whose text is the field's exactly; none when no item is.
+  // FALSE when none is selected.
+  BOOL ShowListText(int nID, const char* field, std::size_t width);
+  template <std::size_t N>
+  BOOL ShowListText(int nID, const char (&field)[N]) {
+    return ShowListText(nID, field, N);
+  }
 
   // The save step of a record: copies without marking. A money edit's text is
   // parsed only when it differs from the stored amount as shown, so an amount
