@@ -4,6 +4,10 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/BusProp.h"
+#include "forms/OtherLiabilitiesView.h"
+#include "forms/OtherPropView.h"
+#include "forms/PerPropView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
 
@@ -18,14 +22,14 @@ std::vector<SectionForm>& Table() {
       {SECTION_REAL_ESTATE, nullptr, 0x808d0401},
       {SECTION_LIFE_INSURANCE, nullptr, 0x808e03fb},
       {SECTION_AUTOMOBILES, [](QWidget* p) -> CView* { return new CAutoView(p); }, 0x808f0458},
-      {SECTION_PERSONAL_PROPERTY, nullptr, 0x809003ff},
-      {SECTION_BUSINESS_ASSETS, nullptr, 0x809103ea},
-      {SECTION_OTHER_ASSETS, nullptr, 0x809203fd},
+      {SECTION_PERSONAL_PROPERTY, [](QWidget* p) -> CView* { return new CPerPropView(p); }, 0x809003ff},
+      {SECTION_BUSINESS_ASSETS, [](QWidget* p) -> CView* { return new CBusProp(p); }, 0x809103ea},
+      {SECTION_OTHER_ASSETS, [](QWidget* p) -> CView* { return new COtherPropView(p); }, 0x809203fd},
       {SECTION_CREDIT_CARDS, nullptr, 0x809f03f9},
       {SECTION_BANK_PAYABLES, nullptr, 0x80960480},
       {SECTION_OTHER_PAYABLES, nullptr, 0x80a003fc},
       {SECTION_TAXES, nullptr, 0x80970406},
-      {SECTION_OTHER_LIABILITIES, nullptr, 0x809803fe},
+      {SECTION_OTHER_LIABILITIES, [](QWidget* p) -> CView* { return new COtherLiabilitiesView(p); }, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},
