@@ -4,32 +4,42 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/BusProp.h"
 #include "forms/CashView.h"
 #include "forms/InsuranceView.h"
 #include "forms/InvestmentView.h"
+#include "forms/OtherLiabilitiesView.h"
+#include "forms/OtherPropView.h"
+#include "forms/PerPropView.h"
 #include "forms/ReceivableView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
 
 namespace {
+// The factory of a form that needs nothing but its parent.
+template <class View>
+CView* Make(QWidget* parent) {
+  return new View(parent);
+}
+
 std::vector<SectionForm>& Table() {
   static std::vector<SectionForm> table = {
-      {SECTION_YOUR_INFO, [](QWidget* p) -> CView* { return new CYourInfoView(p); }, 0x8083040e},
-      {SECTION_SPOUSE_INFO, [](QWidget* p) -> CView* { return new CSpouseInfoView(p); }, 0x80840405},
-      {SECTION_CASH, [](QWidget* p) -> CView* { return new CCashView(p); }, 0x808803f3},
-      {SECTION_INVESTMENTS, [](QWidget* p) -> CView* { return new CInvestmentView(p); }, 0x808a0403},
-      {SECTION_RECEIVABLES, [](QWidget* p) -> CView* { return new CReceivableView(p); }, 0x808c0402},
+      {SECTION_YOUR_INFO, &Make<CYourInfoView>, 0x8083040e},
+      {SECTION_SPOUSE_INFO, &Make<CSpouseInfoView>, 0x80840405},
+      {SECTION_CASH, &Make<CCashView>, 0x808803f3},
+      {SECTION_INVESTMENTS, &Make<CInvestmentView>, 0x808a0403},
+      {SECTION_RECEIVABLES, &Make<CReceivableView>, 0x808c0402},
       {SECTION_REAL_ESTATE, nullptr, 0x808d0401},
-      {SECTION_LIFE_INSURANCE, [](QWidget* p) -> CView* { return new CInsuranceView(p); }, 0x808e03fb},
-      {SECTION_AUTOMOBILES, [](QWidget* p) -> CView* { return new CAutoView(p); }, 0x808f0458},
-      {SECTION_PERSONAL_PROPERTY, nullptr, 0x809003ff},
-      {SECTION_BUSINESS_ASSETS, nullptr, 0x809103ea},
-      {SECTION_OTHER_ASSETS, nullptr, 0x809203fd},
+      {SECTION_LIFE_INSURANCE, &Make<CInsuranceView>, 0x808e03fb},
+      {SECTION_AUTOMOBILES, &Make<CAutoView>, 0x808f0458},
+      {SECTION_PERSONAL_PROPERTY, &Make<CPerPropView>, 0x809003ff},
+      {SECTION_BUSINESS_ASSETS, &Make<CBusProp>, 0x809103ea},
+      {SECTION_OTHER_ASSETS, &Make<COtherPropView>, 0x809203fd},
       {SECTION_CREDIT_CARDS, nullptr, 0x809f03f9},
       {SECTION_BANK_PAYABLES, nullptr, 0x80960480},
       {SECTION_OTHER_PAYABLES, nullptr, 0x80a003fc},
       {SECTION_TAXES, nullptr, 0x80970406},
-      {SECTION_OTHER_LIABILITIES, nullptr, 0x809803fe},
+      {SECTION_OTHER_LIABILITIES, &Make<COtherLiabilitiesView>, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -56,6 +57,15 @@ void FillStatement(CWortholioDoc& d) {
   d.m_aVehicles[0].nPresentValue = 1234567;
   d.m_aVehicles[0].nPayment = 12000;
   d.m_aVehicles[0].nPaymentKind = PAYKIND_MONTHLY;
+  const std::string longText(50, 'W');
+  for (AssetLine* grid : {d.m_aPersonalProperty, d.m_aBusinessAssets, d.m_aOtherAssets}) {
+    SetFieldText(grid[0].szDescription, longText);
+    grid[0].nValue = 99999999;
+  }
+  SetFieldText(d.m_aOtherLiabilities[0].szDescription, longText);
+  d.m_aOtherLiabilities[0].nBalance = 99999999;
+  d.m_aOtherLiabilities[0].nPayment = 1200000;
+  d.m_aOtherLiabilities[0].nPaymentKind = PAYKIND_MONTHLY;
 }
 
 // Every section the program shows a form for, so that a form entered in the
