@@ -4,6 +4,8 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/REContingent.h"
+#include "forms/RealEstateView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
 
@@ -15,7 +17,7 @@ std::vector<SectionForm>& Table() {
       {SECTION_CASH, nullptr, 0x808803f3},
       {SECTION_INVESTMENTS, nullptr, 0x808a0403},
       {SECTION_RECEIVABLES, nullptr, 0x808c0402},
-      {SECTION_REAL_ESTATE, nullptr, 0x808d0401},
+      {SECTION_REAL_ESTATE, [](QWidget* p) -> CView* { return new CRealEstateView(p); }, 0x808d0401},
       {SECTION_LIFE_INSURANCE, nullptr, 0x808e03fb},
       {SECTION_AUTOMOBILES, [](QWidget* p) -> CView* { return new CAutoView(p); }, 0x808f0458},
       {SECTION_PERSONAL_PROPERTY, nullptr, 0x809003ff},
@@ -27,7 +29,8 @@ std::vector<SectionForm>& Table() {
       {SECTION_TAXES, nullptr, 0x80970406},
       {SECTION_OTHER_LIABILITIES, nullptr, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
-      {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
+      {SECTION_CONTINGENT_REAL_ESTATE, [](QWidget* p) -> CView* { return new CREContingent(p); },
+       0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},
       {SECTION_LEGAL_QUESTION_1 + 0, nullptr, 0x809e0400},
       {SECTION_LEGAL_QUESTION_1 + 1, nullptr, 0x809e0400},
