@@ -11,27 +11,28 @@ using V = CREContingent;
 // mortgage each in a frame of their own.
 constexpr int kL = 13, kLE = 84, kR = 154, kRE = 226;
 constexpr int kRow = 13;
-constexpr int kTop = 47;              // the descriptions
-constexpr int kGrid = kTop + 24;      // the first row of two fields
-constexpr int kMonthly = kGrid + 6 * kRow + 3 + 13;
-constexpr int kSecond = kMonthly + 37;
+constexpr int kTop = 46;       // the descriptions
+constexpr int kGrid = 70;      // the first row of two fields; its labels take two lines
+constexpr int kMonthly = 168;
+constexpr int kSecond = 203;
 constexpr std::size_t kWhole = SIZE_MAX;  // text fields have no limit
 
-constexpr int Row(int i) { return kGrid + i * kRow; }
+// Rows after the first, which is three units taller.
+constexpr int Row(int i) { return kGrid + i * kRow + (i > 0 ? 3 : 0); }
 
 const DlgItem kItems[] = {
     {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
-    {IDC_RECORD_TABS, Ctl::Tabs, "", 7, 31, 292, 227},
+    {IDC_RECORD_TABS, Ctl::Tabs, "", 7, 31, 292, 228},
 
     {IDC_STATIC, Ctl::Label, "Description / Address", kL, kTop, 69, 16},
     {V::IDC_DESCRIPTION, Ctl::MultiEdit, "", kLE, kTop, 62, 22},
     {IDC_STATIC, Ctl::Label, "Project Comments", kR, kTop, 70, 16},
     {V::IDC_PROJECT_COMMENTS, Ctl::MultiEdit, "", kRE, kTop, 66, 22, CS_NOVSCROLL},
 
-    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL, Row(0) + 2, 69, 8},
-    {V::IDC_LIENHOLDER, Ctl::Edit, "", kLE, Row(0), 62, 12},
-    {IDC_STATIC, Ctl::Label, "Responsible Party", kR, Row(0) + 2, 70, 8},
-    {V::IDC_RESPONSIBLE_PARTY, Ctl::Edit, "", kRE, Row(0), 66, 12},
+    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL, Row(0), 69, 16},
+    {V::IDC_LIENHOLDER, Ctl::Edit, "", kLE, Row(0) + 2, 62, 12},
+    {IDC_STATIC, Ctl::Label, "Responsible Party", kR, Row(0) + 4, 70, 8},
+    {V::IDC_RESPONSIBLE_PARTY, Ctl::Edit, "", kRE, Row(0) + 2, 66, 12},
     {IDC_STATIC, Ctl::Label, "Liability %", kL, Row(1) + 2, 69, 8},
     {V::IDC_LIABILITY, Ctl::MoneyEdit, "", kLE, Row(1), 50, 12},
     {V::IDC_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, Row(1), 10, 12},
@@ -60,7 +61,7 @@ const DlgItem kItems[] = {
     {V::IDC_TAXES_NO, Ctl::CheckBox, "No", kLE + 32, Row(6) + 4, 28, 10},
     {V::IDC_SECOND_MORTGAGE, Ctl::CheckBox, "Second Mortgage?", kR, Row(6) + 4, 90, 10},
 
-    {IDC_STATIC, Ctl::GroupBox, "Monthly", kL, kMonthly, 279, 35},
+    {IDC_STATIC, Ctl::GroupBox, "Monthly", kL, kMonthly, 279, 34},
     {IDC_STATIC, Ctl::Label, "Payment", kL + 6, kMonthly + 12, 34, 8},
     {V::IDC_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kL + 40, kMonthly + 10, 52, 12},
     {IDC_STATIC, Ctl::Label, "Income", kL + 100, kMonthly + 12, 32, 8},
@@ -72,23 +73,23 @@ const DlgItem kItems[] = {
     {V::IDC_BALLOON, Ctl::Radio, "Balloon", kL + 132, kMonthly + 23, 44, 10},
     {V::IDC_FULLY_AMORTIZING, Ctl::Radio, "Fully Amortizing", kL + 178, kMonthly + 23, 80, 10},
 
-    {IDC_STATIC, Ctl::GroupBox, "Second Mortgage", kL, kSecond, 279, 50},
-    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL + 6, kSecond + 12, 63, 8},
-    {V::IDC_SECOND_LIENHOLDER, Ctl::Edit, "", kLE, kSecond + 10, 62, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Mortgage Balance", kR, kSecond + 12, 70, 8},
-    {V::IDC_SECOND_BALANCE, Ctl::MoneyEdit, "", kRE, kSecond + 10, 60, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Liability %", kL + 6, kSecond + 25, 63, 8},
-    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 23, 50, 12, CS_DISABLED},
-    {V::IDC_SECOND_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, kSecond + 23, 10, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Original Mortgage", kR, kSecond + 25, 70, 8},
-    {V::IDC_SECOND_ORIGINAL_MORTGAGE, Ctl::MoneyEdit, "", kRE, kSecond + 23, 60, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Monthly Payment", kL + 6, kSecond + 38, 63, 8},
-    {V::IDC_SECOND_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kLE, kSecond + 36, 62, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::GroupBox, "Second Mortgage", kL, kSecond, 279, 54},
+    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL + 6, kSecond + 10, 63, 16},
+    {V::IDC_SECOND_LIENHOLDER, Ctl::Edit, "", kLE, kSecond + 12, 62, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Mortgage Balance", kR, kSecond + 14, 70, 8},
+    {V::IDC_SECOND_BALANCE, Ctl::MoneyEdit, "", kRE, kSecond + 12, 60, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Liability %", kL + 6, kSecond + 30, 63, 8},
+    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 28, 50, 12, CS_DISABLED},
+    {V::IDC_SECOND_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, kSecond + 28, 10, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Original Mortgage", kR, kSecond + 30, 70, 8},
+    {V::IDC_SECOND_ORIGINAL_MORTGAGE, Ctl::MoneyEdit, "", kRE, kSecond + 28, 60, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Monthly Payment", kL + 6, kSecond + 43, 63, 8},
+    {V::IDC_SECOND_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kLE, kSecond + 41, 62, 12, CS_DISABLED},
 
-    {IDC_ADD_RECORD, Ctl::Button, "Add a Property", 7, 260, 72, 13},
-    {IDC_DELETE_RECORD, Ctl::Button, "Delete this Property", 83, 260, 80, 13, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Data Current As Of:", 170, 262, 72, 8, CS_RIGHT},
-    {V::IDC_CURRENT_AS_OF, Ctl::Edit, "", 244, 260, 55, 12, CS_READONLY | CS_CENTER | CS_NOTABSTOP},
+    {IDC_ADD_RECORD, Ctl::Button, "Add a Property", 7, 261, 72, 12},
+    {IDC_DELETE_RECORD, Ctl::Button, "Delete this Property", 83, 261, 80, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Data Current As Of:", 170, 263, 72, 8, CS_RIGHT},
+    {V::IDC_CURRENT_AS_OF, Ctl::Edit, "", 244, 261, 55, 12, CS_READONLY | CS_CENTER | CS_NOTABSTOP},
 };
 const DlgTemplate kTemplate{306, 274, kItems};
 

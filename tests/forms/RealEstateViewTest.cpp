@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "document/Formatting.h"
 #include "document/REData.h"
 #include "document/SectionTotals.h"
 #include "forms/RealEstateView.h"
