@@ -24,7 +24,12 @@ void BM_AddProperty(benchmark::State& state) {
   state.counters["tabs"] = static_cast<double>(view.GetRecordCount());
 }
 // Each run adds its iterations on top of the properties it starts with.
-BENCHMARK(BM_AddProperty)->Arg(0)->Arg(200)->Arg(1000)->Iterations(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddProperty)
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(50)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

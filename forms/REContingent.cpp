@@ -67,7 +67,8 @@ const DlgItem kItems[] = {
     {IDC_STATIC, Ctl::Label, "Income", kL + 100, kMonthly + 12, 32, 8},
     {V::IDC_MONTHLY_INCOME, Ctl::MoneyEdit, "", kL + 132, kMonthly + 10, 52, 12},
     {IDC_STATIC, Ctl::Label, "Cash Flow", kL + 192, kMonthly + 12, 36, 8},
-    {V::IDC_CASH_FLOW, Ctl::MoneyEdit, "", kL + 228, kMonthly + 10, 45, 12, CS_READONLY | CS_NOTABSTOP},
+    {V::IDC_CASH_FLOW, Ctl::MoneyEdit, "", kL + 228, kMonthly + 10, 45, 12,
+     CS_READONLY | CS_NOTABSTOP | CS_NOHILITE},
     {V::IDC_PRINCIPAL_INTEREST, Ctl::Radio, "P && I", kL + 6, kMonthly + 23, 40, 10},
     {V::IDC_INTEREST_ONLY, Ctl::Radio, "Interest Only", kL + 48, kMonthly + 23, 60, 10},
     {V::IDC_BALLOON, Ctl::Radio, "Balloon", kL + 132, kMonthly + 23, 44, 10},
@@ -89,7 +90,8 @@ const DlgItem kItems[] = {
     {IDC_ADD_RECORD, Ctl::Button, "Add a Property", 7, 261, 72, 12},
     {IDC_DELETE_RECORD, Ctl::Button, "Delete this Property", 83, 261, 80, 12, CS_DISABLED},
     {IDC_STATIC, Ctl::Label, "Data Current As Of:", 170, 263, 72, 8, CS_RIGHT},
-    {V::IDC_CURRENT_AS_OF, Ctl::Edit, "", 244, 261, 55, 12, CS_READONLY | CS_CENTER | CS_NOTABSTOP},
+    {V::IDC_CURRENT_AS_OF, Ctl::Edit, "", 244, 261, 55, 12,
+     CS_READONLY | CS_CENTER | CS_NOTABSTOP | CS_NOHILITE},
 };
 const DlgTemplate kTemplate{306, 274, kItems};
 

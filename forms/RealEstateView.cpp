@@ -25,8 +25,8 @@ const DlgItem kItems[] = {
 
     {IDC_STATIC, Ctl::Label, "Description, Location && Size", kL, 48, 69, 16},
     {V::IDC_DESCRIPTION, Ctl::Edit, "", kLE, 49, 208, 12},
-    {IDC_STATIC, Ctl::Label, "Date && Source of Appraisal\n(MAI, Tax Assessment, Self)", kL, 65, 139,
-     16},
+    {IDC_STATIC, Ctl::Label, "Date && Source of Appraisal\n(MAI, Tax Assessment, Self)", kL, 65,
+     139, 16},
     {V::IDC_APPRAISAL_SOURCE, Ctl::Edit, "", kR, 67, 138, 12},
     {IDC_STATIC, Ctl::Label, "Cost", kL, 86, 69, 8},
     {V::IDC_COST, Ctl::MoneyEdit, "", kLE, 84, 62, 12},
@@ -108,18 +108,20 @@ const CFieldBindings kFirst{{
                   RETAXES_CURRENT, RETAXES_NOT_CURRENT),
 }};
 // What the save step reads: the edits of the first block.
-constexpr int kSavedEdits[] = {V::IDC_DESCRIPTION,   V::IDC_YEAR_ACQUIRED,  V::IDC_APPRAISAL_SOURCE,
-                               V::IDC_LIENHOLDER,    V::IDC_MATURITY_DATE,  V::IDC_COST,
-                               V::IDC_APPRAISED_VALUE, V::IDC_MORTGAGE_BALANCE, V::IDC_ORIGINAL_LOAN,
-                               V::IDC_OWNERSHIP,     V::IDC_LIABILITY,      V::IDC_INCOME,
-                               V::IDC_PAYMENT};
+constexpr int kSavedEdits[] = {
+    V::IDC_DESCRIPTION,    V::IDC_YEAR_ACQUIRED,    V::IDC_APPRAISAL_SOURCE, V::IDC_LIENHOLDER,
+    V::IDC_MATURITY_DATE,  V::IDC_COST,             V::IDC_APPRAISED_VALUE,  V::IDC_MORTGAGE_BALANCE,
+    V::IDC_ORIGINAL_LOAN,  V::IDC_OWNERSHIP,        V::IDC_LIABILITY,        V::IDC_INCOME,
+    V::IDC_PAYMENT,
+};
 
 // The second mortgage: shown only while it is switched on; its values stay
 // in the record while it is off.
 const CFieldBindings kSecond{{
     Bind(V::IDC_SECOND_LIENHOLDER, &CREData::m_strSecondLienholder, 50),
     Bind(V::IDC_SECOND_BALANCE, &CREData::m_nSecondBalance),
-    BindPayment({V::IDC_SECOND_PAYMENT_MONTHLY, V::IDC_SECOND_PAYMENT_YEARLY, V::IDC_SECOND_PAYMENT},
+    BindPayment({V::IDC_SECOND_PAYMENT_MONTHLY, V::IDC_SECOND_PAYMENT_YEARLY,
+                 V::IDC_SECOND_PAYMENT},
                 &CREData::m_nSecondPayment, &CREData::m_nSecondPaymentKind,
                 "Is this a Monthly Payment?", "Payment", true),
     BindPercent(V::IDC_SECOND_LIABILITY, V::IDC_SECOND_LIABILITY_SPIN,

@@ -90,7 +90,8 @@ class RealEstateViewTest : public QObject {
     ClickOn(*v, IDC_DELETE_RECORD);
     QCOMPARE(QString::fromStdString(h.services.messages.at(0).text),
              QString("Delete Farm.\nAre you sure?"));
-    QCOMPARE(QString::fromStdString(h.services.messages.at(0).caption), QString("Delete Real Estate"));
+    QCOMPARE(QString::fromStdString(h.services.messages.at(0).caption),
+             QString("Delete Real Estate"));
     QVERIFY(h.doc.m_arrRealEstate.empty());
     QCOMPARE(TabCaptions(*v), QStringList{});
     QCOMPARE(Shown(*v, V::IDC_DESCRIPTION), QString());
