@@ -11,6 +11,8 @@
 #include "forms/OtherLiabilitiesView.h"
 #include "forms/OtherPropView.h"
 #include "forms/PerPropView.h"
+#include "forms/REContingent.h"
+#include "forms/RealEstateView.h"
 #include "forms/ReceivableView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
@@ -29,7 +31,7 @@ std::vector<SectionForm>& Table() {
       {SECTION_CASH, &Make<CCashView>, 0x808803f3},
       {SECTION_INVESTMENTS, &Make<CInvestmentView>, 0x808a0403},
       {SECTION_RECEIVABLES, &Make<CReceivableView>, 0x808c0402},
-      {SECTION_REAL_ESTATE, nullptr, 0x808d0401},
+      {SECTION_REAL_ESTATE, &Make<CRealEstateView>, 0x808d0401},
       {SECTION_LIFE_INSURANCE, &Make<CInsuranceView>, 0x808e03fb},
       {SECTION_AUTOMOBILES, &Make<CAutoView>, 0x808f0458},
       {SECTION_PERSONAL_PROPERTY, &Make<CPerPropView>, 0x809003ff},
@@ -41,7 +43,7 @@ std::vector<SectionForm>& Table() {
       {SECTION_TAXES, nullptr, 0x80970406},
       {SECTION_OTHER_LIABILITIES, &Make<COtherLiabilitiesView>, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
-      {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
+      {SECTION_CONTINGENT_REAL_ESTATE, &Make<CREContingent>, 0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},
       {SECTION_LEGAL_QUESTION_1 + 0, nullptr, 0x809e0400},
       {SECTION_LEGAL_QUESTION_1 + 1, nullptr, 0x809e0400},

@@ -17,8 +17,11 @@ std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0
 CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
   std::int32_t* amount = static_cast<std::int32_t*>(f.member(record));
   std::int32_t* kind = static_cast<std::int32_t*>(f.member2(record));
-  return CPaymentBlock(form, {f.id, f.id2, f.id3},
-                       [amount, kind] { return CPaymentBlock::Fields{amount, kind}; });
+  CPaymentBlock block(form, {f.id, f.id2, f.id3},
+                      [amount, kind] { return CPaymentBlock::Fields{amount, kind}; }, f.question,
+                      f.caption);
+  block.SetEnabledWithoutKind(f.typedWithoutKind);
+  return block;
 }
 
 void ShowPair(CFormView& form, const FieldBinding& f, std::int32_t code) {

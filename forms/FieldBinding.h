@@ -31,6 +31,11 @@ struct FieldBinding {
   std::function<void*(void* record)> member2;  // Payment: the kind
   std::size_t typed = 0;  // Text: at most this many typed, in place of width - 1
   std::size_t read = 0;   // Text: read as into a buffer of this size, in place of width
+  // Payment: the question asked of an amount without a kind, its caption, and
+  // whether the edit takes an amount before a kind is chosen.
+  std::string question = "Is this a Monthly payment?";
+  std::string caption = "Payment";
+  bool typedWithoutKind = false;
 };
 
 // A text field typed and read with widths of its form rather than the member's.
@@ -90,6 +95,17 @@ FieldBinding BindPayment(CPaymentBlock::Ids ids, std::int32_t Rec::*amount,
   f.id2 = ids.annual;
   f.id3 = ids.edit;
   f.member2 = [kind](void* r) -> void* { return &(static_cast<Rec*>(r)->*kind); };
+  return f;
+}
+// The same, with the form's own question and whether the edit is open without a kind.
+template <class Rec>
+FieldBinding BindPayment(CPaymentBlock::Ids ids, std::int32_t Rec::*amount,
+                         std::int32_t Rec::*kind, std::string question, std::string caption,
+                         bool typedWithoutKind = false) {
+  FieldBinding f = BindPayment(ids, amount, kind);
+  f.question = std::move(question);
+  f.caption = std::move(caption);
+  f.typedWithoutKind = typedWithoutKind;
   return f;
 }
 

@@ -76,7 +76,13 @@ std::string CTabbedFormView::GetTabLabel(int i) const {
     else
       label = m_spec.secondFirst ? s + "-" + k : k + "-" + s;
   }
-  // A tab caption would take '&' as a mnemonic prefix.
+  if (m_spec.captionChars != 0 && label.size() > m_spec.captionChars) {
+    label.resize(m_spec.captionChars);
+    if (m_spec.captionEllipsis) label += "...";
+  }
+  // A caption is one line; a tab caption would take '&' as a mnemonic prefix.
+  std::replace(label.begin(), label.end(), '\n', ' ');
+  std::replace(label.begin(), label.end(), '\r', ' ');
   std::replace(label.begin(), label.end(), '&', '+');
   return label;
 }

@@ -107,6 +107,10 @@ struct TabbedFormSpec {
   RecordText key;              // empty key: the default caption
   RecordText second;           // "%s-%s" with the key when both are set
   bool secondFirst = false;    // the second field before the key in "%s-%s"
+  // 0: the whole caption; else at most this many characters of it, with "..."
+  // after a cut one when captionEllipsis is set.
+  std::size_t captionChars = 0;
+  bool captionEllipsis = false;
   std::string deleteCaption;   // of the delete question
   int firstField = 0;          // gets the focus after every record change
   RecordPayment payment;

@@ -5,6 +5,8 @@
 #include "app/SectionForms.h"
 #include "app/SectionNavigation.h"
 #include "document/SectionIds.h"
+#include "forms/REContingent.h"
+#include "forms/RealEstateView.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -185,6 +187,17 @@ TEST_F(MainFrameTest, TreeItemsShowTheirSections) {
   EXPECT_EQ(Tree()->m_hAssets->childCount(), 9);
   EXPECT_EQ(Tree()->m_hLiabilities->childCount(), 9);
   EXPECT_EQ(Tree()->m_hRoot->childCount(), 8);
+}
+
+TEST_F(MainFrameTest, MortgagesShowTheRealEstateForm) {
+  ASSERT_TRUE(Start());
+  Tree()->setCurrentItem(Tree()->m_hMortgages);
+  ProcessEvents();
+  EXPECT_NE(dynamic_cast<CRealEstateView*>(Frame()->GetFormView()), nullptr);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hRealEstate);
+  Tree()->setCurrentItem(Tree()->m_hContingentRealEstate);
+  ProcessEvents();
+  EXPECT_NE(dynamic_cast<CREContingent*>(Frame()->GetFormView()), nullptr);
 }
 
 TEST_F(MainFrameTest, NextFromUsesOfCashSelectsCompleted) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -66,6 +67,17 @@ void FillStatement(CWortholioDoc& d) {
   d.m_aOtherLiabilities[0].nBalance = 99999999;
   d.m_aOtherLiabilities[0].nPayment = 1200000;
   d.m_aOtherLiabilities[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_arrRealEstate.resize(3);
+  d.m_arrRealEstate[0].m_strDescription = "12 Lake Shore Drive, 3 acres";
+  d.m_arrRealEstate[0].m_bSecondMortgage = 1;
+  d.m_arrRealEstate[0].m_nIncome = 123456;
+  d.m_arrRealEstate[0].m_nIncomeKind = PAYKIND_ANNUAL;
+  d.m_arrRealEstate[0].m_nSecondPayment = 1234567;
+  d.m_arrRealEstate[0].m_nSecondPaymentKind = PAYKIND_MONTHLY;
+  d.m_arrContingentRealEstate.resize(3);
+  d.m_arrContingentRealEstate[0].m_strDescription = "Tower A\r\n1 Main St";
+  d.m_arrContingentRealEstate[0].m_bSecondMortgage = 1;
+  d.m_arrContingentRealEstate[0].m_nCashFlow = -12345;
 }
 
 // Every section the program shows a form for, so that a form entered in the
@@ -201,7 +213,18 @@ void FormLayoutTest::layout() {
   for (QWidget* w : controls)
     if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) focusable << w;
   QVERIFY(!focusable.isEmpty());
-  QWidget* w = focusable.front();
+  // The walk starts where a person starts reading: at the top, then the left
+  // (the frames lowered under the fields come first among the children).
+  // Fields on about the same line as the topmost one count as that line.
+  QWidget* const top = *std::min_element(
+      focusable.begin(), focusable.end(),
+      [](QWidget* a, QWidget* b) { return ReadingRect(a).top() < ReadingRect(b).top(); });
+  QWidget* first = top;
+  for (QWidget* c : focusable) {
+    const QRect rc = ReadingRect(c), rt = ReadingRect(top);
+    if (rc.top() < rt.top() + rt.height() / 2 && rc.left() < ReadingRect(first).left()) first = c;
+  }
+  QWidget* w = first;
   QList<QWidget*> visited;
   for (int n = 0; n < focusable.size(); ++n) {
     visited << w;
@@ -215,7 +238,7 @@ void FormLayoutTest::layout() {
       }
       next = next->nextInFocusChain();
     }
-    if (next == focusable.front() || visited.contains(next)) break;
+    if (next == first || visited.contains(next)) break;
     QRect a = ReadingRect(w), b = ReadingRect(next);
     bool below = b.top() >= a.top() + a.height() / 2;
     bool right = b.left() >= a.right() && b.top() < a.bottom();
