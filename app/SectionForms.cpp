@@ -4,6 +4,10 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/BankPayablesView.h"
+#include "forms/CCView.h"
+#include "forms/ContingentView.h"
+#include "forms/OtherPayablesView.h"
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
 
@@ -21,12 +25,12 @@ std::vector<SectionForm>& Table() {
       {SECTION_PERSONAL_PROPERTY, nullptr, 0x809003ff},
       {SECTION_BUSINESS_ASSETS, nullptr, 0x809103ea},
       {SECTION_OTHER_ASSETS, nullptr, 0x809203fd},
-      {SECTION_CREDIT_CARDS, nullptr, 0x809f03f9},
-      {SECTION_BANK_PAYABLES, nullptr, 0x80960480},
-      {SECTION_OTHER_PAYABLES, nullptr, 0x80a003fc},
+      {SECTION_CREDIT_CARDS, [](QWidget* p) -> CView* { return new CCCView(p); }, 0x809f03f9},
+      {SECTION_BANK_PAYABLES, [](QWidget* p) -> CView* { return new CBankPayablesView(p); }, 0x80960480},
+      {SECTION_OTHER_PAYABLES, [](QWidget* p) -> CView* { return new COtherPayablesView(p); }, 0x80a003fc},
       {SECTION_TAXES, nullptr, 0x80970406},
       {SECTION_OTHER_LIABILITIES, nullptr, 0x809803fe},
-      {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
+      {SECTION_CONTINGENT_LIABILITIES, [](QWidget* p) -> CView* { return new CContingentView(p); }, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},
       {SECTION_LEGAL_QUESTION_1 + 0, nullptr, 0x809e0400},
