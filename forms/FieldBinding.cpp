@@ -1,13 +1,59 @@
 #include "forms/FieldBinding.h"
 
+#include <algorithm>
 #include <string>
 
 #include "document/Formatting.h"
+#include "document/Records.h"
 #include "forms/FormView.h"
+
+namespace {
+std::int32_t& Int(void* m) { return *static_cast<std::int32_t*>(m); }
+std::string& Str(void* m) { return *static_cast<std::string*>(m); }
+
+std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
+
+// The block is rebuilt per call: it holds no state, and the table is shared.
+CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
+  std::int32_t* amount = static_cast<std::int32_t*>(f.member(record));
+  std::int32_t* kind = static_cast<std::int32_t*>(f.member2(record));
+  return CPaymentBlock(form, {f.id, f.id2, f.id3},
+                       [amount, kind] { return CPaymentBlock::Fields{amount, kind}; });
+}
+
+void ShowPair(CFormView& form, const FieldBinding& f, std::int32_t code) {
+  form.CheckDlgButton(f.id, code == f.codes[0] ? 1 : 0);
+  form.CheckDlgButton(f.id2, code == f.codes[1] ? 1 : 0);
+}
+
+int IndexOfCode(const FieldBinding& f, std::int32_t code) {
+  if (f.table.empty()) return code;
+  auto it = std::find(f.table.begin(), f.table.end(), code);
+  return it == f.table.end() ? -1 : static_cast<int>(it - f.table.begin());
+}
+
+// The code of the selected item; false when nothing (or an unknown item) is selected.
+bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
+  CComboBox* combo = form.GetCombo(f.id);
+  int sel = combo ? combo->GetCurSel() : -1;
+  if (sel < 0) return false;
+  if (f.table.empty()) {
+    code = sel;
+    return true;
+  }
+  if (static_cast<std::size_t>(sel) >= f.table.size()) return false;
+  code = f.table[static_cast<std::size_t>(sel)];
+  return true;
+}
+}  // namespace
 
 void CFieldBindings::Limit(CFormView& form) const {
   for (const FieldBinding& f : m_fields)
-    if (f.kind == FieldKind::Text) form.LimitToField(f.id, f.width);
+    if (f.kind == FieldKind::Text && f.typed != 0) {
+      if (CEdit* e = form.GetEdit(f.id)) e->SetLimitText(static_cast<UINT>(f.typed));
+    } else if (f.kind == FieldKind::Text || f.kind == FieldKind::String) {
+      form.LimitToField(f.id, f.width);
+    }
 }
 
 void CFieldBindings::Show(CFormView& form, void* record) const {
@@ -15,9 +61,19 @@ void CFieldBindings::Show(CFormView& form, void* record) const {
     void* m = f.member(record);
     switch (f.kind) {
       case FieldKind::Text: form.ShowText(f.id, static_cast<const char*>(m), f.width); break;
+      case FieldKind::String: form.SetDlgItemText(f.id, Str(m)); break;
       case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
       case FieldKind::Flag: form.CheckDlgButton(f.id, *static_cast<std::int32_t*>(m) == 1); break;
+      case FieldKind::Percent: form.ShowDollars(f.id, Int(m)); break;
+      case FieldKind::RadioPair: ShowPair(form, f, Int(m)); break;
+      case FieldKind::ListChoice:
+        if (CComboBox* combo = form.GetCombo(f.id)) {
+          int index = IndexOfCode(f, Int(m));
+          combo->SetCurSel(index < combo->GetCount() ? index : -1);
+        }
+        break;
+      case FieldKind::Payment: BlockOf(form, f, record).Show(); break;
     }
   }
 }
@@ -26,7 +82,15 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
   for (const FieldBinding& f : m_fields) {
     void* m = f.member(record);
     switch (f.kind) {
-      case FieldKind::Text: form.SaveText(f.id, static_cast<char*>(m), f.width); break;
+      case FieldKind::Text:
+        if (f.read == 0)
+          form.SaveText(f.id, static_cast<char*>(m), f.width);
+        else if (CEdit* e = form.GetEdit(f.id))
+          SetFieldText(static_cast<char*>(m), f.width, e->GetWindowText(f.read));
+        break;
+      case FieldKind::String:
+        if (CEdit* e = form.GetEdit(f.id)) Str(m) = e->GetWindowText(f.width);
+        break;
       case FieldKind::Dollars: form.SaveDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: {
         // Parsed only when changed, as the dollars are.
@@ -38,6 +102,21 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
       case FieldKind::Flag:
         *static_cast<std::int32_t*>(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
         break;
+      case FieldKind::Percent:
+        form.SaveDollars(f.id, Int(m));
+        Int(m) = ClampPercent(Int(m));
+        break;
+      case FieldKind::RadioPair:
+        Int(m) = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
+                 : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
+                                                  : 0;
+        break;
+      case FieldKind::ListChoice: {
+        std::int32_t code = 0;
+        if (SelectedCode(form, f, code)) Int(m) = code;
+        break;
+      }
+      case FieldKind::Payment: BlockOf(form, f, record).Save(); break;
     }
   }
 }
@@ -47,16 +126,88 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
   if (f == nullptr) return false;
   void* m = f->member(record);
   switch (f->kind) {
-    case FieldKind::Text: return form.StoreText(nID, static_cast<char*>(m), f->width);
+    case FieldKind::Text: {
+      if (f->read == 0) return form.StoreText(nID, static_cast<char*>(m), f->width);
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      char* field = static_cast<char*>(m);
+      std::string text = e->GetWindowText(f->read);
+      if (text == std::string(field, FieldLength(field, f->width))) return false;
+      form.SetModified();
+      SetFieldText(field, f->width, text);
+      return true;
+    }
+    case FieldKind::String: {
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      std::string text = e->GetWindowText(f->width);
+      if (text == Str(m)) return false;
+      form.SetModified();
+      Str(m) = std::move(text);
+      return true;
+    }
     case FieldKind::Dollars: return form.StoreDollars(nID, *static_cast<std::int32_t*>(m));
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
+    case FieldKind::Percent: {
+      // The money rule, clamped before it is shown.
+      CEdit* e = form.GetEdit(nID);
+      if (e == nullptr) return false;
+      std::string text = e->GetWindowText(128);
+      if (text == FormatDollars(Int(m))) return false;
+      form.SetModified();
+      Int(m) = ClampPercent(ParseDollars(text));
+      e->SetWindowText(FormatDollars(Int(m)));
+      return true;
+    }
+    case FieldKind::RadioPair: {
+      std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
+      ShowPair(form, *f, code);
+      if (Int(m) == code) return false;
+      form.SetModified();
+      Int(m) = code;
+      return true;
+    }
+    case FieldKind::ListChoice: {
+      std::int32_t code = 0;
+      if (!SelectedCode(form, *f, code) || code == Int(m)) return false;
+      form.SetModified();
+      Int(m) = code;
+      return true;
+    }
+    case FieldKind::Payment: {
+      CPaymentBlock block = BlockOf(form, *f, record);
+      if (nID == f->id3) return block.OnKillFocus();
+      // A box click always changes the kind or clears the payment.
+      if (nID == f->id)
+        block.OnMonthly();
+      else
+        block.OnAnnual();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CFieldBindings::Spin(CFormView& form, int nSpinID, int nDelta, void* record) const {
+  for (const FieldBinding& f : m_fields) {
+    if (f.kind != FieldKind::Percent || f.id2 != nSpinID) continue;
+    // The up arrow reports -1 and raises the value.
+    std::int32_t& v = Int(f.member(record));
+    v = ClampPercent(v - nDelta);
+    form.SetDlgItemText(f.id, std::to_string(v));
+    form.SetModified();
+    return true;
   }
   return false;
 }
 
 const FieldBinding* CFieldBindings::Find(int nID) const {
-  for (const FieldBinding& f : m_fields)
+  for (const FieldBinding& f : m_fields) {
     if (f.id == nID) return &f;
+    bool second = f.kind == FieldKind::RadioPair || f.kind == FieldKind::Payment;
+    if (second && f.id2 == nID) return &f;
+    if (f.kind == FieldKind::Payment && f.id3 == nID) return &f;
+  }
   return nullptr;
 }

@@ -21,16 +21,46 @@ CTabbedFormView::CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate
 }
 
 std::byte* CTabbedFormView::Slot(int i) const {
+  if (i < 0 || i >= GetRecordCount()) return nullptr;
+  if (Growable()) return m_spec.growable.at(*m_pDoc, i);
+  return FixedSlot(i);
+}
+
+std::byte* CTabbedFormView::FixedSlot(int i) const {
   return m_spec.records.base(*m_pDoc) + static_cast<std::size_t>(i) * m_spec.records.slotSize;
 }
 
-std::int32_t& CTabbedFormView::RecordCount() const { return m_spec.count(*m_pDoc); }
+int CTabbedFormView::GetRecordCount() const {
+  if (m_pDoc == nullptr) return 0;
+  return Growable() ? m_spec.growable.size(*m_pDoc) : m_spec.count(*m_pDoc);
+}
 
-int CTabbedFormView::GetRecordCount() const { return m_pDoc ? RecordCount() : 0; }
+int CTabbedFormView::Capacity() const {
+  return Growable() ? INT_MAX : std::min(m_spec.maximum, m_spec.records.capacity);
+}
+
+void CTabbedFormView::AppendRecord() {
+  // The fixed slots past the count are kept cleared.
+  if (Growable())
+    m_spec.growable.append(*m_pDoc);
+  else
+    ++m_spec.count(*m_pDoc);
+}
+
+void CTabbedFormView::EraseRecord(int i) {
+  if (Growable()) {
+    m_spec.growable.erase(*m_pDoc, i);
+    return;
+  }
+  std::int32_t& count = m_spec.count(*m_pDoc);
+  for (int k = i + 1; k < count; ++k) MoveSlotDown(k);
+  --count;
+  ClearSlot(count);
+}
 
 std::string CTabbedFormView::GetTabLabel(int i) const {
   const std::byte* slot = Slot(i);
-  const char* key = m_spec.key.field(slot);
+  const char* key = slot ? m_spec.key.field(slot) : "";
   std::string label;
   if (key[0] == '\0') {
     label = m_spec.defaultName + " " + std::to_string(i + 1);
@@ -54,29 +84,33 @@ std::string CTabbedFormView::GetTabLabel(int i) const {
 void CTabbedFormView::RefreshTabLabel() { m_tabRecords->SetItemText(m_nCur, GetTabLabel(m_nCur)); }
 
 void CTabbedFormView::EnableAddButton() {
-  EnableDlgItem(IDC_ADD_RECORD, RecordCount() < m_spec.maximum);
+  EnableDlgItem(IDC_ADD_RECORD, GetRecordCount() < Capacity());
 }
 
 void CTabbedFormView::FocusFirstField() { GotoDlgCtrl(m_spec.firstField); }
 
 void CTabbedFormView::ShowPaymentBlock() {
-  if (m_payment) m_payment->Show();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->Show();
 }
 
 void CTabbedFormView::SavePaymentBlock() {
-  if (m_payment) m_payment->Save();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->Save();
 }
 
 void CTabbedFormView::OnInitialUpdate() {
   CFormView::OnInitialUpdate();
   if (m_pDoc == nullptr) return;
-  // A damaged file must not take the form outside the slots.
-  std::int32_t& count = RecordCount();
-  int bound = std::min(m_spec.maximum, m_spec.records.capacity);
-  count = std::clamp<std::int32_t>(count, 1, bound);
+  if (Growable()) {
+    while (GetRecordCount() < m_spec.minimum) AppendRecord();
+  } else {
+    // A damaged file must not take the form outside the slots.
+    std::int32_t& count = m_spec.count(*m_pDoc);
+    count = std::clamp<std::int32_t>(count, m_spec.minimum, Capacity());
+  }
 
   m_tabRecords->DeleteAllItems();
   m_nCur = 0;
+  const int count = GetRecordCount();
   for (int i = 0; i < count; ++i) m_tabRecords->InsertItem(i, GetTabLabel(i));
   m_tabRecords->SetCurSel(0);
   ShowRecord();
@@ -85,11 +119,10 @@ void CTabbedFormView::OnInitialUpdate() {
 }
 
 void CTabbedFormView::OnAddRecord() {
-  std::int32_t& count = RecordCount();
-  if (count >= m_spec.records.capacity) return;
-  SaveRecord();
-  ++count;
-  m_nCur = count - 1;
+  if (!Growable() && GetRecordCount() >= m_spec.records.capacity) return;
+  if (GetRecordCount() > 0) SaveRecord();
+  AppendRecord();
+  m_nCur = GetRecordCount() - 1;
   m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
   m_tabRecords->SetCurSel(m_nCur);
   ShowRecord();
@@ -99,13 +132,13 @@ void CTabbedFormView::OnAddRecord() {
 }
 
 void CTabbedFormView::ClearSlot(int i) {
-  std::memset(Slot(i), 0, m_spec.records.slotSize);
+  std::memset(FixedSlot(i), 0, m_spec.records.slotSize);
   for (const RecordSlots& b : m_spec.beside)
     std::memset(b.base(*m_pDoc) + static_cast<std::size_t>(i) * b.slotSize, 0, b.slotSize);
 }
 
 void CTabbedFormView::MoveSlotDown(int from) {
-  std::memcpy(Slot(from - 1), Slot(from), m_spec.records.slotSize);
+  std::memcpy(FixedSlot(from - 1), FixedSlot(from), m_spec.records.slotSize);
   for (const RecordSlots& b : m_spec.beside) {
     std::byte* base = b.base(*m_pDoc);
     std::memcpy(base + static_cast<std::size_t>(from - 1) * b.slotSize,
@@ -114,29 +147,20 @@ void CTabbedFormView::MoveSlotDown(int from) {
 }
 
 void CTabbedFormView::OnDeleteRecord() {
+  if (GetRecordCount() == 0) return;
   std::string caption = m_tabRecords->GetItemText(m_nCur);
   if (caption.size() > 259) caption.resize(259);
   std::string question = "Delete " + Cp1252ToUtf8(caption) + ".\nAre you sure?";
   if (Services().MessageBox(question, m_spec.deleteCaption, MB_YESNO) != IDYES) return;
 
   SetModified();
-  std::int32_t& count = RecordCount();
-  if (m_nCur == count - 1) {
-    ClearSlot(m_nCur);
-    --count;
-    m_tabRecords->DeleteItem(m_nCur);
-    if (m_nCur > 0) --m_nCur;
-    if (count == 0) {
-      // One empty record always remains.
-      m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
-      count = 1;
-    }
-  } else {
-    for (int i = m_nCur + 1; i < count; ++i) MoveSlotDown(i);
-    --count;
-    ClearSlot(count);
-    m_tabRecords->DeleteItem(m_nCur);
-    if (m_nCur > 0) --m_nCur;
+  EraseRecord(m_nCur);
+  m_tabRecords->DeleteItem(m_nCur);
+  if (m_nCur > 0) --m_nCur;
+  if (GetRecordCount() < m_spec.minimum) {
+    // One empty record always remains.
+    AppendRecord();
+    m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
   }
   m_tabRecords->SetCurSel(m_nCur);
   ShowRecord();
@@ -145,24 +169,25 @@ void CTabbedFormView::OnDeleteRecord() {
 }
 
 void CTabbedFormView::OnSelchangeTab() {
+  if (GetRecordCount() == 0) return;
   if (m_spec.saveOnTabChange) SaveRecord();
   int focused = m_tabRecords->GetCurFocus();
-  m_nCur = std::clamp(focused, 0, RecordCount() - 1);
+  m_nCur = std::clamp(focused, 0, GetRecordCount() - 1);
   ShowRecord();
   if (m_spec.enableAddOnTabChange) EnableAddButton();
   FocusFirstField();
 }
 
 void CTabbedFormView::OnMonthly() {
-  if (m_payment) m_payment->OnMonthly();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnMonthly();
 }
 
 void CTabbedFormView::OnAnnual() {
-  if (m_payment) m_payment->OnAnnual();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnAnnual();
 }
 
 void CTabbedFormView::OnKillfocusPayment() {
-  if (m_payment) m_payment->OnKillFocus();
+  if (m_payment && Slot(m_nCur) != nullptr) m_payment->OnKillFocus();
 }
 
 void CTabbedFormView::OnClicked(int nID) {

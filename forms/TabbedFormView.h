@@ -4,6 +4,7 @@
 // gives its records, its captions and its first field in a TabbedFormSpec and
 // writes ShowRecord and SaveRecord for its own controls.
 #include <cstddef>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +35,27 @@ std::function<std::int32_t&(CWortholioDoc&)> Count(std::int32_t Block::*count) {
   return [count](CWortholioDoc& doc) -> std::int32_t& { return static_cast<Block&>(doc).*count; };
 }
 
+// A growable array of the document: no upper bound, Add appends a default
+// record, Delete erases one; its size is the record count.
+struct RecordVector {
+  std::function<int(CWortholioDoc&)> size;
+  std::function<std::byte*(CWortholioDoc&, int)> at;
+  std::function<void(CWortholioDoc&)> append;
+  std::function<void(CWortholioDoc&, int)> erase;
+};
+
+template <class Block, class Rec>
+RecordVector VectorOf(std::vector<Rec> Block::*v) {
+  auto of = [v](CWortholioDoc& doc) -> std::vector<Rec>& { return static_cast<Block&>(doc).*v; };
+  return RecordVector{
+      [of](CWortholioDoc& d) { return static_cast<int>(of(d).size()); },
+      [of](CWortholioDoc& d, int i) {
+        return reinterpret_cast<std::byte*>(&of(d)[static_cast<std::size_t>(i)]);
+      },
+      [of](CWortholioDoc& d) { of(d).emplace_back(); },
+      [of](CWortholioDoc& d, int i) { of(d).erase(of(d).begin() + i); }};
+}
+
 // A text field of a record, for the tab caption.
 struct RecordText {
   std::function<const char*(const std::byte* slot)> field;
@@ -46,6 +68,13 @@ RecordText TextOf(char (Rec::*member)[N]) {
                       return (reinterpret_cast<const Rec*>(slot)->*member);
                     },
                     N};
+}
+template <class Rec>
+RecordText TextOf(std::string Rec::*member) {
+  return RecordText{[member](const std::byte* slot) {
+                      return (reinterpret_cast<const Rec*>(slot)->*member).c_str();
+                    },
+                    SIZE_MAX};
 }
 
 // The payment fields of a record and the edit that shows them.
@@ -63,10 +92,16 @@ RecordPayment PaymentOf(int edit, std::int32_t Rec::*amount, std::int32_t Rec::*
 }
 
 struct TabbedFormSpec {
+  // The records: a fixed array with its count, or a growable vector (then
+  // records, count, beside and maximum are not used).
   RecordSlots records;
   std::function<std::int32_t&(CWortholioDoc&)> count;
+  RecordVector growable;
+  // Records always present: 1 keeps one empty record; 0 lets the last go
+  // (the form's ShowRecord then sees GetRecordCount() == 0).
   // Arrays kept slot by slot beside the records; they move and clear with them.
   std::vector<RecordSlots> beside;
+  int minimum = 1;
   int maximum = 10;
   std::string defaultName;     // "Automobiles" gives Automobiles 1, 2, ...
   RecordText key;              // empty key: the default caption
@@ -117,16 +152,21 @@ class CTabbedFormView : public CFormView {
   void ShowPaymentBlock();
   void SavePaymentBlock();
 
+  // Record i, null outside the records.
   std::byte* Slot(int i) const;
-  std::int32_t& RecordCount() const;
+  bool Growable() const { return static_cast<bool>(m_spec.growable.size); }
 
   int m_nCur = 0;
   CTabCtrl* m_tabRecords = nullptr;
   TabbedFormSpec m_spec;
 
  private:
+  std::byte* FixedSlot(int i) const;
   void ClearSlot(int i);
   void MoveSlotDown(int from);
+  int Capacity() const;
+  void AppendRecord();
+  void EraseRecord(int i);
 
   std::unique_ptr<CPaymentBlock> m_payment;
 };

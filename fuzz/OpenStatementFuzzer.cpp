@@ -2,40 +2,16 @@
 // one, then checks what every later step relies on: the counts stay inside
 // their arrays, a failed open leaves a new statement and says so once, and a
 // statement that opened saves and reopens to the same bytes.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/Archive.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
-
-#define CHECK(cond)                                                        \
-  do {                                                                     \
-    if (!(cond)) {                                                         \
-      std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__); \
-      std::abort();                                                        \
-    }                                                                      \
-  } while (0)
-
-std::string g_path;
-
-void RemoveFile() { std::remove(g_path.c_str()); }
-
-void Init() {
-  const char* shm = "/dev/shm";
-  std::string dir = access(shm, W_OK) == 0 ? shm : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-  g_path = dir + "/wortho-fuzz-" + std::to_string(getpid()) + ".fis";
-  std::atexit(RemoveFile);
-}
 
 void CheckCounts(const CWortholioDoc& d) {
   const int32 counts[] = {d.m_nCashAccountCount, d.m_nReceivableCount, d.m_nLifePolicyCount,
@@ -61,16 +37,12 @@ void Load(CWortholioDoc& d, const std::vector<std::uint8_t>& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static FakeServices* services = new FakeServices();
-  static CWortholioDoc* doc = (Init(), new CWortholioDoc());
+  static CWortholioDoc* doc = new CWortholioDoc();
   static CWortholioDoc* other = new CWortholioDoc();
 
-  std::FILE* f = std::fopen(g_path.c_str(), "wb");
-  CHECK(f != nullptr);
-  CHECK(std::fwrite(data, 1, size, f) == size);
-  CHECK(std::fclose(f) == 0);
-
+  const std::string path = fuzz::WriteScratchFile("statement.fis", data, size);
   services->messages.clear();
-  BOOL opened = doc->OpenDocumentFile(g_path);
+  BOOL opened = doc->OpenDocumentFile(path);
   CheckCounts(*doc);
   // The totals that walk the fixed arrays by their counts, and the blockers.
   // (Overflow of the amounts themselves is the totals' own matter.)

@@ -1,19 +1,22 @@
-// Writes seed statements for the fuzzer into a folder: every version the
-// program reads, a refused one, and a few damaged ones.
+// Writes the seed files of one fuzz target into a folder. Statements: every
+// version the program reads, a refused one and a few damaged ones. Logos: each
+// kind of bitmap the program draws, and damaged ones. Text files: the
+// program's own, and the line endings, lengths and bytes that matter.
+#include <climits>
 #include <cstdio>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 
+#include "tests/support/BmpFile.h"
 #include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fuzz_seed_writer FOLDER\n");
-    return 64;
-  }
+namespace {
+
+void WriteStatementSeeds(const std::string& dir) {
   FakeServices services;
-  const std::string dir = argv[1];
   auto put = [&](const std::string& name, const Bytes& bytes) {
     WriteBytes(dir + "/" + name + ".fis", bytes);
   };
@@ -50,5 +53,69 @@ int main(int argc, char** argv) {
   Bytes cut = TypicalImage()->Encode();
   cut.resize(cut.size() / 2);
   put("cut-2.6", cut);
+}
+
+void WriteLogoSeeds(const std::string& dir) {
+  auto put = [&](const std::string& name, const Bytes& bytes) {
+    WriteBytes(dir + "/" + name + ".bmp", bytes);
+  };
+  const struct {
+    const char* name;
+    BmpSpec spec;
+  } kinds[] = {
+      {"rgb24", {5, 3}},          {"rgb32", {3, 2, 32}},
+      {"top-down", {4, -3}},      {"core-header", {3, 2, 24, true}},
+      {"indexed8", {5, 2, 8}},    {"indexed4-short-table", {7, 2, 4, false, 3}},
+      {"mono", {9, 3, 1}},        {"core-mono", {9, 2, 1, true}},
+      {"wide", {120, 1}},
+  };
+  for (const auto& k : kinds) put(k.name, MakeBmp(k.spec));
+
+  std::vector<std::uint8_t> cut = MakeBmp({5, 3});
+  cut.resize(cut.size() - 7);
+  PutLE(cut, 2, static_cast<std::uint32_t>(cut.size()), 4);
+  put("pixels-cut", cut);
+  std::vector<std::uint8_t> lowest = MakeBmp({2, 2});
+  PutLE(lowest, 22, static_cast<std::uint32_t>(INT_MIN), 4);
+  put("height-int-min", lowest);
+  std::vector<std::uint8_t> v5 = MakeBmp({2, 2});
+  PutLE(v5, 14, 124, 4);  // a later header: larger than the file holds
+  put("v5-header", v5);
+}
+
+void WriteTextSeeds(const std::string& dir) {
+  auto put = [&](const std::string& name, const std::string& text) {
+    WriteBytes(dir + "/" + name + ".txt", Bytes(text.begin(), text.end()));
+  };
+  for (const char* name : {"PerQuest", "BankName", "NuvLegal"}) {
+    std::ifstream in(std::string(WORTHO_SOURCE_DIR "/resources/") + name + ".txt",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    put(name, text.str());
+  }
+  put("crlf", "First question?\r\nSecond?\r\n\r\nab\r\n");
+  put("cr-runs", "One\r\r\nTwo\rThree\r");
+  put("long-line", std::string(650, 'q') + "\nshort\n" + std::string(299, 'r') + "\n");
+  put("zero-byte", std::string("Is it\0junk\nNext?\n\0\0\0\n", 23));
+  put("cp1252", "Caf\xE9 \x80 \x93quoted\x94 \x81\x8D\x8F\x90\x9D \xFF\n");
+  put("utf8", "Ren\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xC3 \xED\xA0\x80\n");
+  put("utf16", std::string("O\0n\0e\0\x3D\xD8\x00\xDE\x00\xD8\n\0", 16));
+  std::string many;
+  for (int i = 1; i <= 12; ++i) many += "Question " + std::to_string(i) + "?\n";
+  put("twelve-lines", many);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string target = argc == 3 ? argv[1] : "";
+  if (target == "open_statement") WriteStatementSeeds(argv[2]);
+  else if (target == "logo") WriteLogoSeeds(argv[2]);
+  else if (target == "text_files") WriteTextSeeds(argv[2]);
+  else {
+    std::fprintf(stderr, "usage: fuzz_seed_writer open_statement|logo|text_files FOLDER\n");
+    return 64;
+  }
   return 0;
 }

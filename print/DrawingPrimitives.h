@@ -20,9 +20,10 @@ BOOL CreateArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic)
 BOOL CreateRotatedArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic,
                             BOOL underline, int degrees);
 
-// box with its top and bottom moved so that the word-wrapped text, measured in
-// the DC's current font, stands vertically centred in it; a text taller than
-// the box gives a rectangle reaching beyond it by the same amount both ways.
+// box with its top and bottom moved so that the word-wrapped text, measured as
+// typed ('&' no prefix) in the DC's current font, stands vertically centred in
+// it; a text taller than the box gives a rectangle reaching beyond it by the
+// same amount both ways.
 RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text);
 
 // A vertical 1-unit line at xs[i] - 1 for each of the n positions, then 2-unit

@@ -6,12 +6,5 @@ void PrintContingentRealEstatePage(CDC*, const PageContext&, int, int) {}
 void PrintLegalQuestionsPage(CDC*, const PageContext&, int) {}
 void PrintCashFlowPage(CDC*, const PageContext&, int) {}
 void PrintRatiosPage(CDC*, const PageContext&, int) {}
-void PrintLoanChecklist(CDC*, const PageContext&, int) {}
-void PrintBlankPage2(CDC*, const PageContext&) {}
-void PrintBlankPage3(CDC*, const PageContext&) {}
-void PrintBlankPage4(CDC*, const PageContext&) {}
-void PrintBlankPage5(CDC*, const PageContext&) {}
-void PrintBlankPage6(CDC*, const PageContext&) {}
-void PrintBlankPage7(CDC*, const PageContext&) {}
 void PrintBlankPage8(CDC*, const PageContext&) {}
 void PrintBlankPage9(CDC*, const PageContext&) {}

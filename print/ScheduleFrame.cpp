@@ -18,12 +18,14 @@ CScheduleFrame::CScheduleFrame(CDC* pDC, const PageContext& page, const Schedule
   std::vector<std::pair<int, int>> columns;
   int x = m_rcBox.left;
   for (std::size_t k = 0; k + 1 < layout.columns.size(); ++k) {
-    int next = x + Scale(layout.columns[k].width, m_nU);
+    const ScheduleColumn& c = layout.columns[k];
+    int next = c.halvesRest ? x + (m_rcBox.right - x) / 2 : x + Scale(c.width, m_nU);
     columns.emplace_back(x, next);
     x = next;
   }
   columns.emplace_back(x, m_rcBox.right);
   SetColumns(std::move(columns));
+  if (layout.placeColumns != nullptr) layout.placeColumns(*this);
 }
 
 void CScheduleFrame::SetColumns(std::vector<std::pair<int, int>> columns) {
@@ -113,12 +115,37 @@ void CScheduleFrame::DrawCell(int column, int top, int rows, const std::string& 
                align);
 }
 
-void CScheduleFrame::DrawRow(int top, const std::vector<std::string>& texts) const {
-  const std::size_t n = std::min(texts.size(), m_layout.columns.size());
-  for (std::size_t k = 0; k < n && k < m_columns.size(); ++k) {
+void CScheduleFrame::DrawRow(int top, const std::vector<std::string>& texts,
+                             int firstColumn) const {
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(firstColumn) + i;
+    if (firstColumn < 0 || k >= m_layout.columns.size() || k >= m_columns.size()) break;
     const ScheduleColumn& c = m_layout.columns[k];
-    DrawCell(static_cast<int>(k), top, m_layout.recordRows, texts[k], c.points, c.wrap, c.align);
+    if (c.split) continue;
+    const std::string& text = texts[i];
+    const bool small = c.smallFrom > 0 && text.size() >= static_cast<std::size_t>(c.smallFrom);
+    DrawCell(static_cast<int>(k), top, m_layout.recordRows, text, small ? 6 : c.points,
+             small ? TRUE : c.wrap, c.align);
   }
+}
+
+void CScheduleFrame::DrawSplitCell(int column, int top, const std::string& upper,
+                                   const std::string& lower) const {
+  const ScheduleColumn& c = m_layout.columns.at(column);
+  DrawCell(column, top, 1, upper, c.points, c.wrap, c.align);
+  DrawCell(column, top + m_nRow, 1, lower, c.points, c.wrap, c.align);
+  CPen pen;
+  pen.CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  CPen* old = m_pDC->SelectObject(&pen);
+  m_pDC->MoveTo(ColumnLeft(column), top + m_nRow);
+  m_pDC->LineTo(ColumnRight(column), top + m_nRow);
+  m_pDC->SelectObject(old);
+}
+
+std::string OnOneLine(std::string text) {
+  for (char& ch : text)
+    if (ch == '\n' || ch == '\r') ch = ' ';
+  return text;
 }
 
 int CScheduleFrame::End() const { return m_rcBox.bottom + m_nGap; }

@@ -14,6 +14,7 @@
 #include "print/PageContext.h"
 
 class CDC;
+class CScheduleFrame;
 
 // A column of the table: its width, its head and how its record texts look.
 struct ScheduleColumn {
@@ -24,6 +25,15 @@ struct ScheduleColumn {
   BOOL wrap = FALSE;
   int headPoints = 8;
   BOOL headWrap = FALSE;
+  // Its width is half of what is left to the box's right edge (truncating);
+  // width is then not read.
+  BOOL halvesRest = FALSE;
+  // A record text of at least this many characters is drawn at 6 pt, wrapped;
+  // 0: never.
+  int smallFrom = 0;
+  // Each record has an upper and a lower text here, one row each, with a line
+  // between them (DrawSplitCell); DrawRow leaves the column alone.
+  BOOL split = FALSE;
 };
 
 // A head cell placed by hand: in head row headRow (0 or 1), rows head rows
@@ -47,6 +57,9 @@ struct ScheduleLayout {
   BOOL gridAtRight = FALSE;     // the grid rules the box's right edge too
   std::vector<ScheduleColumn> columns;
   std::vector<ScheduleHead> heads;
+  // For edges no column table gives (pairs of columns side by side): sets the
+  // frame's columns and grid edges once the box is known.
+  void (*placeColumns)(CScheduleFrame& frame) = nullptr;
 };
 
 // A record slot that prints, and the top of its rows.
@@ -92,9 +105,13 @@ class CScheduleFrame {
   // A one-line or wrapped text in regular weight in that rectangle.
   void DrawCell(int column, int top, int rows, const std::string& text, int points, BOOL wrap,
                 int align) const;
-  // One record's texts, column by column, each as its column says, over the
-  // record's rows from top.
-  void DrawRow(int top, const std::vector<std::string>& texts) const;
+  // One record's texts, column by column from firstColumn, each as its column
+  // says, over the record's rows from top.
+  void DrawRow(int top, const std::vector<std::string>& texts, int firstColumn = 0) const;
+  // A split column's two texts in the two rows from top, as the column says,
+  // and a 1-unit line between them across the column.
+  void DrawSplitCell(int column, int top, const std::string& upper,
+                     const std::string& lower) const;
 
   // The bottom of the box plus the gap: where the next schedule starts.
   int End() const;
@@ -115,3 +132,6 @@ class CScheduleFrame {
   std::vector<std::pair<int, int>> m_columns;
   std::vector<int> m_gridEdges;
 };
+
+// The text on one line: every line feed and carriage return a blank.
+std::string OnOneLine(std::string text);

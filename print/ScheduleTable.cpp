@@ -30,48 +30,57 @@ int InvestmentRows(int k) { return k > 0 ? 3 + 2 * k : 0; }
 using Doc = const CWortholioDoc&;
 
 const ScheduleEntry kSchedules[] = {
-    {PRINTITEM_CASH, nullptr, 0.2, 0.2,
+    {PRINTITEM_CASH, &kCashScheduleLayout, 0.2, 0.2,
      [](Doc d) {
        return CountIfNamed(d.m_nCashAccountCount, !FieldEmpty(d.m_aCashAccounts[0].szInstitution));
      },
-     1, 2, [](Doc d) { return Clamp(d.m_nCashAccountCount) + 2; }, nullptr},
-    {PRINTITEM_INVESTMENTS, nullptr, 0.2, 0.2,
+     1, 2, [](Doc d) { return Clamp(d.m_nCashAccountCount) + 2; },
+     &CStatementPrintJob::DrawCashSchedule},
+    {PRINTITEM_INVESTMENTS, &kInvestmentScheduleLayout, 0.2, 0.2,
      [](Doc d) { return CountNonRetirementInvestments(&d); }, 2, 3,
-     [](Doc d) { return InvestmentRows(CountNonRetirementInvestments(&d)); }, nullptr},
-    {PRINTITEM_RETIREMENT, nullptr, 0.2, 0.2,
+     [](Doc d) { return InvestmentRows(CountNonRetirementInvestments(&d)); },
+     &CStatementPrintJob::DrawInvestmentSchedule},
+    {PRINTITEM_RETIREMENT, &kRetirementScheduleLayout, 0.2, 0.2,
      [](Doc d) { return CountRetirementInvestments(&d); }, 2, 3,
-     [](Doc d) { return InvestmentRows(CountRetirementInvestments(&d)); }, nullptr},
-    {PRINTITEM_RECEIVABLES, nullptr, 0.2, 0.15,
+     [](Doc d) { return InvestmentRows(CountRetirementInvestments(&d)); },
+     &CStatementPrintJob::DrawRetirementSchedule},
+    {PRINTITEM_RECEIVABLES, &kReceivableScheduleLayout, 0.2, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nReceivableCount, !FieldEmpty(d.m_aReceivables[0].szDebtorName));
      },
-     2, 3, [](Doc d) { return 3 + 2 * Clamp(d.m_nReceivableCount); }, nullptr},
-    {PRINTITEM_LIFE_INSURANCE, nullptr, 0.3, 0.15,
+     2, 3, [](Doc d) { return 3 + 2 * Clamp(d.m_nReceivableCount); },
+     &CStatementPrintJob::DrawReceivableSchedule},
+    {PRINTITEM_LIFE_INSURANCE, &kLifeInsuranceScheduleLayout, 0.3, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nLifePolicyCount, !FieldEmpty(d.m_aLifePolicies[0].szCompany));
      },
-     1, 2, [](Doc d) { return Clamp(d.m_nLifePolicyCount) + 2; }, nullptr},
-    {PRINTITEM_CARDS_AND_NOTES, nullptr, 0.2, 0.15,
+     1, 2, [](Doc d) { return Clamp(d.m_nLifePolicyCount) + 2; },
+     &CStatementPrintJob::DrawLifeInsuranceSchedule},
+    {PRINTITEM_CARDS_AND_NOTES, &kCreditCardScheduleLayout, 0.2, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nCreditCardCount, !FieldEmpty(d.m_aCreditCards[0].szCardName)) +
               CountIfNamed(d.m_nOtherNoteCount, !FieldEmpty(d.m_aOtherNotes[0].szAccountName));
      },
-     1, 2, [](Doc d) { return CountCardAndNoteNames(&d) + 2; }, nullptr},
+     1, 2, [](Doc d) { return CountCardAndNoteNames(&d) + 2; },
+     &CStatementPrintJob::DrawCreditCardSchedule},
     // Estimated at one row a note, drawn at two.
-    {PRINTITEM_BANK_NOTES, nullptr, 0.2, 0.15,
+    {PRINTITEM_BANK_NOTES, &kBankNoteScheduleLayout, 0.2, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nBankNoteCount, !FieldEmpty(d.m_aBankNotes[0].szBankName));
      },
-     1, 3, [](Doc d) { return 3 + 2 * Clamp(d.m_nBankNoteCount); }, nullptr},
-    {PRINTITEM_CONTINGENT, nullptr, 0.2, 0.15,
+     1, 3, [](Doc d) { return 3 + 2 * Clamp(d.m_nBankNoteCount); },
+     &CStatementPrintJob::DrawBankNoteSchedule},
+    {PRINTITEM_CONTINGENT, &kContingentScheduleLayout, 0.2, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nContingentCount,
                            !FieldEmpty(d.m_aContingentLiabilities[0].szPurpose));
      },
-     1, 2, [](Doc d) { return Clamp(d.m_nContingentCount) + 2; }, nullptr},
+     1, 2, [](Doc d) { return Clamp(d.m_nContingentCount) + 2; },
+     &CStatementPrintJob::DrawContingentSchedule},
     // Two asset lines a row; all six lines print whenever one has a value.
-    {PRINTITEM_BUSINESS_ASSETS, nullptr, 0.2, 0.15, &BusinessAssetPairs, 1, 2,
-     [](Doc) { return 5; }, nullptr},
+    {PRINTITEM_BUSINESS_ASSETS, &kBusinessAssetScheduleLayout, 0.2, 0.15, &BusinessAssetPairs, 1, 2,
+     [](Doc) { return 5; },
+     &CStatementPrintJob::DrawBusinessAssetSchedule},
     {PRINTITEM_VEHICLES, &kVehicleScheduleLayout, 0.2, 0.15,
      [](Doc d) {
        return CountIfNamed(d.m_nVehicleCount, !FieldEmpty(d.m_aVehicles[0].szModelYear) ||

@@ -35,4 +35,13 @@ const ScheduleEntry* FindSchedule(int item);
 std::span<const ScheduleEntry> ScheduleEntries();
 
 // The layouts, each defined with its printer.
+extern const ScheduleLayout kCashScheduleLayout;
+extern const ScheduleLayout kInvestmentScheduleLayout;
+extern const ScheduleLayout kRetirementScheduleLayout;
+extern const ScheduleLayout kReceivableScheduleLayout;
+extern const ScheduleLayout kLifeInsuranceScheduleLayout;
+extern const ScheduleLayout kCreditCardScheduleLayout;
+extern const ScheduleLayout kBankNoteScheduleLayout;
+extern const ScheduleLayout kContingentScheduleLayout;
+extern const ScheduleLayout kBusinessAssetScheduleLayout;
 extern const ScheduleLayout kVehicleScheduleLayout;

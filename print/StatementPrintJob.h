@@ -75,6 +75,15 @@ class CStatementPrintJob {
 
   // The schedule printers, named in the schedule table: each draws its
   // schedule with the top of its box at y and returns the y for the next one.
+  int DrawCashSchedule(CDC* pDC, int y);
+  int DrawInvestmentSchedule(CDC* pDC, int y);
+  int DrawRetirementSchedule(CDC* pDC, int y);
+  int DrawReceivableSchedule(CDC* pDC, int y);
+  int DrawLifeInsuranceSchedule(CDC* pDC, int y);
+  int DrawCreditCardSchedule(CDC* pDC, int y);
+  int DrawBankNoteSchedule(CDC* pDC, int y);
+  int DrawContingentSchedule(CDC* pDC, int y);
+  int DrawBusinessAssetSchedule(CDC* pDC, int y);
   int DrawVehicleSchedule(CDC* pDC, int y);
 
   // The context the schedule printers draw in: the page as PrintPage set it up.
@@ -103,6 +112,9 @@ class CStatementPrintJob {
  private:
   void AddPage(int firstItem);
   void AppendItem(int item);
+  // Schedules 2a and 2b: the investments whose type takes accepts; nothing
+  // drawn, y handed back, when there is none.
+  int DrawHoldings(CDC* pDC, int y, int item, bool (*takes)(int type));
 };
 
 // The job of the print or preview run in progress; null outside a run.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "print/BlankStatement.h"
 #include "print/PagePrinters.h"
@@ -144,12 +145,24 @@ TEST_F(BlankStatement, OneJobOfElevenPages) {
   EXPECT_EQ(dc.startPages, 11);
   EXPECT_EQ(dc.endPages, 11);
   EXPECT_EQ(dc.endDocs, 1);
-  // Page 1 is all drawn on the first page, and has no page number.
+  // Page 1 has no page number; the schedule pages 2 to 7 each have theirs,
+  // and the two checklists come last, the commercial one first.
+  std::vector<std::string> pageLines(12);
+  std::vector<std::string> checklists(12);
   for (const auto& t : dc.texts) {
-    EXPECT_EQ(t.page, 1) << t.text;
-    EXPECT_EQ(t.text.find("Page "), std::string::npos) << t.text;
+    ASSERT_TRUE(t.page >= 1 && t.page <= 11) << t.text;
+    if (t.page == 1) {
+      EXPECT_EQ(t.text.find("Page "), std::string::npos) << t.text;
+    }
+    if (t.text.find(" of 9") != std::string::npos) pageLines[t.page] += t.text;
+    if (const auto end = t.text.find(" Loan Checklist\n"); end != std::string::npos)
+      checklists[t.page] += t.text.substr(0, end);
   }
-  for (const auto& l : dc.lines) EXPECT_EQ(l.page, 1);
+  for (int page = 2; page <= 7; ++page)
+    EXPECT_EQ(pageLines[page], "Page " + std::to_string(page) + " of 9") << page;
+  EXPECT_EQ(pageLines[10] + pageLines[11], "");
+  EXPECT_EQ(checklists[10], "New Commercial");
+  EXPECT_EQ(checklists[11], "SBA");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(dc.StateChanges(), "");
 }

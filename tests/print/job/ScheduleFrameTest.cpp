@@ -184,4 +184,71 @@ TEST_F(ScheduleFrameTest, ARowTakesEachTextAsItsColumnSays) {
   EXPECT_EQ(dc.texts.size(), 3u);
 }
 
+// Columns that halve what is left, a split column and a column whose long
+// texts turn small; and a layout that places its own columns.
+const ScheduleLayout kHalvingLayout = {
+    .title = "HALVES",
+    .headRows = 1,
+    .recordRows = 2,
+    .columns = {{.width = 1.0, .head = "A"},
+                {.head = "B", .halvesRest = TRUE, .split = TRUE},
+                {.head = "C", .halvesRest = TRUE, .smallFrom = 4},
+                {.head = "D"}},
+};
+
+void PlaceTwoHalves(CScheduleFrame& frame) {
+  const int mid = (frame.Box().left + frame.Box().right) / 2;
+  frame.SetColumns({{frame.Box().left, mid}, {mid, frame.Box().right}});
+  frame.SetGridEdges({mid});
+}
+
+const ScheduleLayout kPlacedLayout = {
+    .title = "PLACED",
+    .columns = {{.head = "Left"}, {.head = "Right"}},
+    .placeColumns = &PlaceTwoHalves,
+};
+
+TEST_F(ScheduleFrameTest, ColumnsThatHalveTheRestOrThatTheLayoutPlaces) {
+  CScheduleFrame halves(&dc, MakePageContext({0, 0, 800, 1100}), kHalvingLayout, 0.2, 100, 6, 12);
+  // 2 + 100, then half of 696, then half of the 348 left.
+  EXPECT_EQ(halves.ColumnRight(0), 102);
+  EXPECT_EQ(halves.ColumnRight(1), 450);
+  EXPECT_EQ(halves.ColumnRight(2), 624);
+  EXPECT_EQ(halves.ColumnRight(3), 798);
+
+  CScheduleFrame placed(&dc, MakePageContext({0, 0, 800, 1100}), kPlacedLayout, 0.2, 100, 4, 12);
+  EXPECT_EQ(placed.ColumnLeft(1), 400);
+  EXPECT_EQ(placed.GridEdges(), (std::vector<int>{400}));
+  placed.DrawFrame();
+  ExpectInCell(dc, "Right", {400, 120, 798, 140}, -11, 700);
+}
+
+TEST_F(ScheduleFrameTest, SplitCellsAndLongTextsAndRowsFromAColumn) {
+  CScheduleFrame frame(&dc, MakePageContext({0, 0, 800, 1100}), kHalvingLayout, 0.2, 100, 6, 12);
+  // The split column is left to DrawSplitCell; "long" has the length that turns small.
+  frame.DrawRow(140, {"a", "not drawn", "long", "d"});
+  EXPECT_EQ(dc.FindText("not drawn"), nullptr);
+  ExpectInCell(dc, "long", {456, 140, 618, 180}, -8, 0);
+  ExpectInCell(dc, "d", {630, 140, 792, 180}, -11, 0);
+  EXPECT_EQ(dc.FindText("long")->format & DT_WORDBREAK, static_cast<UINT>(DT_WORDBREAK));
+  dc.Clear();
+  frame.DrawRow(140, {"abc"}, 2);  // from column C on
+  ExpectInCell(dc, "abc", {456, 140, 618, 180}, -11, 0);
+  EXPECT_EQ(dc.texts.size(), 1u);
+
+  dc.Clear();
+  frame.DrawSplitCell(1, 140, "up", "down");
+  ExpectInCell(dc, "up", {108, 140, 444, 160}, -11, 0);
+  ExpectInCell(dc, "down", {108, 160, 444, 180}, -11, 0);
+  ASSERT_EQ(dc.lines.size(), 1u);
+  EXPECT_EQ(dc.lines[0].from, (POINT{102, 160}));
+  EXPECT_EQ(dc.lines[0].to, (POINT{450, 160}));
+  EXPECT_EQ(dc.lines[0].pen.lopnWidth, 1);
+}
+
+TEST(OnOneLine, EveryLineBreakBecomesABlank) {
+  EXPECT_EQ(OnOneLine("1 Elm St\r\nApt 2\nBack"), "1 Elm St  Apt 2 Back");
+  EXPECT_EQ(OnOneLine(""), "");
+}
+
 }  // namespace

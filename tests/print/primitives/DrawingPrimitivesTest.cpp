@@ -86,6 +86,8 @@ TEST_F(WithFont, CalcCenteredTextRectCentresTheWrappedBlock) {
       {"an odd difference truncates toward zero", {0, 100, 30, 112}, "aaa bbb ccc",
        {0, 90, 30, 122}},
       {"an inverted box comes back normalised", {20, 0, 10, 10}, "a", {10, 0, 20, 10}},
+      // Cells draw their texts as typed, so they are measured so: two lines, not one.
+      {"ampersands are measured as typed", {0, 0, 30, 40}, "&&&& b", {0, 9, 30, 31}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
