@@ -38,7 +38,8 @@ const DlgTemplate kTemplate{306, 252, kItems};
 const CFieldBindings kFields{{
     Bind(V::IDC_BANK_NAME, &BankNote::szBankName),
     Bind(V::IDC_BANK_ADDRESS, &BankNote::szBankAddress),
-    Bind(V::IDC_COLLATERAL, &BankNote::szCollateral),
+    // A field of 52 characters is read as 50, and only what is kept can be typed.
+    ReadAs(Bind(V::IDC_COLLATERAL, &BankNote::szCollateral), 49, 50),
     Bind(V::IDC_DATE_OPENED, &BankNote::szDateOpened),
     Bind(V::IDC_MATURITY_DATE, &BankNote::szMaturityDate),
     Bind(V::IDC_ORIGINAL_AMOUNT, &BankNote::nOriginalAmount),
@@ -68,11 +69,7 @@ BankNote& CBankPayablesView::Current() const { return m_pDoc->m_aBankNotes[m_nCu
 
 std::int32_t& CBankPayablesView::Secured() const { return m_pDoc->m_abBankNoteSecured[m_nCur]; }
 
-void CBankPayablesView::SetTextLimits() {
-  kFields.Limit(*this);
-  // A field of 52 characters takes 50.
-  LimitToField(IDC_COLLATERAL, sizeof(BankNote::szCollateral), 50);
-}
+void CBankPayablesView::SetTextLimits() { kFields.Limit(*this); }
 
 void CBankPayablesView::ShowTotal() {
   ShowDollars(IDC_BALANCE_TOTAL, GetBankNoteBalanceTotal(m_pDoc));

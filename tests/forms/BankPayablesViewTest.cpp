@@ -137,6 +137,7 @@ void BankPayablesViewTest::collateralTakesFiftyCharacters() {
   h.doc.m_abBankNoteSecured[0] = SECURED_YES;
   auto view = h.Open<V>();
   TypeInto(*view, V::IDC_COLLATERAL, QString(60, QChar('c')));
+  QCOMPARE(Shown(*view, V::IDC_COLLATERAL), QString(49, QChar('c')));
   FocusOn(*view, V::IDC_BANK_NAME);
   QCOMPARE(FieldText(h.doc.m_aBankNotes[0].szCollateral), std::string(49, 'c'));
 }
