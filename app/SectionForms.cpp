@@ -9,6 +9,7 @@
 #include "forms/ContingentView.h"
 #include "forms/OtherPayablesView.h"
 #include "forms/SpouseInfoView.h"
+#include "forms/TaxesView.h"
 #include "forms/YourInfoView.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::vector<SectionForm>& Table() {
       {SECTION_CREDIT_CARDS, [](QWidget* p) -> CView* { return new CCCView(p); }, 0x809f03f9},
       {SECTION_BANK_PAYABLES, [](QWidget* p) -> CView* { return new CBankPayablesView(p); }, 0x80960480},
       {SECTION_OTHER_PAYABLES, [](QWidget* p) -> CView* { return new COtherPayablesView(p); }, 0x80a003fc},
-      {SECTION_TAXES, nullptr, 0x80970406},
+      {SECTION_TAXES, [](QWidget* p) -> CView* { return new CTaxesView(p); }, 0x80970406},
       {SECTION_OTHER_LIABILITIES, nullptr, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, [](QWidget* p) -> CView* { return new CContingentView(p); }, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, nullptr, 0x80890405},
