@@ -1,6 +1,10 @@
 #include "forms/PayableView.h"
 
+#include <cstring>
+
 std::vector<DlgItem> CPayableView::Rows(const PayableConfig& c) {
+  // The total's label is centred on its box, in one line or two.
+  const int totalLabelHeight = std::strchr(c.totalLabel, '\n') != nullptr ? 16 : 8;
   return {
       {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
       {IDC_RECORD_TABS, Ctl::Tabs, "", 7, 32, 292, 126},
@@ -18,7 +22,7 @@ std::vector<DlgItem> CPayableView::Rows(const PayableConfig& c) {
       {IDC_PAYMENT, Ctl::MoneyEdit, "", 228, 99, 52, 12},
       {IDC_ADD_RECORD, Ctl::Button, c.addText, 16, 134, 84, 14},
       {IDC_DELETE_RECORD, Ctl::Button, c.deleteText, 106, 134, 84, 14},
-      {IDC_STATIC, Ctl::Label, c.totalLabel, 16, 168, 72, 16},
+      {IDC_STATIC, Ctl::Label, c.totalLabel, 16, 176 - totalLabelHeight / 2, 72, totalLabelHeight},
       {c.totalId, Ctl::TotalBox, "", 92, 170, 64, 12},
   };
 }

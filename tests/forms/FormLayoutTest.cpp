@@ -56,6 +56,12 @@ void FillStatement(CWortholioDoc& d) {
   d.m_aVehicles[0].nPresentValue = 1234567;
   d.m_aVehicles[0].nPayment = 12000;
   d.m_aVehicles[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_abBankNoteSecured[0] = SECURED_YES;
+  d.m_aBankNotes[0].nPaymentKind = PAYKIND_ANNUAL;
+  d.m_aCreditCards[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_aOtherNotes[0].nPaymentKind = PAYKIND_ANNUAL;
+  d.m_aContingentLiabilities[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_nTaxesCurrent = TAXES_CURRENT;
 }
 
 // Every section the program shows a form for, so that a form entered in the
