@@ -58,6 +58,9 @@ TabbedFormSpec BankNoteSpec() {
   spec.firstField = V::IDC_BANK_NAME;
   spec.payment = PaymentOf(V::IDC_PAYMENT, &BankNote::nPayment, &BankNote::nPaymentKind);
   spec.enableAddOnTabChange = false;
+  spec.fields = &kFields;
+  spec.captionFields = {V::IDC_BANK_NAME};
+  spec.totals = {{V::IDC_BALANCE_TOTAL, &GetBankNoteBalanceTotal, {V::IDC_BALANCE}}};
   return spec;
 }
 }  // namespace
@@ -65,15 +68,7 @@ TabbedFormSpec BankNoteSpec() {
 CBankPayablesView::CBankPayablesView(QWidget* parent)
     : CTabbedFormView(parent, kTemplate, "Notes Payable to Banks", 18, BankNoteSpec()) {}
 
-BankNote& CBankPayablesView::Current() const { return m_pDoc->m_aBankNotes[m_nCur]; }
-
 std::int32_t& CBankPayablesView::Secured() const { return m_pDoc->m_abBankNoteSecured[m_nCur]; }
-
-void CBankPayablesView::SetTextLimits() { kFields.Limit(*this); }
-
-void CBankPayablesView::ShowTotal() {
-  ShowDollars(IDC_BALANCE_TOTAL, GetBankNoteBalanceTotal(m_pDoc));
-}
 
 void CBankPayablesView::ShowSecured() {
   bool secured = Secured() != SECURED_NO;
@@ -83,15 +78,8 @@ void CBankPayablesView::ShowSecured() {
 }
 
 void CBankPayablesView::ShowRecord() {
-  kFields.Show(*this, &Current());
-  ShowPaymentBlock();
+  CTabbedFormView::ShowRecord();
   ShowSecured();
-  ShowTotal();
-}
-
-void CBankPayablesView::SaveRecord() {
-  kFields.Save(*this, &Current());
-  SavePaymentBlock();
 }
 
 void CBankPayablesView::OnSecured() {
@@ -104,11 +92,4 @@ void CBankPayablesView::OnSecured() {
 void CBankPayablesView::OnClicked(int nID) {
   if (nID == IDC_SECURED) return OnSecured();
   CTabbedFormView::OnClicked(nID);
-}
-
-void CBankPayablesView::OnKillFocusField(int nID) {
-  if (!kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
-  if (!kFields.Store(*this, nID, &Current())) return;
-  if (nID == IDC_BANK_NAME) RefreshTabLabel();
-  if (nID == IDC_BALANCE) ShowTotal();
 }

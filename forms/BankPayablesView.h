@@ -24,18 +24,13 @@ class CBankPayablesView : public CTabbedFormView {
   explicit CBankPayablesView(QWidget* parent);
 
   void ShowRecord() override;
-  void SaveRecord() override;
   // The stored flag is toggled, whatever the box shows.
   void OnSecured();
 
  protected:
-  void SetTextLimits() override;
-  void OnKillFocusField(int nID) override;
   void OnClicked(int nID) override;
 
  private:
-  BankNote& Current() const;
   std::int32_t& Secured() const;
   void ShowSecured();
-  void ShowTotal();
 };

@@ -56,6 +56,9 @@ TabbedFormSpec ContingentSpec() {
   spec.firstField = V::IDC_PURPOSE;
   spec.payment = PaymentOf(V::IDC_PAYMENT, &ContingentLiability::nPayment,
                            &ContingentLiability::nPaymentKind);
+  spec.fields = &kFields;
+  spec.captionFields = {V::IDC_PURPOSE, V::IDC_TO_WHOM};
+  spec.totals = {{V::IDC_BALANCE_TOTAL, &GetContingentTotal, {V::IDC_AMOUNT}}};
   return spec;
 }
 }  // namespace
@@ -67,31 +70,25 @@ ContingentLiability& CContingentView::Current() const {
   return m_pDoc->m_aContingentLiabilities[m_nCur];
 }
 
-void CContingentView::SetTextLimits() { kFields.Limit(*this); }
-
-void CContingentView::ShowTotal() { ShowDollars(IDC_BALANCE_TOTAL, GetContingentTotal(m_pDoc)); }
-
 void CContingentView::ShowType(std::int32_t type) {
   for (int k = 0; k < 4; ++k) CheckDlgButton(kTypeBoxes[k], type == k + 1 ? 1 : 0);
 }
 
 void CContingentView::ShowRecord() {
-  kFields.Show(*this, &Current());
+  CTabbedFormView::ShowRecord();
   // A freed slot (type 0) or a type no box stands for shows no box ticked.
   ShowType(Current().nType);
-  ShowPaymentBlock();
-  ShowTotal();
 }
 
 void CContingentView::SaveRecord() {
-  kFields.Save(*this, &Current());
+  CTabbedFormView::SaveRecord();
+  // With no box ticked the stored type stays.
   for (int k = 0; k < 4; ++k) {
     if (IsDlgButtonChecked(kTypeBoxes[k])) {
       Current().nType = k + 1;
       break;
     }
   }
-  SavePaymentBlock();
 }
 
 void CContingentView::OnType(std::int32_t type) {
@@ -106,11 +103,4 @@ void CContingentView::OnClicked(int nID) {
   for (int k = 0; k < 4; ++k)
     if (nID == kTypeBoxes[k]) return OnType(k + 1);
   CTabbedFormView::OnClicked(nID);
-}
-
-void CContingentView::OnKillFocusField(int nID) {
-  if (!kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
-  if (!kFields.Store(*this, nID, &Current())) return;
-  if (nID == IDC_PURPOSE || nID == IDC_TO_WHOM) RefreshTabLabel();
-  if (nID == IDC_AMOUNT) ShowTotal();
 }

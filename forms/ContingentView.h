@@ -28,12 +28,9 @@ class CContingentView : public CTabbedFormView {
   void OnType(std::int32_t type);
 
  protected:
-  void SetTextLimits() override;
-  void OnKillFocusField(int nID) override;
   void OnClicked(int nID) override;
 
  private:
   ContingentLiability& Current() const;
   void ShowType(std::int32_t type);
-  void ShowTotal();
 };

@@ -27,32 +27,16 @@ std::vector<DlgItem> CPayableView::Rows(const PayableConfig& c) {
   };
 }
 
+namespace {
+TabbedFormSpec WithFields(const PayableBinding& binding) {
+  TabbedFormSpec spec = binding.spec;
+  spec.fields = &binding.fields;
+  return spec;
+}
+}  // namespace
+
 CPayableView::CPayableView(QWidget* parent, const PayableConfig& config,
                            const PayableBinding& binding)
     // The controls copy their rows, so the rows need not outlive the construction.
     : CTabbedFormView(parent, DlgTemplate{306, 196, Rows(config)}, config.title, 18,
-                      binding.spec),
-      m_config(config),
-      m_fields(binding.fields) {}
-
-void CPayableView::SetTextLimits() { m_fields.Limit(*this); }
-
-void CPayableView::ShowTotal() { ShowDollars(m_config.totalId, m_config.total(m_pDoc)); }
-
-void CPayableView::ShowRecord() {
-  m_fields.Show(*this, Slot(m_nCur));
-  ShowPaymentBlock();
-  ShowTotal();
-}
-
-void CPayableView::SaveRecord() {
-  m_fields.Save(*this, Slot(m_nCur));
-  SavePaymentBlock();
-}
-
-void CPayableView::OnKillFocusField(int nID) {
-  if (!m_fields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
-  if (!m_fields.Store(*this, nID, Slot(m_nCur))) return;
-  if (nID == m_config.nameId) RefreshTabLabel();
-  if (nID == IDC_BALANCE) ShowTotal();
-}
+                      WithFields(binding)) {}

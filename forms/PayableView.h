@@ -44,20 +44,9 @@ class CPayableView : public CTabbedFormView {
   // The template rows of a form of this shape, in Tab order.
   static std::vector<DlgItem> Rows(const PayableConfig& config);
 
-  void ShowRecord() override;
-  void SaveRecord() override;
-
  protected:
+  // The binding must outlive the form.
   CPayableView(QWidget* parent, const PayableConfig& config, const PayableBinding& binding);
-
-  void SetTextLimits() override;
-  void OnKillFocusField(int nID) override;
-
- private:
-  void ShowTotal();
-
-  const PayableConfig& m_config;
-  const CFieldBindings& m_fields;
 };
 
 // Rec is a record of this shape: a name and a year of its own names, and
@@ -74,6 +63,8 @@ PayableBinding BindPayable(const PayableConfig& c, Rec (Block::*records)[N],
   spec.deleteCaption = c.deleteCaption;
   spec.firstField = c.nameId;
   spec.payment = PaymentOf(CPayableView::IDC_PAYMENT, &Rec::nPayment, &Rec::nPaymentKind);
+  spec.captionFields = {c.nameId};
+  spec.totals = {{c.totalId, c.total, {CPayableView::IDC_BALANCE}}};
   return PayableBinding{std::move(spec),
                         CFieldBindings{{
                             Bind(c.nameId, name),
