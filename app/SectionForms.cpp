@@ -4,17 +4,22 @@
 
 #include "document/SectionIds.h"
 #include "forms/AutoView.h"
+#include "forms/BankPayablesView.h"
 #include "forms/BusProp.h"
+#include "forms/CCView.h"
 #include "forms/CashView.h"
+#include "forms/ContingentView.h"
 #include "forms/InsuranceView.h"
 #include "forms/InvestmentView.h"
 #include "forms/OtherLiabilitiesView.h"
+#include "forms/OtherPayablesView.h"
 #include "forms/OtherPropView.h"
 #include "forms/PerPropView.h"
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
 #include "forms/ReceivableView.h"
 #include "forms/SpouseInfoView.h"
+#include "forms/TaxesView.h"
 #include "forms/YourInfoView.h"
 
 namespace {
@@ -37,12 +42,12 @@ std::vector<SectionForm>& Table() {
       {SECTION_PERSONAL_PROPERTY, &Make<CPerPropView>, 0x809003ff},
       {SECTION_BUSINESS_ASSETS, &Make<CBusProp>, 0x809103ea},
       {SECTION_OTHER_ASSETS, &Make<COtherPropView>, 0x809203fd},
-      {SECTION_CREDIT_CARDS, nullptr, 0x809f03f9},
-      {SECTION_BANK_PAYABLES, nullptr, 0x80960480},
-      {SECTION_OTHER_PAYABLES, nullptr, 0x80a003fc},
-      {SECTION_TAXES, nullptr, 0x80970406},
+      {SECTION_CREDIT_CARDS, &Make<CCCView>, 0x809f03f9},
+      {SECTION_BANK_PAYABLES, &Make<CBankPayablesView>, 0x80960480},
+      {SECTION_OTHER_PAYABLES, &Make<COtherPayablesView>, 0x80a003fc},
+      {SECTION_TAXES, &Make<CTaxesView>, 0x80970406},
       {SECTION_OTHER_LIABILITIES, &Make<COtherLiabilitiesView>, 0x809803fe},
-      {SECTION_CONTINGENT_LIABILITIES, nullptr, 0x809903fa},
+      {SECTION_CONTINGENT_LIABILITIES, &Make<CContingentView>, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, &Make<CREContingent>, 0x80890405},
       {SECTION_PROFESSIONALS, nullptr, 0x80890407},
       {SECTION_LEGAL_QUESTION_1 + 0, nullptr, 0x809e0400},

@@ -220,5 +220,36 @@ void CTabbedFormView::OnSelChange(int nID) {
 }
 
 void CTabbedFormView::OnKillFocusField(int nID) {
-  if (m_payment && nID == m_payment->EditId()) OnKillfocusPayment();
+  if (m_payment && nID == m_payment->EditId()) return OnKillfocusPayment();
+  std::byte* slot = Slot(m_nCur);
+  if (m_spec.fields == nullptr || slot == nullptr || !m_spec.fields->Store(*this, nID, slot))
+    return;
+  const std::vector<int>& caption = m_spec.captionFields;
+  if (std::find(caption.begin(), caption.end(), nID) != caption.end()) RefreshTabLabel();
+  for (const RecordTotal& t : m_spec.totals)
+    if (std::find(t.storedBy.begin(), t.storedBy.end(), nID) != t.storedBy.end())
+      ShowDollars(t.box, t.total(m_pDoc));
+}
+
+void CTabbedFormView::SetTextLimits() {
+  if (m_spec.fields != nullptr) m_spec.fields->Limit(*this);
+}
+
+void CTabbedFormView::ShowTotals() {
+  for (const RecordTotal& t : m_spec.totals) ShowDollars(t.box, t.total(m_pDoc));
+}
+
+void CTabbedFormView::ShowRecord() {
+  std::byte* slot = Slot(m_nCur);
+  if (slot == nullptr) return;
+  if (m_spec.fields != nullptr) m_spec.fields->Show(*this, slot);
+  ShowPaymentBlock();
+  ShowTotals();
+}
+
+void CTabbedFormView::SaveRecord() {
+  std::byte* slot = Slot(m_nCur);
+  if (slot == nullptr) return;
+  if (m_spec.fields != nullptr) m_spec.fields->Save(*this, slot);
+  SavePaymentBlock();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/WortholioDoc.h"
+#include "forms/FieldBinding.h"
 #include "forms/PaymentBlock.h"
 #include "forms/FormView.h"
 
@@ -91,6 +92,13 @@ RecordPayment PaymentOf(int edit, std::int32_t Rec::*amount, std::int32_t Rec::*
       [kind](std::byte* s) { return &(reinterpret_cast<Rec*>(s)->*kind); }};
 }
 
+// A total box shown with every record, refreshed when one of its fields is stored.
+struct RecordTotal {
+  int box = 0;
+  std::int32_t (*total)(const CWortholioDoc*) = nullptr;
+  std::vector<int> storedBy;
+};
+
 struct TabbedFormSpec {
   // The records: a fixed array with its count, or a growable vector (then
   // records, count, beside and maximum are not used).
@@ -117,6 +125,12 @@ struct TabbedFormSpec {
   bool saveOnTabChange = true;       // SaveRecord before another tab is shown
   bool enableAddOnTabChange = true;  // Add's enabling set again on a tab change
   bool focusOnInitialUpdate = true;
+  // The record's fields (they must outlive the form). With them the form
+  // limits, shows, saves and stores a record without code of its own; a
+  // stored field of captionFields renames the tab.
+  const CFieldBindings* fields = nullptr;
+  std::vector<int> captionFields;
+  std::vector<RecordTotal> totals;
 };
 
 class CTabbedFormView : public CFormView {
@@ -126,10 +140,12 @@ class CTabbedFormView : public CFormView {
 
   void OnInitialUpdate() override;
 
-  // Every control of the record shown from the document.
-  virtual void ShowRecord() = 0;
-  // Every control copied back into the record shown, without marking.
-  virtual void SaveRecord() = 0;
+  // Every control of the record shown from the document; by default the
+  // spec's fields, the payment block and the totals.
+  virtual void ShowRecord();
+  // Every control copied back into the record shown, without marking; by
+  // default the spec's fields and the payment block.
+  virtual void SaveRecord();
 
   // The caption of record i's tab.
   std::string GetTabLabel(int i) const;
@@ -147,7 +163,9 @@ class CTabbedFormView : public CFormView {
   void OnClicked(int nID) override;
   void OnSelChange(int nID) override;
   void OnKillFocusField(int nID) override;
+  void SetTextLimits() override;
 
+  void ShowTotals();
   // The tab of the record shown gets its caption again.
   void RefreshTabLabel();
   void EnableAddButton();

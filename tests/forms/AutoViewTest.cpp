@@ -2,8 +2,6 @@
 // Delete, the payment block, and the text and money rules of its fields.
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 #include "document/SectionTotals.h"
@@ -16,19 +14,6 @@ void SetVehicle(CWortholioDoc& doc, int i, const char* make, const char* year) {
   SetFieldText(doc.m_aVehicles[i].szModelYear, year);
 }
 
-QStringList TabCaptions(CAutoView& view) {
-  QStringList captions;
-  CTabCtrl* tabs = view.GetTabCtrl(IDC_RECORD_TABS);
-  for (int i = 0; i < tabs->GetItemCount(); ++i)
-    captions << QString::fromStdString(tabs->GetItemText(i));
-  return captions;
-}
-
-void ClickTab(CAutoView& view, int index) {
-  auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
-  QTabBar* bar = tabs->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
 }  // namespace
 
 class AutoViewTest : public QObject {

@@ -78,6 +78,12 @@ void FillStatement(CWortholioDoc& d) {
   d.m_arrContingentRealEstate[0].m_strDescription = "Tower A\r\n1 Main St";
   d.m_arrContingentRealEstate[0].m_bSecondMortgage = 1;
   d.m_arrContingentRealEstate[0].m_nCashFlow = -12345;
+  d.m_abBankNoteSecured[0] = SECURED_YES;
+  d.m_aBankNotes[0].nPaymentKind = PAYKIND_ANNUAL;
+  d.m_aCreditCards[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_aOtherNotes[0].nPaymentKind = PAYKIND_ANNUAL;
+  d.m_aContingentLiabilities[0].nPaymentKind = PAYKIND_MONTHLY;
+  d.m_nTaxesCurrent = TAXES_CURRENT;
 }
 
 // Every section the program shows a form for, so that a form entered in the

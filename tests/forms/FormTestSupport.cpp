@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "platform/core/Codepage.h"
@@ -22,6 +24,13 @@ FormHarness::~FormHarness() {
 }
 
 QString FormHarness::DocumentsFolder() const { return m_home.path() + "/Documents"; }
+
+bool FormHarness::SaveAndReopen(CFormView& view) {
+  const std::string path = (m_home.path() + "/statement.fis").toStdString();
+  if (!doc.OnSaveDocument(path) || !doc.OnOpenDocument(path)) return false;
+  view.OnInitialUpdate();
+  return true;
+}
 
 void FormHarness::Bind(CFormView& view, int width, int height) {
   view.SetDocument(&doc);
@@ -55,4 +64,18 @@ QString Shown(const CFormView& view, int nID) {
 void ClickOn(CFormView& view, int nID) {
   QWidget* w = view.GetDlgItem(nID)->GetWidget();
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->height() / 2));
+}
+
+QStringList TabCaptions(const CFormView& view) {
+  QStringList captions;
+  CTabCtrl* tabs = view.GetTabCtrl(IDC_RECORD_TABS);
+  for (int i = 0; i < tabs->GetItemCount(); ++i)
+    captions << QString::fromStdString(Cp1252ToUtf8(tabs->GetItemText(i)));
+  return captions;
+}
+
+void ClickTab(CFormView& view, int index) {
+  auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
 }

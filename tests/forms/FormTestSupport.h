@@ -2,6 +2,7 @@
 // A statement, the services double and a shown, active form for each test:
 // focus events only reach a window that is active.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ class FormHarness {
   void Bind(CFormView& view, int width, int height);
 
   QString DocumentsFolder() const;
+  // Saves the statement to a file and opens it again, as File Save and File
+  // Open do; the form then gets its initial update again. False when either failed.
+  bool SaveAndReopen(CFormView& view);
 
   FakeServices services;
   CWortholioDoc doc;
@@ -42,3 +46,6 @@ void FocusOn(CFormView& view, int nID);
 QString Shown(const CFormView& view, int nID);
 // A mouse click in the middle of a button or box.
 void ClickOn(CFormView& view, int nID);
+// The captions of a tabbed form's tabs, and a click on one of them.
+QStringList TabCaptions(const CFormView& view);
+void ClickTab(CFormView& view, int index);

@@ -1,0 +1,68 @@
+// The liability sections in the running program: each tree item shows its
+// form, and what is entered there is in the file that is opened again.
+#include <QAbstractButton>
+
+#include "document/SectionIds.h"
+#include "document/SectionTotals.h"
+#include "forms/AutoView.h"
+#include "forms/BankPayablesView.h"
+#include "forms/CCView.h"
+#include "forms/ContingentView.h"
+#include "forms/OtherPayablesView.h"
+#include "forms/TaxesView.h"
+#include "tests/app/AppTestSupport.h"
+
+namespace {
+using LiabilityFormsTest = AppTest;
+
+template <class View>
+bool Shows(CView* view) {
+  return dynamic_cast<View*>(view) != nullptr;
+}
+
+TEST_F(LiabilityFormsTest, TreeItemsShowTheirForms) {
+  ASSERT_TRUE(Start());
+  struct Case {
+    QTreeWidgetItem* CLeftView::*item;
+    bool (*shows)(CView*);
+  };
+  const Case cases[] = {
+      {&CLeftView::m_hCreditCards, &Shows<CCCView>},
+      {&CLeftView::m_hBankPayables, &Shows<CBankPayablesView>},
+      {&CLeftView::m_hOtherPayables, &Shows<COtherPayablesView>},
+      {&CLeftView::m_hTaxes, &Shows<CTaxesView>},
+      {&CLeftView::m_hAutoLoans, &Shows<CAutoView>},
+      {&CLeftView::m_hContingentLiabilities, &Shows<CContingentView>},
+  };
+  for (const Case& c : cases) {
+    QTreeWidgetItem* item = Tree()->*c.item;
+    SCOPED_TRACE(item->text(0).toStdString());
+    Tree()->setCurrentItem(item);
+    ProcessEvents();
+    EXPECT_TRUE(c.shows(Frame()->GetFormView()));
+  }
+}
+
+TEST_F(LiabilityFormsTest, TaxesAnsweredInTheProgramAreInTheFileOpenedAgain) {
+  ASSERT_TRUE(Start());
+  Frame()->OnShowSection(SECTION_TAXES, 0);
+  auto* taxes = dynamic_cast<CTaxesView*>(Frame()->GetFormView());
+  ASSERT_NE(taxes, nullptr);
+  EXPECT_NE(GetPrintBlockers(Doc()) & PRINTBLOCK_TAXES_CURRENT, 0);
+  auto* yes = qobject_cast<QAbstractButton*>(
+      taxes->GetDlgItem(CTaxesView::IDC_TAXES_CURRENT_YES)->GetWidget());
+  ASSERT_NE(yes, nullptr);
+  yes->click();
+  EXPECT_TRUE(Doc()->IsModified());
+
+  const std::string path = TempPath("Taxes.fis");
+  ASSERT_TRUE(Doc()->OnSaveDocument(path));
+  ASSERT_NE(app->OpenDocumentFile(path), nullptr);
+  ProcessEvents();
+  EXPECT_EQ(Doc()->m_nTaxesCurrent, TAXES_CURRENT);
+  EXPECT_EQ(GetPrintBlockers(Doc()) & PRINTBLOCK_TAXES_CURRENT, 0);
+  auto* shown = dynamic_cast<CTaxesView*>(Frame()->GetFormView());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->IsDlgButtonChecked(CTaxesView::IDC_TAXES_CURRENT_YES), 1);
+}
+}  // namespace
