@@ -86,23 +86,10 @@ void BM_RenderStatementToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderStatementToPdf)->Unit(benchmark::kMillisecond);
 
-// properties with texts that wrap, and half as many contingent ones.
 void FillRealEstate(CWortholioDoc& doc, int properties) {
   statements::AnswerRequired(doc);
   SetFieldText(doc.m_Borrower.szName, "Ann Smith");
-  statements::AddRealEstate(doc, properties);
-  for (CREData& r : doc.m_arrRealEstate) {
-    r.m_strDescription += ", 1200 West Long Boulevard, Springfield";
-    r.m_strLienholder = "First Savings & Loan / J. Doe 555-1234";
-    r.m_nMortgageBalance = 90000;
-    r.m_nPayment = 9600;
-  }
-  statements::AddContingentRealEstate(doc, properties / 2);
-  for (CREContData& c : doc.m_arrContingentRealEstate) {
-    c.m_strDescription = "Partnership property, 12 Elm Street, Springfield";
-    c.m_nMortgageBalance = 300000;
-    c.m_nMonthlyPayment = 2500;
-  }
+  statements::AddWrappingRealEstate(doc, properties);
 }
 
 void BM_PlanRealEstateStatement(benchmark::State& state) {
