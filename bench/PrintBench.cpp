@@ -1,9 +1,10 @@
-// Printing the filled statement: planning the pages of a statement with every
-// schedule full and 60 properties, and the whole job rendered to a 1200 dpi
-// US Letter PDF through the print job and the page printers, as Print does.
-// Target: the whole job under a second. The sideways real-estate pages are
-// measured alone as well, at 50 to 400 properties and half as many contingent
-// ones: the job should stay under a second at 200 and grow linearly.
+// Printing: planning the pages of a statement with every schedule full and
+// its properties, and the whole job rendered to a 1200 dpi US Letter PDF
+// through the print job and the page printers, as Print does; the same for
+// the blank statement. Target: the whole job of every schedule full and 200
+// properties (half as many contingent ones) under a second, growing linearly
+// with the properties (50 to 400). The sideways real-estate pages are
+// measured alone as well.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,28 +12,31 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
+#include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
 
-void FillStatement(CWortholioDoc& doc) {
+// Every schedule full, and properties whose texts wrap with half as many
+// contingent ones.
+void FillStatement(CWortholioDoc& doc, int properties) {
   statements::AnswerRequired(doc);
   SetFieldText(doc.m_Borrower.szName, "Ann Smith");
   statements::EverySchedule(doc);
-  statements::AddRealEstate(doc, 60);
-  statements::AddContingentRealEstate(doc, 6);
+  statements::AddWrappingRealEstate(doc, properties);
   doc.m_nPrintPurpose = PURPOSE_COMMERCIAL_LOAN;
 }
 
 void BM_PlanStatement(benchmark::State& state) {
   FakeServices services;
   CWortholioDoc doc;
-  FillStatement(doc);
+  FillStatement(doc, static_cast<int>(state.range(0)));
   int pages = 0;
   for (auto _ : state) {
     CStatementPrintJob job(&doc);
@@ -41,7 +45,7 @@ void BM_PlanStatement(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_PlanStatement);
+BENCHMARK(BM_PlanStatement)->Arg(200);
 
 // The whole job to a PDF, as Print does; returns the pages, or 0 when the
 // PDF could not be written.
@@ -70,7 +74,7 @@ void BM_RenderStatementToPdf(benchmark::State& state) {
   FakeServices services;
   CWortholioDoc doc;
   services.activeDocument = &doc;
-  FillStatement(doc);
+  FillStatement(doc, static_cast<int>(state.range(0)));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("statement.pdf"));
   int pages = 0;
@@ -83,26 +87,44 @@ void BM_RenderStatementToPdf(benchmark::State& state) {
   }
   state.counters["pages"] = pages;
   state.SetItemsProcessed(state.iterations() * pages);
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RenderStatementToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStatementToPdf)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
-// properties with texts that wrap, and half as many contingent ones.
+// The blank statement's own job (it starts its document and pages) to a PDF.
+void BM_RenderBlankStatementToPdf(benchmark::State& state) {
+  FakeServices services;
+  GlobalQuestionList();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("blank.pdf"));
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    SetUpPrinter(printer);
+    printer.setResolution(1200);
+    {
+      CQPainterDC dc(&printer);
+      PrintBlankStatement(&dc);
+    }
+    if (printer.printerState() == QPrinter::Error) {
+      state.SkipWithError("the PDF could not be written");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_RenderBlankStatementToPdf)->Unit(benchmark::kMillisecond);
+
 void FillRealEstate(CWortholioDoc& doc, int properties) {
   statements::AnswerRequired(doc);
   SetFieldText(doc.m_Borrower.szName, "Ann Smith");
-  statements::AddRealEstate(doc, properties);
-  for (CREData& r : doc.m_arrRealEstate) {
-    r.m_strDescription += ", 1200 West Long Boulevard, Springfield";
-    r.m_strLienholder = "First Savings & Loan / J. Doe 555-1234";
-    r.m_nMortgageBalance = 90000;
-    r.m_nPayment = 9600;
-  }
-  statements::AddContingentRealEstate(doc, properties / 2);
-  for (CREContData& c : doc.m_arrContingentRealEstate) {
-    c.m_strDescription = "Partnership property, 12 Elm Street, Springfield";
-    c.m_nMortgageBalance = 300000;
-    c.m_nMonthlyPayment = 2500;
-  }
+  statements::AddWrappingRealEstate(doc, properties);
 }
 
 void BM_PlanRealEstateStatement(benchmark::State& state) {

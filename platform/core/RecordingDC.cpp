@@ -16,6 +16,7 @@ void CRecordingDC::Clear() {
   rects.clear();
   texts.clear();
   bitmaps.clear();
+  m_nextOrder = 0;
 }
 
 FontMetrics CRecordingDC::MetricsFor(int lfHeight) {
@@ -37,11 +38,11 @@ const FontMetrics& CRecordingDC::GetFontMetrics() {
 }
 
 void CRecordingDC::DoLine(int x0, int y0, int x1, int y1) {
-  lines.push_back({{x0, y0}, {x1, y1}, SelectedPen(), CurrentPage()});
+  lines.push_back({{x0, y0}, {x1, y1}, SelectedPen(), CurrentPage(), m_nextOrder++});
 }
 
 void CRecordingDC::DoRectangle(const RECT& rect) {
-  rects.push_back({rect, SelectedPen(), SelectedBrush(), CurrentPage()});
+  rects.push_back({rect, SelectedPen(), SelectedBrush(), CurrentPage(), m_nextOrder++});
 }
 
 void CRecordingDC::DoTextLine(int x, int y, const std::string& text,
@@ -56,6 +57,7 @@ void CRecordingDC::DoTextLine(int x, int y, const std::string& text,
   t.color = GetTextColor();
   t.bkMode = GetBkMode();
   t.page = CurrentPage();
+  t.order = m_nextOrder++;
   texts.push_back(std::move(t));
 }
 
@@ -72,11 +74,12 @@ void CRecordingDC::DoDrawText(const std::string& text, const RECT& rect, UINT fo
   t.color = GetTextColor();
   t.bkMode = GetBkMode();
   t.page = CurrentPage();
+  t.order = m_nextOrder++;
   texts.push_back(std::move(t));
 }
 
 BOOL CRecordingDC::DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) {
-  bitmaps.push_back({dest, src, image, GetStretchBltMode(), CurrentPage()});
+  bitmaps.push_back({dest, src, image, GetStretchBltMode(), CurrentPage(), m_nextOrder++});
   return TRUE;
 }
 

@@ -25,12 +25,14 @@ class CRecordingDC : public CDC {
     POINT to;
     LOGPEN pen;
     int page = 0;
+    int order = 0;
   };
   struct Rect {
     RECT rect;
     LOGPEN pen;
     LOGBRUSH brush;
     int page = 0;
+    int order = 0;
     bool hollow() const { return brush.lbStyle == BS_NULL; }
   };
   // One DrawText call (drawText true) or one TextOut.
@@ -45,6 +47,7 @@ class CRecordingDC : public CDC {
     COLORREF color = 0;
     int bkMode = 0;
     int page = 0;
+    int order = 0;
   };
   struct Bitmap {
     RECT dest;
@@ -52,6 +55,7 @@ class CRecordingDC : public CDC {
     DibImage image;
     int stretchMode = 0;
     int page = 0;
+    int order = 0;
   };
 
   CRecordingDC();
@@ -84,7 +88,8 @@ class CRecordingDC : public CDC {
   int startPages = 0;
   int endPages = 0;
   int endDocs = 0;
-  // Records carry the number of StartPage calls made before them.
+  // Records carry the number of StartPage calls made before them, and their
+  // order: how many records of any kind came before them since the last Clear.
   int CurrentPage() const { return startPages; }
 
   // The metrics used for a font of this height.
@@ -111,6 +116,7 @@ class CRecordingDC : public CDC {
   std::map<int, int> m_caps;
   FontMetrics m_metrics;
   bool m_metricsValid = false;
+  int m_nextOrder = 0;
 
   struct Mark {
     const CGdiObject* objects[3] = {};

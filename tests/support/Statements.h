@@ -104,6 +104,28 @@ inline void AddContingentRealEstate(CWortholioDoc& d, int count) {
   for (int i = 0; i < count; ++i) d.m_arrContingentRealEstate.emplace_back();
 }
 
+// count properties whose description and lienholder wrap in their cells, each
+// with a mortgage, and half as many contingent ones: the sideways pages full.
+inline void AddWrappingRealEstate(CWortholioDoc& d, int count) {
+  const std::size_t first = d.m_arrRealEstate.size();
+  AddRealEstate(d, count);
+  for (std::size_t i = first; i < d.m_arrRealEstate.size(); ++i) {
+    CREData& r = d.m_arrRealEstate[i];
+    r.m_strDescription += ", 1200 West Long Boulevard, Springfield";
+    r.m_strLienholder = "First Savings & Loan / J. Doe 555-1234";
+    r.m_nMortgageBalance = 90000;
+    r.m_nPayment = 9600;
+  }
+  const std::size_t firstContingent = d.m_arrContingentRealEstate.size();
+  AddContingentRealEstate(d, count / 2);
+  for (std::size_t i = firstContingent; i < d.m_arrContingentRealEstate.size(); ++i) {
+    CREContData& c = d.m_arrContingentRealEstate[i];
+    c.m_strDescription = "Partnership property, 12 Elm Street, Springfield";
+    c.m_nMortgageBalance = 300000;
+    c.m_nMonthlyPayment = 2500;
+  }
+}
+
 // Every legal question and the taxes question answered: nothing blocks printing.
 inline void AnswerRequired(CWortholioDoc& d) {
   for (LegalQuestion& q : d.m_aLegalAnswers) q.nAnswer = LEGAL_NO;

@@ -278,6 +278,28 @@ TEST(RecordingDC, RecordsThePrintJobAndNumbersPages) {
   EXPECT_EQ(dc.lines[1].page, 2);
 }
 
+TEST(RecordingDC, NumbersRecordsOfEveryKindInDrawingOrderUntilCleared) {
+  CRecordingDC dc;
+  dc.MoveTo(0, 0);
+  dc.LineTo(5, 5);
+  dc.TextOut(0, 0, "a");
+  dc.Rectangle(0, 0, 4, 4);
+  RECT r{0, 0, 50, 20};
+  dc.DrawText("b", &r, DT_NOPREFIX);
+  dc.LineTo(9, 9);
+  ASSERT_EQ(dc.lines.size(), 2u);
+  ASSERT_EQ(dc.texts.size(), 2u);
+  ASSERT_EQ(dc.rects.size(), 1u);
+  EXPECT_EQ(dc.lines[0].order, 0);
+  EXPECT_EQ(dc.texts[0].order, 1);
+  EXPECT_EQ(dc.rects[0].order, 2);
+  EXPECT_EQ(dc.texts[1].order, 3);
+  EXPECT_EQ(dc.lines[1].order, 4);
+  dc.Clear();
+  dc.LineTo(1, 1);
+  EXPECT_EQ(dc.lines.at(0).order, 0);
+}
+
 // A 2 x 3 bitmap of 24 bits: 8 bytes a row (6 and 2 of padding); the first pixel
 // of stored row r has red 10 r + 10.
 std::vector<std::uint8_t> TinyBitmap(std::int32_t height, std::vector<std::uint8_t>& bits) {
