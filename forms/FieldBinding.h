@@ -31,6 +31,9 @@ struct FieldBinding {
   std::function<void*(void* record)> member2;  // Payment: the kind
   std::size_t typed = 0;  // Text: at most this many typed, in place of width - 1
   std::size_t read = 0;   // Text: read as into a buffer of this size, in place of width
+  // Dollars: compared as numbers, so the same amount typed another way (1234
+  // over 1,234) stores nothing and keeps its text.
+  bool byValue = false;
 };
 
 // A text field typed and read with widths of its form rather than the member's.
@@ -40,10 +43,17 @@ inline FieldBinding ReadAs(FieldBinding f, std::size_t typed, std::size_t read) 
   return f;
 }
 
+// Dollars compared as numbers (see byValue).
+inline FieldBinding ByValue(FieldBinding f) {
+  f.byValue = true;
+  return f;
+}
+
 template <class Rec, std::size_t N>
 FieldBinding Bind(int id, char (Rec::*m)[N]) {
   return {id, FieldKind::Text, N, [m](void* r) -> void* { return static_cast<Rec*>(r)->*m; }};
 }
+// width 0: no limit, the whole text read.
 template <class Rec>
 FieldBinding Bind(int id, std::string Rec::*m, std::size_t width) {
   return {id, FieldKind::String, width,
