@@ -114,12 +114,13 @@ void CQuestionsView::DrawQuestionBox(CDC* pDC) {
                   ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                   DEFAULT_PITCH | FF_SWISS, "Arial");
   CFont* oldFont = pDC->SelectObject(&font);
-  pDC->SetBkMode(TRANSPARENT);
+  const int oldMode = pDC->SetBkMode(TRANSPARENT);
   COLORREF oldColor = pDC->SetTextColor(RGB(0, 0, 0));
   // The question comes from a file: '&' is drawn as typed.
   RECT block = CalcCenteredTextRect(pDC, rect, text);
   pDC->DrawText(text, &block, DT_WORDBREAK | DT_CENTER | DT_NOPREFIX);
   pDC->SetTextColor(oldColor);
+  pDC->SetBkMode(oldMode);
   pDC->SelectObject(oldFont);
   font.DeleteObject();
 }
