@@ -8,10 +8,8 @@
 #include <QMap>
 #include <vector>
 
+#include "forms/FormIds.h"
 #include "platform/qt/FrameWnd.h"
-
-// Posted to the main window with a SectionId in wParam: show that section.
-constexpr UINT WM_SHOWSECTION = 0x66;
 
 class CLeftView;
 class CWortholioDoc;

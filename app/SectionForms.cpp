@@ -7,14 +7,20 @@
 #include "forms/BankPayablesView.h"
 #include "forms/BusProp.h"
 #include "forms/CCView.h"
+#include "forms/CashFlowView.h"
+#include "forms/CashSourceView.h"
+#include "forms/CashUseView.h"
 #include "forms/CashView.h"
 #include "forms/ContingentView.h"
+#include "forms/EndNuvView.h"
 #include "forms/InsuranceView.h"
 #include "forms/InvestmentView.h"
 #include "forms/OtherLiabilitiesView.h"
 #include "forms/OtherPayablesView.h"
 #include "forms/OtherPropView.h"
 #include "forms/PerPropView.h"
+#include "forms/Professionals.h"
+#include "forms/QuestionsView.h"
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
 #include "forms/ReceivableView.h"
@@ -27,6 +33,15 @@ namespace {
 template <class View>
 CView* Make(QWidget* parent) {
   return new View(parent);
+}
+
+// The form of legal question index; its index is set before its initial update.
+std::function<CView*(QWidget*)> QuestionForm(int index) {
+  return [index](QWidget* p) -> CView* {
+    auto* view = new CQuestionsView(p);
+    view->m_nQuestion = index;
+    return view;
+  };
 }
 
 std::vector<SectionForm>& Table() {
@@ -49,21 +64,21 @@ std::vector<SectionForm>& Table() {
       {SECTION_OTHER_LIABILITIES, &Make<COtherLiabilitiesView>, 0x809803fe},
       {SECTION_CONTINGENT_LIABILITIES, &Make<CContingentView>, 0x809903fa},
       {SECTION_CONTINGENT_REAL_ESTATE, &Make<CREContingent>, 0x80890405},
-      {SECTION_PROFESSIONALS, nullptr, 0x80890407},
-      {SECTION_LEGAL_QUESTION_1 + 0, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 1, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 2, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 3, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 4, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 5, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 6, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 7, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_1 + 8, nullptr, 0x809e0400},
-      {SECTION_LEGAL_QUESTION_10, nullptr, 0x809e0400},
-      {SECTION_CASH_FLOW, nullptr, 0x809d03f6},
-      {SECTION_CASH_SOURCES, nullptr, 0x809b03f7},
-      {SECTION_CASH_USES, nullptr, 0x809c03f8},
-      {SECTION_COMPLETED, nullptr, 0},
+      {SECTION_PROFESSIONALS, &Make<CProfessionals>, 0x80890407},
+      {SECTION_LEGAL_QUESTION_1 + 0, QuestionForm(0), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 1, QuestionForm(1), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 2, QuestionForm(2), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 3, QuestionForm(3), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 4, QuestionForm(4), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 5, QuestionForm(5), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 6, QuestionForm(6), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 7, QuestionForm(7), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_1 + 8, QuestionForm(8), 0x809e0400},
+      {SECTION_LEGAL_QUESTION_10, QuestionForm(9), 0x809e0400},
+      {SECTION_CASH_FLOW, &Make<CCashFlowView>, 0x809d03f6},
+      {SECTION_CASH_SOURCES, &Make<CCashSourceView>, 0x809b03f7},
+      {SECTION_CASH_USES, &Make<CCashUseView>, 0x809c03f8},
+      {SECTION_COMPLETED, &Make<CEndNuvView>, 0},
   };
   return table;
 }

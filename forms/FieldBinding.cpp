@@ -11,6 +11,11 @@ namespace {
 std::int32_t& Int(void* m) { return *static_cast<std::int32_t*>(m); }
 std::string& Str(void* m) { return *static_cast<std::string*>(m); }
 
+// A string member without a width takes the whole text.
+std::string WholeOrRead(const CEdit& e, std::size_t width) {
+  return width == 0 ? e.GetWindowText() : e.GetWindowText(width);
+}
+
 std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
 
 // The block is rebuilt per call: it holds no state, and the table is shared.
@@ -92,7 +97,7 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
           SetFieldText(static_cast<char*>(m), f.width, e->GetWindowText(f.read));
         break;
       case FieldKind::String:
-        if (CEdit* e = form.GetEdit(f.id)) Str(m) = e->GetWindowText(f.width);
+        if (CEdit* e = form.GetEdit(f.id)) Str(m) = WholeOrRead(*e, f.width);
         break;
       case FieldKind::Dollars: form.SaveDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: {
@@ -135,21 +140,35 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
       if (e == nullptr) return false;
       char* field = static_cast<char*>(m);
       std::string text = e->GetWindowText(f->read);
+      // Compared as it would be stored; a text cut to its field is shown as stored.
+      bool cut = text.size() > f->width - 1;
+      if (cut) text.resize(f->width - 1);
       if (text == std::string(field, FieldLength(field, f->width))) return false;
       form.SetModified();
       SetFieldText(field, f->width, text);
+      if (cut) e->SetWindowText(text);
       return true;
     }
     case FieldKind::String: {
       CEdit* e = form.GetEdit(nID);
       if (e == nullptr) return false;
-      std::string text = e->GetWindowText(f->width);
+      std::string text = WholeOrRead(*e, f->width);
       if (text == Str(m)) return false;
       form.SetModified();
       Str(m) = std::move(text);
       return true;
     }
-    case FieldKind::Dollars: return form.StoreDollars(nID, *static_cast<std::int32_t*>(m));
+    case FieldKind::Dollars:
+      if (!f->byValue) return form.StoreDollars(nID, Int(m));
+      if (CEdit* e = form.GetEdit(nID)) {
+        std::int32_t value = ParseDollars(e->GetWindowText(128));
+        if (value == Int(m)) return false;
+        form.SetModified();
+        Int(m) = value;
+        e->SetWindowText(FormatDollars(value));
+        return true;
+      }
+      return false;
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
     case FieldKind::Percent: {

@@ -36,6 +36,9 @@ struct FieldBinding {
   std::string question = "Is this a Monthly payment?";
   std::string caption = "Payment";
   bool typedWithoutKind = false;
+  // Dollars: compared as numbers, so the same amount typed another way (1234
+  // over 1,234) stores nothing and keeps its text.
+  bool byValue = false;
 };
 
 // A text field typed and read with widths of its form rather than the member's.
@@ -45,10 +48,17 @@ inline FieldBinding ReadAs(FieldBinding f, std::size_t typed, std::size_t read) 
   return f;
 }
 
+// Dollars compared as numbers (see byValue).
+inline FieldBinding ByValue(FieldBinding f) {
+  f.byValue = true;
+  return f;
+}
+
 template <class Rec, std::size_t N>
 FieldBinding Bind(int id, char (Rec::*m)[N]) {
   return {id, FieldKind::Text, N, [m](void* r) -> void* { return static_cast<Rec*>(r)->*m; }};
 }
+// width 0: no limit, the whole text read.
 template <class Rec>
 FieldBinding Bind(int id, std::string Rec::*m, std::size_t width) {
   return {id, FieldKind::String, width,

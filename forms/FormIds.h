@@ -1,5 +1,11 @@
 #pragma once
 // Control ids shared by meaning across the statement's forms.
+#include "platform/core/WinTypes.h"
+
+// Posted to the main window with a SectionId in wParam: show that section.
+// Forms post it too (the cash-flow recap's buttons).
+constexpr UINT WM_SHOWSECTION = 0x66;
+
 constexpr int IDC_TITLE_FRAME = 1012;
 constexpr int IDC_RECORD_TABS = 1049;
 constexpr int IDC_ADD_RECORD = 1055;

@@ -109,16 +109,6 @@ BOOL CreateRotatedArialFont(CFont* font, int pointSize, int U, int weight, BOOL 
                      DEFAULT_CHARSET);
 }
 
-RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text) {
-  RECT measured = box;
-  pDC->DrawText(text, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-  const int e = ((box.bottom - box.top) - (measured.bottom - measured.top)) / 2;
-  RECT r{box.left, box.top + e, box.right, box.bottom - e};
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-  return r;
-}
-
 void DrawGrid(CDC* pDC, int left, int top, int right, int bottom, int rowStep, const int* xs,
               int n) {
   CPen thin;

@@ -20,11 +20,7 @@ BOOL CreateArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic)
 BOOL CreateRotatedArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic,
                             BOOL underline, int degrees);
 
-// box with its top and bottom moved so that the word-wrapped text, measured as
-// typed ('&' no prefix) in the DC's current font, stands vertically centred in
-// it; a text taller than the box gives a rectangle reaching beyond it by the
-// same amount both ways.
-RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text);
+// CalcCenteredTextRect is in platform/core/DC.h: the legal question form uses it too.
 
 // A vertical 1-unit line at xs[i] - 1 for each of the n positions, then 2-unit
 // horizontal lines at top, top + rowStep, ... below bottom.

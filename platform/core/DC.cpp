@@ -307,3 +307,13 @@ int CDC::StartDoc(const DOCINFO* lpDocInfo) {
   if (lpDocInfo != nullptr && lpDocInfo->lpszDocName != nullptr) name = lpDocInfo->lpszDocName;
   return DoStartDoc(name);
 }
+
+RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text) {
+  RECT measured = box;
+  pDC->DrawText(text, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const int e = ((box.bottom - box.top) - (measured.bottom - measured.top)) / 2;
+  RECT r{box.left, box.top + e, box.right, box.bottom - e};
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+  return r;
+}

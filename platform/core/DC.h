@@ -318,3 +318,9 @@ class CDC {
   int m_stretchMode = BLACKONWHITE;
   POINT m_pos;
 };
+
+// box with its top and bottom moved so that the word-wrapped text, measured as
+// typed ('&' no prefix) in the DC's current font, stands vertically centred in
+// it; a text taller than the box gives a rectangle reaching beyond it by the
+// same amount both ways.
+RECT CalcCenteredTextRect(CDC* pDC, RECT box, const std::string& text);

@@ -1,0 +1,71 @@
+#include "forms/CashFlowView.h"
+
+#include "document/SectionIds.h"
+#include "document/SectionTotals.h"
+#include "forms/CashUseView.h"
+#include "platform/qt/FrameWnd.h"
+
+namespace {
+using Total = std::int32_t (*)(const CWortholioDoc*);
+
+// Sources less uses, in 64 bits and saturated as the totals are.
+template <Total Sources, Total Uses>
+std::int32_t Surplus(const CWortholioDoc* d) {
+  const std::int64_t v = std::int64_t{Sources(d)} - Uses(d);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+CashGridSpec RecapSpec() {
+  using V = CCashFlowView;
+  constexpr UINT f = kCashFigureStyle;
+  CashGridSpec spec;
+  spec.title = "Cash Flow Recap";
+  spec.heads = "CASH FLOW";
+  spec.columns = {V::IDC_LAST_YEAR, V::IDC_THIS_YEAR, V::IDC_NEXT_YEAR};
+  spec.pitch = 20;
+  spec.cellHeight = 12;
+  spec.rows = {
+      {Ctl::Button, "Cash Sources", V::IDC_CASH_SOURCES,
+       {V::IDC_SOURCES_LAST_YEAR, V::IDC_SOURCES_THIS_YEAR, V::IDC_SOURCES_NEXT_YEAR}, {f, f, f}},
+      {Ctl::Button, "Cash Uses", V::IDC_CASH_USES,
+       {V::IDC_USES_LAST_YEAR, V::IDC_USES_THIS_YEAR, V::IDC_USES_NEXT_YEAR}, {f, f, f}},
+      {Ctl::Label, "CASH FLOW SURPLUS (DEFICIT):", IDC_STATIC,
+       {V::IDC_SURPLUS_LAST_YEAR, V::IDC_SURPLUS_THIS_YEAR, V::IDC_SURPLUS_NEXT_YEAR}, {f, f, f}},
+  };
+  spec.figures = {
+      {V::IDC_SOURCES_LAST_YEAR, GetCashSourcesTotalLastYear},
+      {V::IDC_SOURCES_THIS_YEAR, GetCashSourcesTotalThisYear},
+      {V::IDC_SOURCES_NEXT_YEAR, GetCashSourcesTotalNextYear},
+      {V::IDC_USES_LAST_YEAR, GetCashUsesTotalLastYear},
+      {V::IDC_USES_THIS_YEAR, GetCashUsesTotalThisYear},
+      {V::IDC_USES_NEXT_YEAR, GetCashUsesTotalNextYear},
+      {V::IDC_SURPLUS_LAST_YEAR, Surplus<GetCashSourcesTotalLastYear, GetCashUsesTotalLastYear>},
+      {V::IDC_SURPLUS_THIS_YEAR, Surplus<GetCashSourcesTotalThisYear, GetCashUsesTotalThisYear>},
+      {V::IDC_SURPLUS_NEXT_YEAR, Surplus<GetCashSourcesTotalNextYear, GetCashUsesTotalNextYear>},
+  };
+  // The loan payments may have changed since the uses form last opened; the
+  // credit cards are left as that form wrote them.
+  spec.prepare = ComputeLoanPayments;
+  return spec;
+}
+
+const CashGridSpec& Spec() {
+  static const CashGridSpec spec = RecapSpec();
+  return spec;
+}
+
+void PostSection(QWidget* form, int section) {
+  if (auto* frame = qobject_cast<CFrameWnd*>(form->window()))
+    frame->PostMessage(WM_SHOWSECTION, static_cast<WPARAM>(section));
+}
+}  // namespace
+
+CCashFlowView::CCashFlowView(QWidget* parent) : CCashGridView(parent, Spec()) {}
+
+void CCashFlowView::OnCashSources() { PostSection(this, SECTION_CASH_SOURCES); }
+void CCashFlowView::OnCashUses() { PostSection(this, SECTION_CASH_USES); }
+
+void CCashFlowView::OnClicked(int nID) {
+  if (nID == IDC_CASH_SOURCES) OnCashSources();
+  if (nID == IDC_CASH_USES) OnCashUses();
+}

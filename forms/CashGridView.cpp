@@ -1,0 +1,143 @@
+#include "forms/CashGridView.h"
+
+#include <string>
+
+#include "document/Formatting.h"
+#include "platform/core/Services.h"
+
+namespace {
+// Dialog units.
+constexpr int kWidth = 308;
+constexpr int kHeadsLeft = 2;
+constexpr int kHeadInset = 3;
+constexpr int kColumnsLeft = 133;
+constexpr int kColumnWidth = 57;
+constexpr int kColumnStep = 58;
+constexpr int kCellInset = 4;
+constexpr int kGroupTop = 27;
+constexpr int kFirstRow = 38;
+constexpr int kButtonWidth = 80;
+constexpr int kLineHeight = 8;
+// What each further line of a head adds to its row.
+constexpr int kExtraLine = 6;
+
+// The template of a grid: the title, the frames, then row by row the head and
+// its three cells, so that Tab reads the grid line by line.
+struct GridTemplate {
+  std::vector<DlgItem> items;
+  int cy = 0;
+  DlgTemplate Template() const { return DlgTemplate{kWidth, cy, items}; }
+};
+
+GridTemplate LayOut(const CashGridSpec& spec) {
+  GridTemplate t;
+  t.items.push_back({IDC_TITLE_FRAME, Ctl::TitleFrame, "", 4, 4, kWidth - 8, 20});
+  std::vector<DlgItem> rows;
+  int y = kFirstRow;
+  int bottom = y;
+  for (const CashGridRow& row : spec.rows) {
+    y += row.gapBefore;
+    const int height = spec.pitch + (row.lines - 1) * kExtraLine;
+    // The cells stand in the middle of a taller head.
+    const int cellTop = y + (height - spec.pitch) / 2;
+    const int left = kHeadsLeft + kHeadInset;
+    const int headWidth = kColumnsLeft - 2 - kHeadInset - left;
+    switch (row.head) {
+      case Ctl::Button:
+        rows.push_back({row.headId, row.head, row.text, left, cellTop - 1, kButtonWidth,
+                        spec.cellHeight + 2});
+        break;
+      case Ctl::Label:
+        rows.push_back({row.headId, row.head, row.text, left,
+                        row.lines == 1 ? cellTop + (spec.cellHeight - kLineHeight) / 2 : y + 1,
+                        headWidth, kLineHeight * row.lines});
+        break;
+      default:
+        rows.push_back({row.headId, row.head, row.text, left, cellTop, headWidth, spec.cellHeight,
+                        CS_RIGHT});
+        break;
+    }
+    for (int c = 0; c < 3; ++c)
+      rows.push_back({row.cells[c], Ctl::MoneyEdit, "", kColumnsLeft + c * kColumnStep + kCellInset,
+                      cellTop, kColumnWidth - 2 * kCellInset, spec.cellHeight, row.styles[c]});
+    bottom = y + height;
+    y = bottom;
+  }
+  const int groupHeight = bottom + 4 - kGroupTop;
+  t.items.push_back({IDC_STATIC, Ctl::GroupBox, spec.heads, kHeadsLeft, kGroupTop,
+                     kColumnsLeft - 2 - kHeadsLeft, groupHeight});
+  static const char* const kPlaceholders[] = {"Last Year", "This Year", "Next Year"};
+  for (int c = 0; c < 3; ++c)
+    t.items.push_back({spec.columns[c], Ctl::GroupBox, kPlaceholders[c],
+                       kColumnsLeft + c * kColumnStep, kGroupTop, kColumnWidth, groupHeight});
+  t.items.insert(t.items.end(), rows.begin(), rows.end());
+  t.cy = kGroupTop + groupHeight + 3;
+  return t;
+}
+}  // namespace
+
+FieldBinding CashCell(int id, DocAmount at) {
+  return ByValue(FieldBinding{id, FieldKind::Dollars, 0, [at](void* r) -> void* {
+                                return &at(*static_cast<CWortholioDoc*>(r));
+                              }});
+}
+
+FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at) {
+  return ReadAs(FieldBinding{id, FieldKind::Text, width,
+                             [at](void* r) -> void* { return at(*static_cast<CWortholioDoc*>(r)); }},
+                127, 128);
+}
+
+CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
+    : CFormView(parent, LayOut(spec).Template(), spec.title, 18), m_spec(spec),
+      m_fields(spec.fields) {}
+
+void CCashGridView::SetTextLimits() { m_fields.Limit(*this); }
+
+void CCashGridView::OnInitialUpdate() {
+  CFormView::OnInitialUpdate();
+  if (m_pDoc == nullptr) return;
+  CheckYears();
+  ShowCaptions();
+  if (m_spec.prepare) m_spec.prepare(*m_pDoc);
+  ShowAll();
+}
+
+void CCashGridView::CheckYears() {
+  if (!m_spec.currentYear) return;
+  const LocalTime now = Services().Now();
+  const int year = now.valid ? now.year : 0;
+  std::int32_t& current = m_spec.currentYear(*m_pDoc);
+  if (current == year) return;
+  Services().MessageBox(kYearChangedText, kYearChangedCaption, MB_ICONEXCLAMATION | MB_OK);
+  // The amounts stay in their columns: only the years move.
+  m_spec.priorYear(*m_pDoc) = year - 1;
+  current = year;
+  SetModified();
+}
+
+void CCashGridView::ShowCaptions() {
+  if (m_spec.currentYear) {
+    const int current = m_spec.currentYear(*m_pDoc);
+    SetDlgItemText(m_spec.columns[0], std::to_string(m_spec.priorYear(*m_pDoc)));
+    SetDlgItemText(m_spec.columns[1], std::to_string(current) + " Projected");
+    SetDlgItemText(m_spec.columns[2], std::to_string(current + 1) + " Projected");
+    return;
+  }
+  const LocalTime now = Services().Now();
+  const int year = now.valid ? now.year : 0;
+  for (int c = 0; c < 3; ++c) SetDlgItemText(m_spec.columns[c], std::to_string(year - 1 + c));
+}
+
+void CCashGridView::ShowAll() {
+  m_fields.Show(*this, m_pDoc);
+  ShowFigures();
+}
+
+void CCashGridView::ShowFigures() {
+  for (const CashFigure& f : m_spec.figures) ShowDollars(f.id, f.value(m_pDoc));
+}
+
+void CCashGridView::OnKillFocusField(int nID) {
+  if (m_fields.Store(*this, nID, m_pDoc)) ShowFigures();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The shape the three cash-flow forms share: rows of amounts in three year
+// columns (last, this and next year), each column a framed group whose caption
+// is its year, the row heads framed on the left. A form is a CashGridSpec: its
+// rows, the document members its cells are bound to, the read-only figures
+// (totals), the year pair it checks against the clock and the cells it
+// computes when it opens.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/WortholioDoc.h"
+#include "forms/FieldBinding.h"
+#include "forms/FormView.h"
+
+// An amount of the statement, reached from the document.
+using DocAmount = std::function<std::int32_t&(CWortholioDoc&)>;
+
+template <class Block>
+DocAmount AmountOf(std::int32_t Block::*member) {
+  return [member](CWortholioDoc& d) -> std::int32_t& { return static_cast<Block&>(d).*member; };
+}
+// Element k of a stored year column's amounts.
+template <class Block, class Column>
+DocAmount ElementOf(Column Block::*column, int k) {
+  return [column, k](CWortholioDoc& d) -> std::int32_t& {
+    return (static_cast<Block&>(d).*column).anAmounts[k];
+  };
+}
+
+// A typed amount cell: the money rule compared as numbers.
+FieldBinding CashCell(int id, DocAmount at);
+// A row's description: at most 127 characters read, cut to the field.
+FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at);
+template <class Block, std::size_t N>
+FieldBinding CashDescription(int id, char (Block::*member)[N]) {
+  return CashDescription(id, N, [member](CWortholioDoc& d) { return static_cast<Block&>(d).*member; });
+}
+
+struct CashGridRow {
+  Ctl head = Ctl::Label;  // a Label, the row's description Edit, or a Button
+  const char* text = "";
+  int headId = IDC_STATIC;
+  std::array<int, 3> cells{};  // last, this and next year
+  std::array<UINT, 3> styles{};
+  int lines = 1;  // of the head's text: a longer one wraps
+  int gapBefore = 0;
+};
+
+// A cell that shows a figure of the statement and is never typed in.
+struct CashFigure {
+  int id;
+  std::function<std::int32_t(const CWortholioDoc*)> value;
+};
+
+// The style of a read-only total cell.
+constexpr UINT kCashFigureStyle = CS_READONLY | CS_NOHILITE | CS_NOTABSTOP;
+
+struct CashGridSpec {
+  const char* title = "";
+  const char* heads = "";                 // caption of the frame round the row heads
+  std::array<int, 3> columns{};           // the year groups' ids
+  std::vector<CashGridRow> rows;
+  int pitch = 11;                         // dialog units from row to row
+  int cellHeight = 10;
+  std::vector<FieldBinding> fields;       // typed cells and descriptions, over the document
+  std::vector<CashFigure> figures;        // shown again after every stored change
+  // The stored year pair checked against the clock; without it the captions
+  // follow the clock alone.
+  DocAmount priorYear, currentYear;
+  // The defaults and computed cells of every opening, written without marking.
+  std::function<void(CWortholioDoc&)> prepare;
+};
+
+class CCashGridView : public CFormView {
+ public:
+  static constexpr const char* kYearChangedText =
+      "The Current Year has changed.  Please update values.";
+  static constexpr const char* kYearChangedCaption = "Year Changed";
+
+  // spec outlives the form (the forms keep theirs in a static).
+  CCashGridView(QWidget* parent, const CashGridSpec& spec);
+
+  // The base steps; the year check; the captions; the computed cells; every cell shown.
+  void OnInitialUpdate() override;
+  void ShowAll();
+  void ShowFigures();
+
+ protected:
+  void SetTextLimits() override;
+  void OnKillFocusField(int nID) override;
+
+ private:
+  void CheckYears();
+  void ShowCaptions();
+
+  const CashGridSpec& m_spec;
+  const CFieldBindings m_fields;
+};

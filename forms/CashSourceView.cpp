@@ -1,0 +1,92 @@
+#include "forms/CashSourceView.h"
+
+#include "document/SectionTotals.h"
+
+namespace {
+struct SourceRow {
+  const char* label;  // null: the row's description edit
+  int description;
+  std::array<int, 3> cells;
+  DocAmount last, current;
+  int lines = 1;
+};
+
+DocAmount Last(int k) { return ElementOf(&CWortholioDoc::m_SourcesPrior, k); }
+DocAmount This(int k) { return ElementOf(&CWortholioDoc::m_SourcesCurrent, k); }
+
+CashGridSpec SourcesSpec() {
+  using D = CWortholioDoc;
+  const SourceRow rows[] = {
+      {"Salaries (Gross)", 0, {1053, 1223, 1226}, Last(0), This(0)},
+      {"Commissions (Gross):", 0, {1074, 1077, 1093}, AmountOf(&D::m_nCommissionsPrior),
+       AmountOf(&D::m_nCommissionsCurrent)},
+      {"Bonuses (Gross):", 0, {1075, 1078, 1094}, AmountOf(&D::m_nBonusesPrior),
+       AmountOf(&D::m_nBonusesCurrent)},
+      {"Other Income from employment (Gross):", 0, {1076, 1079, 1095},
+       AmountOf(&D::m_nOtherEmploymentIncomePrior), AmountOf(&D::m_nOtherEmploymentIncomeCurrent), 2},
+      {"Rents Received:", 0, {1055, 1054, 1096}, Last(1), This(1)},
+      {"Dividends:", 0, {1057, 1056, 1097}, Last(2), This(2)},
+      {"Interest Income:", 0, {1059, 1058, 1098}, Last(3), This(3)},
+      {"Sale of Assets:  (Please attach details) ", 0, {1061, 1060, 1099}, Last(4), This(4), 2},
+      {"Royalities:", 0, {1063, 1062, 1100}, Last(5), This(5)},
+      {"Distributions from Estates && Trusts:", 0, {1065, 1064, 1101}, Last(6), This(6)},
+      {"Cash distributions from business,\npartnerships or joint ventures:", 0, {1067, 1066, 1102},
+       Last(7), This(7), 2},
+      {"Income Tax Refund Received this year:", 0, {1069, 1068, 1103}, Last(8), This(8), 2},
+      {nullptr, 1080, {1071, 1070, 1104}, Last(9), This(9)},
+      {nullptr, 1083, {1081, 1082, 1105}, AmountOf(&D::m_nOtherSource2Prior),
+       AmountOf(&D::m_nOtherSource2Current)},
+      {nullptr, 1086, {1084, 1085, 1106}, AmountOf(&D::m_nOtherSource3Prior),
+       AmountOf(&D::m_nOtherSource3Current)},
+      {nullptr, 1089, {1087, 1088, 1107}, AmountOf(&D::m_nOtherSource4Prior),
+       AmountOf(&D::m_nOtherSource4Current)},
+      {nullptr, 1092, {1090, 1091, 1108}, AmountOf(&D::m_nOtherSource5Prior),
+       AmountOf(&D::m_nOtherSource5Current)},
+  };
+  static_assert(std::size(rows) == CCashSourceData::kRows);
+
+  CashGridSpec spec;
+  spec.title = "Cash Flow Source";
+  spec.heads = "SOURCES OF CASH";
+  spec.columns = {CCashSourceView::IDC_LAST_YEAR, CCashSourceView::IDC_THIS_YEAR,
+                  CCashSourceView::IDC_NEXT_YEAR};
+  for (int i = 0; i < CCashSourceData::kRows; ++i) {
+    const SourceRow& r = rows[i];
+    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit, r.label ? r.label : "",
+                         r.label ? IDC_STATIC : r.description, r.cells, {}, r.lines});
+    spec.fields.push_back(CashCell(r.cells[0], r.last));
+    spec.fields.push_back(CashCell(r.cells[1], r.current));
+    spec.fields.push_back(
+        CashCell(r.cells[2], [i](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesNext.Row(i); }));
+  }
+  spec.fields.push_back(CashDescription(1080, &D::m_szOtherSource1));
+  spec.fields.push_back(CashDescription(1083, &D::m_szOtherSource2));
+  spec.fields.push_back(CashDescription(1086, &D::m_szOtherSource3));
+  spec.fields.push_back(CashDescription(1089, &D::m_szOtherSource4));
+  spec.fields.push_back(CashDescription(1092, &D::m_szOtherSource5));
+
+  spec.rows.push_back({Ctl::Label, "TOTAL CASH RECEIVED:", IDC_STATIC,
+                       {CCashSourceView::IDC_TOTAL_LAST_YEAR, CCashSourceView::IDC_TOTAL_THIS_YEAR,
+                        CCashSourceView::IDC_TOTAL_NEXT_YEAR},
+                       {kCashFigureStyle, kCashFigureStyle, kCashFigureStyle}, 1, 3});
+  spec.figures = {{CCashSourceView::IDC_TOTAL_LAST_YEAR, GetCashSourcesTotalLastYear},
+                  {CCashSourceView::IDC_TOTAL_THIS_YEAR, GetCashSourcesTotalThisYear},
+                  {CCashSourceView::IDC_TOTAL_NEXT_YEAR, GetCashSourcesTotalNextYear}};
+
+  spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesPrior.nYear; };
+  spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };
+  // Rents left at 0 take the share of the real estate's income.
+  spec.prepare = [](CWortholioDoc& d) {
+    if (d.m_SourcesCurrent.anAmounts[1] == 0) d.m_SourcesCurrent.anAmounts[1] = GetRentIncomeShare(&d);
+    if (d.m_SourcesNext.m_nRents == 0) d.m_SourcesNext.m_nRents = GetRentIncomeShare(&d);
+  };
+  return spec;
+}
+
+const CashGridSpec& Spec() {
+  static const CashGridSpec spec = SourcesSpec();
+  return spec;
+}
+}  // namespace
+
+CCashSourceView::CCashSourceView(QWidget* parent) : CCashGridView(parent, Spec()) {}

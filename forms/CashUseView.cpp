@@ -1,0 +1,95 @@
+#include "forms/CashUseView.h"
+
+#include "document/SectionTotals.h"
+
+namespace {
+struct UseRow {
+  const char* label;  // null: the row's description edit
+  int description;
+  std::array<int, 3> cells;
+  UINT thisYearStyle = 0;
+  int lines = 1;
+};
+
+// Computed when the form opens, never typed in.
+constexpr UINT kComputed = CS_READONLY | CS_DISABLED;
+
+CashGridSpec UsesSpec() {
+  const UseRow rows[] = {
+      {"Personal expense: Mortgage/Lease:", 0, {1226, 1227, 1244}},
+      {"Personal expense: Utilities:", 0, {1238, 1239, 1245}},
+      {"Personal expense: Household:", 0, {1240, 1241, 1246}},
+      {"Personal expense:  Miscellaneous:", 0, {1242, 1243, 1247}},
+      {"Bank loans-principal and interest:", 0, {1228, 1229, 1248}, kComputed},
+      {"Other loans-principal and interest:", 0, {1230, 1231, 1249}, kComputed},
+      {"Insurance Payments:", 0, {1232, 1233, 1250}},
+      {"Income taxes withheld from your income:", 0, {1234, 1235, 1251}, 0, 2},
+      {"Credit Card Payments:", 0, {1071, 1070, 1087}, CS_DISABLED},
+      {nullptr, 1074, {1072, 1073, 1088}},
+      {nullptr, 1077, {1075, 1076, 1089}},
+      {nullptr, 1080, {1078, 1079, 1090}},
+      {nullptr, 1083, {1081, 1082, 1091}},
+      {nullptr, 1086, {1084, 1085, 1092}},
+  };
+  static_assert(std::size(rows) == CCashUseData::kRows);
+  constexpr int kColumnRows = 9;  // the rows of the stored year columns
+
+  CashGridSpec spec;
+  spec.title = "Cash Flow Use";
+  spec.heads = "USE OF CASH";
+  spec.columns = {CCashUseView::IDC_LAST_YEAR, CCashUseView::IDC_THIS_YEAR,
+                  CCashUseView::IDC_NEXT_YEAR};
+  for (int i = 0; i < CCashUseData::kRows; ++i) {
+    const UseRow& r = rows[i];
+    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit, r.label ? r.label : "",
+                         r.label ? IDC_STATIC : r.description, r.cells, {0, r.thisYearStyle, 0},
+                         r.lines});
+    if (i < kColumnRows) {
+      spec.fields.push_back(CashCell(r.cells[0], ElementOf(&CWortholioDoc::m_UsesPrior, i)));
+      spec.fields.push_back(CashCell(r.cells[1], ElementOf(&CWortholioDoc::m_UsesCurrent, i)));
+    } else {
+      const int o = i - kColumnRows;
+      spec.fields.push_back(CashDescription(r.description, sizeof(OtherCashUse::szDescription),
+                                            [o](CWortholioDoc& d) { return d.m_aOtherUses[o].szDescription; }));
+      spec.fields.push_back(
+          CashCell(r.cells[0], [o](CWortholioDoc& d) -> std::int32_t& { return d.m_aOtherUses[o].nPrior; }));
+      spec.fields.push_back(
+          CashCell(r.cells[1], [o](CWortholioDoc& d) -> std::int32_t& { return d.m_aOtherUses[o].nCurrent; }));
+    }
+    spec.fields.push_back(
+        CashCell(r.cells[2], [i](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesNext.Row(i); }));
+  }
+
+  spec.rows.push_back({Ctl::Label, "TOTAL CASH OUTLAYS:", IDC_STATIC,
+                       {CCashUseView::IDC_TOTAL_LAST_YEAR, CCashUseView::IDC_TOTAL_THIS_YEAR,
+                        CCashUseView::IDC_TOTAL_NEXT_YEAR},
+                       {kCashFigureStyle, kCashFigureStyle, kCashFigureStyle}, 1, 3});
+  spec.figures = {{CCashUseView::IDC_TOTAL_LAST_YEAR, GetCashUsesTotalLastYear},
+                  {CCashUseView::IDC_TOTAL_THIS_YEAR, GetCashUsesTotalThisYear},
+                  {CCashUseView::IDC_TOTAL_NEXT_YEAR, GetCashUsesTotalNextYear}};
+
+  spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
+  spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
+  spec.prepare = [](CWortholioDoc& d) {
+    std::int32_t* current = d.m_UsesCurrent.anAmounts;
+    current[8] = GetCreditCardPaymentTotal(&d);
+    // A floor, not a copy: a higher amount the borrower typed stays.
+    const std::int32_t realEstate = GetRealEstatePaymentTotal(&d);
+    if (current[0] < realEstate) current[0] = realEstate;
+    ComputeLoanPayments(d);
+  };
+  return spec;
+}
+
+const CashGridSpec& Spec() {
+  static const CashGridSpec spec = UsesSpec();
+  return spec;
+}
+}  // namespace
+
+void ComputeLoanPayments(CWortholioDoc& doc) {
+  doc.m_UsesCurrent.anAmounts[4] = GetBankNotePaymentTotal(&doc);
+  doc.m_UsesCurrent.anAmounts[5] = GetOtherLoanPaymentTotal(&doc);
+}
+
+CCashUseView::CCashUseView(QWidget* parent) : CCashGridView(parent, Spec()) {}

@@ -1,0 +1,28 @@
+#pragma once
+// The uses of cash in three year columns. This year's loan and credit-card
+// payments come from the liability sections and are not typed; this year's
+// mortgage or lease is at least the real estate's payments.
+#include "forms/CashGridView.h"
+
+class CCashUseView : public CCashGridView {
+ public:
+  enum : int {
+    IDD = 156,
+    IDC_LAST_YEAR = 1224,
+    IDC_THIS_YEAR = 1225,
+    IDC_NEXT_YEAR = 1253,
+    IDC_MORTGAGE_THIS_YEAR = 1227,
+    IDC_BANK_LOANS_THIS_YEAR = 1229,
+    IDC_OTHER_LOANS_THIS_YEAR = 1231,
+    IDC_CREDIT_CARDS_THIS_YEAR = 1070,
+    IDC_OTHER_USE_1 = 1074,
+    IDC_TOTAL_LAST_YEAR = 1236,
+    IDC_TOTAL_THIS_YEAR = 1237,
+    IDC_TOTAL_NEXT_YEAR = 1252,
+  };
+
+  explicit CCashUseView(QWidget* parent);
+};
+
+// This year's loan payments taken from the bank notes and the other loans.
+void ComputeLoanPayments(CWortholioDoc& doc);

@@ -1,0 +1,315 @@
+// The three cash-flow forms on their shared grid: the year check against the
+// clock, the captions, the cells computed and defaulted when a form opens
+// (written without marking the statement), the amount and description rules
+// and the recap's figures.
+#include <QTest>
+
+#include <memory>
+
+#include "document/Formatting.h"
+#include "document/SectionTotals.h"
+#include "forms/CashFlowView.h"
+#include "forms/CashSourceView.h"
+#include "forms/CashUseView.h"
+#include "tests/forms/FormTestSupport.h"
+
+namespace {
+CREData Property(std::int32_t yearlyPayment, std::int32_t income) {
+  CREData r;
+  r.m_nOwnershipPercent = 100;
+  r.m_nLiabilityPercent = 100;
+  r.m_nPayment = yearlyPayment;
+  r.m_nIncome = income;
+  return r;
+}
+
+enum class Form { Sources, Uses, Recap };
+
+std::unique_ptr<CCashGridView> OpenForm(FormHarness& h, Form form) {
+  switch (form) {
+    case Form::Sources: return h.Open<CCashSourceView>();
+    case Form::Uses: return h.Open<CCashUseView>();
+    case Form::Recap: return h.Open<CCashFlowView>();
+  }
+  return nullptr;
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(Form)
+
+class CashGridViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void mortgageFloor_data();
+  void mortgageFloor();
+  void computedCellsAreWrittenWithoutMarking();
+  void computedCellsCannotBeTyped();
+  void recapRecomputesLoansButNotCards();
+  void rentsDefaultToTheIncomeShare();
+  void yearCheck_data();
+  void yearCheck();
+  void unreadableClockGivesYearZero();
+  void recapCaptionsFollowTheClock();
+  void amountRuleComparesNumbers();
+  void amountStoredRefreshesItsColumnTotal();
+  void descriptionIsCutToItsField_data();
+  void descriptionIsCutToItsField();
+  void recapShowsDeficitInParentheses();
+};
+
+void CashGridViewTest::mortgageFloor_data() {
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("below the payments: raised") << 100 << "600";
+  QTest::newRow("above them: left alone") << 800 << "800";
+  QTest::newRow("nothing entered") << 0 << "600";
+}
+
+void CashGridViewTest::mortgageFloor() {
+  QFETCH(int, stored);
+  QFETCH(QString, shown);
+  FormHarness h;
+  h.doc.m_arrRealEstate.push_back(Property(600, 0));
+  h.doc.m_UsesCurrent.anAmounts[0] = stored;
+  auto view = h.Open<CCashUseView>();
+  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), shown);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], ParseDollars(shown.toStdString()));
+  QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), shown);
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::computedCellsAreWrittenWithoutMarking() {
+  FormHarness h;
+  h.doc.m_aBankNotes[0].nPayment = 2400;
+  h.doc.m_nBankNoteCount = 1;
+  h.doc.m_aVehicles[0].nPayment = 3600;
+  h.doc.m_nVehicleCount = 1;
+  h.doc.m_aCreditCards[0].nPayment = 1200;
+  h.doc.m_nCreditCardCount = 1;
+  // Stale figures from an earlier opening are replaced, not added to.
+  h.doc.m_UsesCurrent.anAmounts[4] = 99;
+  h.doc.m_UsesCurrent.anAmounts[5] = 99;
+  h.doc.m_UsesCurrent.anAmounts[8] = 99;
+  auto view = h.Open<CCashUseView>();
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[4], GetBankNotePaymentTotal(&h.doc));
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[5], GetOtherLoanPaymentTotal(&h.doc));
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 1200);
+  QCOMPARE(Shown(*view, CCashUseView::IDC_BANK_LOANS_THIS_YEAR), QString("2,400"));
+  QCOMPARE(Shown(*view, CCashUseView::IDC_OTHER_LOANS_THIS_YEAR), QString("3,600"));
+  QCOMPARE(Shown(*view, CCashUseView::IDC_CREDIT_CARDS_THIS_YEAR), QString("1,200"));
+  QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("7,200"));
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::computedCellsCannotBeTyped() {
+  FormHarness h;
+  auto view = h.Open<CCashUseView>();
+  for (int id : {CCashUseView::IDC_BANK_LOANS_THIS_YEAR, CCashUseView::IDC_OTHER_LOANS_THIS_YEAR,
+                 CCashUseView::IDC_CREDIT_CARDS_THIS_YEAR})
+    QVERIFY2(!view->GetDlgItem(id)->IsWindowEnabled(), qPrintable(QString::number(id)));
+  QVERIFY(view->GetDlgItem(CCashUseView::IDC_MORTGAGE_THIS_YEAR)->IsWindowEnabled());
+}
+
+void CashGridViewTest::recapRecomputesLoansButNotCards() {
+  FormHarness h;
+  h.doc.m_aBankNotes[0].nPayment = 500;
+  h.doc.m_nBankNoteCount = 1;
+  h.doc.m_aCreditCards[0].nPayment = 1200;
+  h.doc.m_nCreditCardCount = 1;
+  h.doc.m_UsesCurrent.anAmounts[8] = 40;
+  auto view = h.Open<CCashFlowView>();
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[4], 500);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 40);
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_USES_THIS_YEAR), QString("540"));
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::rentsDefaultToTheIncomeShare() {
+  FormHarness h;
+  h.doc.m_arrRealEstate.push_back(Property(0, 9000));
+  h.doc.m_SourcesCurrent.anAmounts[1] = 0;
+  h.doc.m_SourcesNext.m_nRents = 0;
+  h.doc.m_SourcesPrior.anAmounts[1] = 0;
+  {
+    auto view = h.Open<CCashSourceView>();
+    QCOMPARE(Shown(*view, CCashSourceView::IDC_RENTS_THIS_YEAR), QString("9,000"));
+    QCOMPARE(Shown(*view, CCashSourceView::IDC_RENTS_NEXT_YEAR), QString("9,000"));
+    // Last year has no default.
+    QCOMPARE(Shown(*view, 1055), QString());
+    QVERIFY(!h.doc.IsModified());
+    // A typed amount stays; a 0 brings the default back at the next opening.
+    TypeInto(*view, CCashSourceView::IDC_RENTS_THIS_YEAR, "7000");
+    TypeInto(*view, CCashSourceView::IDC_RENTS_NEXT_YEAR, "0");
+    FocusOn(*view, 1053);
+    QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[1], 7000);
+    QCOMPARE(h.doc.m_SourcesNext.m_nRents, 0);
+  }
+  auto again = h.Open<CCashSourceView>();
+  QCOMPARE(Shown(*again, CCashSourceView::IDC_RENTS_THIS_YEAR), QString("7,000"));
+  QCOMPARE(Shown(*again, CCashSourceView::IDC_RENTS_NEXT_YEAR), QString("9,000"));
+}
+
+void CashGridViewTest::yearCheck_data() {
+  QTest::addColumn<Form>("form");
+  QTest::newRow("sources") << Form::Sources;
+  QTest::newRow("uses") << Form::Uses;
+}
+
+void CashGridViewTest::yearCheck() {
+  QFETCH(Form, form);
+  FormHarness h;
+  h.services.now.year = 2026;
+  // A statement of two years ago, with an amount in each stored column.
+  h.doc.m_SourcesPrior = {2023, {11}};
+  h.doc.m_SourcesCurrent = {2024, {22}};
+  h.doc.m_UsesPrior = {2023, {0, 33}};
+  h.doc.m_UsesCurrent = {2024, {0, 44}};
+  const bool sources = form == Form::Sources;
+  {
+    auto view = OpenForm(h, form);
+    QCOMPARE(h.services.messages.size(), std::size_t{1});
+    QCOMPARE(h.services.messages[0].caption, std::string("Year Changed"));
+    QCOMPARE(h.services.messages[0].text,
+             std::string("The Current Year has changed.  Please update values."));
+    QCOMPARE(h.services.messages[0].type, MB_ICONEXCLAMATION | MB_OK);
+    QVERIFY(h.doc.IsModified());
+    QCOMPARE(Shown(*view, 1224), QString("2025"));
+    QCOMPARE(Shown(*view, 1225), QString("2026 Projected"));
+    QCOMPARE(Shown(*view, sources ? int{CCashSourceView::IDC_NEXT_YEAR} : int{CCashUseView::IDC_NEXT_YEAR}),
+             QString("2027 Projected"));
+  }
+  // Each grid checks its own pair; the amounts stay in their columns.
+  QCOMPARE(h.doc.m_SourcesPrior.nYear, sources ? 2025 : 2023);
+  QCOMPARE(h.doc.m_SourcesCurrent.nYear, sources ? 2026 : 2024);
+  QCOMPARE(h.doc.m_UsesPrior.nYear, sources ? 2023 : 2025);
+  QCOMPARE(h.doc.m_UsesCurrent.nYear, sources ? 2024 : 2026);
+  QCOMPARE(h.doc.m_SourcesPrior.anAmounts[0], 11);
+  QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[0], 22);
+  QCOMPARE(h.doc.m_UsesPrior.anAmounts[1], 33);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[1], 44);
+
+  // Shown once: the next opening finds the years current.
+  h.doc.SetModifiedFlag(FALSE);
+  auto again = OpenForm(h, form);
+  QCOMPARE(h.services.messages.size(), std::size_t{1});
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::unreadableClockGivesYearZero() {
+  FormHarness h;
+  h.services.now.valid = false;
+  auto view = h.Open<CCashSourceView>();
+  QCOMPARE(h.services.messages.size(), std::size_t{1});
+  QCOMPARE(h.doc.m_SourcesPrior.nYear, -1);
+  QCOMPARE(h.doc.m_SourcesCurrent.nYear, 0);
+  QCOMPARE(Shown(*view, 1225), QString("0 Projected"));
+}
+
+void CashGridViewTest::recapCaptionsFollowTheClock() {
+  FormHarness h;
+  h.services.now.year = 2031;
+  h.doc.m_SourcesCurrent.nYear = h.doc.m_UsesCurrent.nYear = 2024;
+  auto view = h.Open<CCashFlowView>();
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_LAST_YEAR), QString("2030"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_THIS_YEAR), QString("2031"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_NEXT_YEAR), QString("2032"));
+  QVERIFY(h.services.messages.empty());
+  QCOMPARE(h.doc.m_SourcesCurrent.nYear, 2024);
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::amountRuleComparesNumbers() {
+  FormHarness h;
+  h.doc.m_nCommissionsCurrent = 1234;
+  auto view = h.Open<CCashSourceView>();
+  QCOMPARE(Shown(*view, 1077), QString("1,234"));
+  // Left unchanged: nothing stored.
+  FocusOn(*view, 1077);
+  FocusOn(*view, 1053);
+  QVERIFY(!h.doc.IsModified());
+  // The same number typed another way: nothing stored, the text as typed.
+  TypeInto(*view, 1077, "1234");
+  FocusOn(*view, 1053);
+  QVERIFY(!h.doc.IsModified());
+  QCOMPARE(Shown(*view, 1077), QString("1234"));
+  // Another number: stored, marked and formatted.
+  TypeInto(*view, 1077, "5,000");
+  FocusOn(*view, 1053);
+  QVERIFY(h.doc.IsModified());
+  QCOMPARE(h.doc.m_nCommissionsCurrent, 5000);
+  QCOMPARE(Shown(*view, 1077), QString("5,000"));
+}
+
+void CashGridViewTest::amountStoredRefreshesItsColumnTotal() {
+  struct Cell {
+    Form form;
+    int id;
+    int totalId;
+    std::int32_t (*total)(const CWortholioDoc*);
+  };
+  const Cell cells[] = {
+      {Form::Sources, 1053, CCashSourceView::IDC_TOTAL_LAST_YEAR, GetCashSourcesTotalLastYear},
+      {Form::Sources, 1082, CCashSourceView::IDC_TOTAL_THIS_YEAR, GetCashSourcesTotalThisYear},
+      {Form::Sources, 1108, CCashSourceView::IDC_TOTAL_NEXT_YEAR, GetCashSourcesTotalNextYear},
+      {Form::Uses, 1072, CCashUseView::IDC_TOTAL_LAST_YEAR, GetCashUsesTotalLastYear},
+      {Form::Uses, 1239, CCashUseView::IDC_TOTAL_THIS_YEAR, GetCashUsesTotalThisYear},
+      {Form::Uses, 1092, CCashUseView::IDC_TOTAL_NEXT_YEAR, GetCashUsesTotalNextYear},
+  };
+  for (const Cell& c : cells) {
+    FormHarness h;
+    auto view = OpenForm(h, c.form);
+    TypeInto(*view, c.id, "4321");
+    FocusOn(*view, c.form == Form::Sources ? 1223 : 1226);
+    QCOMPARE(c.total(&h.doc), 4321);
+    QCOMPARE(Shown(*view, c.totalId), QString("4,321"));
+  }
+}
+
+void CashGridViewTest::descriptionIsCutToItsField_data() {
+  QTest::addColumn<Form>("form");
+  QTest::addColumn<int>("id");
+  QTest::addColumn<int>("kept");
+  QTest::newRow("sources row 13") << Form::Sources << int{CCashSourceView::IDC_OTHER_SOURCE_1} << 49;
+  QTest::newRow("sources row 15") << Form::Sources << 1086 << 51;
+  QTest::newRow("uses row 10") << Form::Uses << int{CCashUseView::IDC_OTHER_USE_1} << 51;
+}
+
+void CashGridViewTest::descriptionIsCutToItsField() {
+  QFETCH(Form, form);
+  QFETCH(int, id);
+  QFETCH(int, kept);
+  FormHarness h;
+  auto view = OpenForm(h, form);
+  const QString typed = QString("Consulting fees and the sale of an old boat, 60 chars.").leftJustified(60, 'x');
+  TypeInto(*view, id, typed);
+  FocusOn(*view, form == Form::Sources ? 1053 : 1226);
+  QVERIFY(h.doc.IsModified());
+  QCOMPARE(Shown(*view, id), typed.left(kept));
+  const std::string stored = form == Form::Uses ? FieldText(h.doc.m_aOtherUses[0].szDescription)
+                             : id == CCashSourceView::IDC_OTHER_SOURCE_1
+                                 ? FieldText(h.doc.m_szOtherSource1)
+                                 : FieldText(h.doc.m_szOtherSource3);
+  QCOMPARE(QString::fromStdString(stored), typed.left(kept));
+  // Typed again whole, it is the same once cut: nothing stored.
+  h.doc.SetModifiedFlag(FALSE);
+  TypeInto(*view, id, typed);
+  FocusOn(*view, form == Form::Sources ? 1053 : 1226);
+  QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::recapShowsDeficitInParentheses() {
+  FormHarness h;
+  h.doc.m_SourcesCurrent.anAmounts[0] = 1000;
+  h.doc.m_UsesCurrent.anAmounts[1] = 1250;
+  h.doc.m_SourcesNext.m_nSalaries = 900;
+  auto view = h.Open<CCashFlowView>();
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_SOURCES_THIS_YEAR), QString("1,000"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_USES_THIS_YEAR), QString("1,250"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_THIS_YEAR), QString("(250)"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_NEXT_YEAR), QString("900"));
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_LAST_YEAR), QString());
+}
+
+QTEST_MAIN(CashGridViewTest)
+#include "CashGridViewTest.moc"
