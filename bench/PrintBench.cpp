@@ -70,11 +70,12 @@ int RenderToPdf(CWortholioDoc& doc, const QString& path) {
   return pages;
 }
 
-void BM_RenderStatementToPdf(benchmark::State& state) {
+// Renders a statement of state.range(0) properties, filled by fill, each iteration.
+void RenderEachIteration(benchmark::State& state, void (*fill)(CWortholioDoc&, int)) {
   FakeServices services;
   CWortholioDoc doc;
   services.activeDocument = &doc;
-  FillStatement(doc, static_cast<int>(state.range(0)));
+  fill(doc, static_cast<int>(state.range(0)));
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("statement.pdf"));
   int pages = 0;
@@ -89,6 +90,8 @@ void BM_RenderStatementToPdf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pages);
   state.SetComplexityN(state.range(0));
 }
+
+void BM_RenderStatementToPdf(benchmark::State& state) { RenderEachIteration(state, &FillStatement); }
 BENCHMARK(BM_RenderStatementToPdf)
     ->Arg(50)
     ->Arg(100)
@@ -143,22 +146,7 @@ void BM_PlanRealEstateStatement(benchmark::State& state) {
 BENCHMARK(BM_PlanRealEstateStatement)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity();
 
 void BM_RenderRealEstateStatementToPdf(benchmark::State& state) {
-  FakeServices services;
-  CWortholioDoc doc;
-  services.activeDocument = &doc;
-  FillRealEstate(doc, static_cast<int>(state.range(0)));
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("statement.pdf"));
-  int pages = 0;
-  for (auto _ : state) {
-    pages = RenderToPdf(doc, path);
-    if (pages == 0) {
-      state.SkipWithError("the PDF could not be written");
-      break;
-    }
-  }
-  state.counters["pages"] = pages;
-  state.SetComplexityN(state.range(0));
+  RenderEachIteration(state, &FillRealEstate);
 }
 BENCHMARK(BM_RenderRealEstateStatementToPdf)
     ->Arg(50)

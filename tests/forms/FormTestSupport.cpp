@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "platform/core/Codepage.h"
 
@@ -78,4 +79,9 @@ void ClickTab(CFormView& view, int index) {
   auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
   QTabBar* bar = tabs->tabBar();
   QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void ClickArrow(CFormView& view, int spin, bool up) {
+  for (auto* b : view.GetDlgItem(spin)->GetWidget()->findChildren<QToolButton*>())
+    if (b->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow)) QTest::mouseClick(b, Qt::LeftButton);
 }

@@ -49,3 +49,5 @@ void ClickOn(CFormView& view, int nID);
 // The captions of a tabbed form's tabs, and a click on one of them.
 QStringList TabCaptions(const CFormView& view);
 void ClickTab(CFormView& view, int index);
+// A click on the up or down arrow of an up/down control.
+void ClickArrow(CFormView& view, int spin, bool up);

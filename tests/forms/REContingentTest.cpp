@@ -6,7 +6,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include "document/REContData.h"
 #include "forms/REContingent.h"
@@ -14,19 +13,6 @@
 
 namespace {
 using V = CREContingent;
-
-QStringList TabCaptions(V& view) {
-  QStringList captions;
-  CTabCtrl* tabs = view.GetTabCtrl(IDC_RECORD_TABS);
-  for (int i = 0; i < tabs->GetItemCount(); ++i)
-    captions << QString::fromStdString(tabs->GetItemText(i));
-  return captions;
-}
-
-void ClickArrow(V& view, int spin, bool up) {
-  for (auto* b : view.GetDlgItem(spin)->GetWidget()->findChildren<QToolButton*>())
-    if (b->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow)) QTest::mouseClick(b, Qt::LeftButton);
-}
 
 void ClickTab(V& view, int index) {
   auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());

@@ -3,7 +3,6 @@
 // mortgage switched off and on, and the date stamp of every stored change.
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 #include "document/Formatting.h"
 #include "document/REData.h"
@@ -13,19 +12,6 @@
 
 namespace {
 using V = CRealEstateView;
-
-QStringList TabCaptions(V& view) {
-  QStringList captions;
-  CTabCtrl* tabs = view.GetTabCtrl(IDC_RECORD_TABS);
-  for (int i = 0; i < tabs->GetItemCount(); ++i)
-    captions << QString::fromStdString(tabs->GetItemText(i));
-  return captions;
-}
-
-void ClickArrow(V& view, int spin, bool up) {
-  for (auto* b : view.GetDlgItem(spin)->GetWidget()->findChildren<QToolButton*>())
-    if (b->arrowType() == (up ? Qt::UpArrow : Qt::DownArrow)) QTest::mouseClick(b, Qt::LeftButton);
-}
 
 bool Enabled(V& view, int nID) { return view.GetDlgItem(nID)->IsWindowEnabled(); }
 
