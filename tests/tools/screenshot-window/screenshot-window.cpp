@@ -5,10 +5,13 @@
 // the main window to OUT.png. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise; settings go to a folder of its own, so the
 // user's recent statements are neither read nor changed. Exit codes: 0 saved,
-// 1 the program did not start, 3 the picture could not be written, 64 wrong
+// 1 the program did not start or asked something (a refused statement), 3 the
+// picture could not be written, 64 wrong
 // arguments.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,6 +35,19 @@ void SettleEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
   }
+}
+
+// A refused statement asks a person; with no one to answer, say what it asked and stop.
+void StopAtAnyDialog(QTimer& timer) {
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    std::fprintf(stderr, "screenshot-window: the program asked: %s\n",
+                 qPrintable(box != nullptr ? box->text() : modal->windowTitle()));
+    std::_Exit(1);
+  });
+  timer.start(50);
 }
 
 }  // namespace
@@ -64,6 +80,8 @@ int main(int argc, char** argv) {
   SetServices(&services);
   InstallPrintPurposeDialog();
   GlobalQuestionList();
+  QTimer dialogWatch;
+  StopAtAnyDialog(dialogWatch);
   int code = 0;
   {
     CWortholioApp theApp;
