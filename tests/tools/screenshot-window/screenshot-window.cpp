@@ -6,8 +6,7 @@
 // QT_QPA_PLATFORM says otherwise; settings go to a folder of its own, so the
 // user's recent statements are neither read nor changed. Exit codes: 0 saved,
 // 1 the program did not start or asked something (a refused statement), 3 the
-// picture could not be written, 64 wrong
-// arguments.
+// picture could not be written, 64 wrong arguments.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
