@@ -1,0 +1,106 @@
+// screenshot-window IN.fis SECTION OUT.png [WIDTH HEIGHT]
+//
+// Starts the program as app/main.cpp does with the statement IN.fis, shows
+// the section numbered SECTION (document/SectionIds.h), and saves a picture of
+// the main window to OUT.png. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise; settings go to a folder of its own, so the
+// user's recent statements are neither read nor changed. Exit codes: 0 saved,
+// 1 the program did not start or asked something (a refused statement), 3 the
+// picture could not be written, 64 wrong arguments.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "app/WortholioApp.h"
+#include "document/QuestionList.h"
+#include "platform/qt/QtServices.h"
+#include "print/PrintPurposeDlg.h"
+
+namespace {
+
+// The first start would open the help page in a browser.
+class ScreenshotServices : public QtServices {
+ public:
+  void OpenHelp(unsigned long) override {}
+};
+
+void SettleEvents() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// A refused statement asks a person; with no one to answer, say what it asked and stop.
+void StopAtAnyDialog(QTimer& timer) {
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    std::fprintf(stderr, "screenshot-window: the program asked: %s\n",
+                 qPrintable(box != nullptr ? box->text() : modal->windowTitle()));
+    std::_Exit(1);
+  });
+  timer.start(50);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4 && argc != 6) {
+    std::fputs("usage: screenshot-window IN.fis SECTION OUT.png [WIDTH HEIGHT]\n", stderr);
+    return 64;
+  }
+  const int section = std::atoi(argv[2]);
+  const int width = argc == 6 ? std::atoi(argv[4]) : 900;
+  const int height = argc == 6 ? std::atoi(argv[5]) : 640;
+  if (section <= 0 || width <= 0 || height <= 0) {
+    std::fputs("screenshot-window: SECTION, WIDTH and HEIGHT must be positive numbers\n", stderr);
+    return 64;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir config;
+  if (!config.isValid()) {
+    std::fputs("screenshot-window: no folder for the settings\n", stderr);
+    return 1;
+  }
+  qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Quarrymint"));
+  QApplication::setApplicationName(QStringLiteral("Wortholio"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("wortholio"));
+  ScreenshotServices services;
+  SetServices(&services);
+  InstallPrintPurposeDialog();
+  GlobalQuestionList();
+  QTimer dialogWatch;
+  StopAtAnyDialog(dialogWatch);
+  int code = 0;
+  {
+    CWortholioApp theApp;
+    theApp.SetCommandLine({argv[1]});
+    auto* frame = theApp.InitInstance() ? dynamic_cast<CMainFrame*>(AfxGetMainWnd()) : nullptr;
+    if (frame == nullptr) {
+      std::fputs("screenshot-window: the program did not start with the statement\n", stderr);
+      code = 1;
+    } else {
+      // The window's own start-up places it first; the size is set after that.
+      SettleEvents();
+      frame->resize(width, height);
+      frame->OnShowSection(static_cast<WPARAM>(section), 0);
+      SettleEvents();
+      if (!frame->grab().save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        std::fprintf(stderr, "screenshot-window: could not write %s\n", argv[3]);
+        code = 3;
+      }
+    }
+  }
+  SetServices(nullptr);
+  return code;
+}
