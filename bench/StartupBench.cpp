@@ -24,11 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Startup.h"
 #include "app/WortholioApp.h"
-#include "document/QuestionList.h"
 #include "platform/qt/FrameWnd.h"
 #include "platform/qt/QtServices.h"
-#include "print/PrintPurposeDlg.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/FisFixtures.h"
 #include "tests/support/TempFolder.h"
@@ -81,16 +80,13 @@ class FirstWindowWatch : public QObject {
 
 int RunChild(int argc, char** argv, long long mainNs) {
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Quarrymint"));
-  QApplication::setApplicationName(QStringLiteral("Wortholio"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("wortholio"));
+  SetProgramNames();
   FirstWindowWatch watch;
   watch.mainNs = mainNs;
   application.installEventFilter(&watch);
   BenchServices services;
   SetServices(&services);
-  InstallPrintPurposeDialog();
-  GlobalQuestionList();
+  PrepareStatementPrinting();
   CWortholioApp theApp;
   std::vector<std::string> args;
   if (argc > 2) args.push_back(argv[2]);

@@ -16,10 +16,9 @@
 #include <string>
 
 #include "app/MainFrame.h"
+#include "app/Startup.h"
 #include "app/WortholioApp.h"
-#include "document/QuestionList.h"
 #include "platform/qt/QtServices.h"
-#include "print/PrintPurposeDlg.h"
 
 namespace {
 
@@ -72,13 +71,10 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
 
   QApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Quarrymint"));
-  QApplication::setApplicationName(QStringLiteral("Wortholio"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("wortholio"));
+  SetProgramNames();
   ScreenshotServices services;
   SetServices(&services);
-  InstallPrintPurposeDialog();
-  GlobalQuestionList();
+  PrepareStatementPrinting();
   QTimer dialogWatch;
   StopAtAnyDialog(dialogWatch);
   int code = 0;
