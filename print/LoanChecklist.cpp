@@ -1,6 +1,7 @@
 // The loan checklists: the documents a borrower brings with a loan request,
 // each with a box to tick by hand. The filled statement ends with the list of
 // its purpose; the blank statement prints both.
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -20,10 +21,26 @@ struct ChecklistItem {
 struct Checklist {
   const char* title;
   int points;
-  std::span<const ChecklistItem> items;
+  // The items in runs, drawn one after the other.
+  std::initializer_list<std::span<const ChecklistItem>> runs;
 };
 
-const ChecklistItem kCommercialItems[] = {
+// What both lists ask of the owners and of the business's organization.
+const ChecklistItem kOwnerAndOrganizationItems[] = {
+    {1, 0.2, "Personal Financial Statement (Joint statement to include spouse's signature)"},
+    {1, 0.2, "Last three years tax returns"},
+    {1, 0.2, "Form 4506 executed (see application package)"},
+    {0, 0.4, "Business organization documents:"},
+    {1, 0.2, "Assumed Name Certificate for sole proprietors"},
+    {1, 0.2, "Partnership Agreement (If applicable)"},
+    {1, 0.2, "Corporate documents (If applicable)"},
+    {2, 0.2, "Certificate of Incorporation"},
+    {2, 0.2, "Articles of Incorporation"},
+    {2, 0.2, "Bylaws"},
+    {2, 0.2, "Minutes of last annual shareholder's meeting with the current slate of officers."},
+};
+
+const ChecklistItem kCommercialHead[] = {
     {0, 0.2, "Three (3) years business tax returns."},
     {0, 0.4,
      "Three (3) years business financial statements to include income statement and balance "
@@ -46,17 +63,9 @@ const ChecklistItem kCommercialItems[] = {
     {0, 3 * 0.2,
      "Owners/individuals owning 20% or more of the applicant business the following is "
      "required:"},
-    {1, 0.2, "Personal Financial Statement (Joint statement to include spouse's signature)"},
-    {1, 0.2, "Last three years tax returns"},
-    {1, 0.2, "Form 4506 executed (see application package)"},
-    {0, 0.4, "Business organization documents:"},
-    {1, 0.2, "Assumed Name Certificate for sole proprietors"},
-    {1, 0.2, "Partnership Agreement (If applicable)"},
-    {1, 0.2, "Corporate documents (If applicable)"},
-    {2, 0.2, "Certificate of Incorporation"},
-    {2, 0.2, "Articles of Incorporation"},
-    {2, 0.2, "Bylaws"},
-    {2, 0.2, "Minutes of last annual shareholder's meeting with the current slate of officers."},
+};
+
+const ChecklistItem kCommercialTail[] = {
     {0, 0.4, "List of collateral:"},
     {1, 0.2, "Legal description of real estate or: (If applicable)"},
     {1, 0.2, "List of equipment with make, model and serial numbers. (If applicable)"},
@@ -72,7 +81,7 @@ const ChecklistItem kCommercialItems[] = {
      "applicable)."},
 };
 
-const ChecklistItem kSbaItems[] = {
+const ChecklistItem kSbaHead[] = {
     {0, 0.2, "Three (3) years business tax returns."},
     {0, 0.3,
      "Three (3) years business financial statements to include income statement and balance "
@@ -97,17 +106,9 @@ const ChecklistItem kSbaItems[] = {
     {0, 3 * 0.15,
      "Owners/individuals owning 20% or more of the applicant business the following is "
      "required:"},
-    {1, 0.2, "Personal Financial Statement (Joint statement to include spouse's signature)"},
-    {1, 0.2, "Last three years tax returns"},
-    {1, 0.2, "Form 4506 executed (see application package)"},
-    {0, 0.4, "Business organization documents:"},
-    {1, 0.2, "Assumed Name Certificate for sole proprietors"},
-    {1, 0.2, "Partnership Agreement (If applicable)"},
-    {1, 0.2, "Corporate documents (If applicable)"},
-    {2, 0.2, "Certificate of Incorporation"},
-    {2, 0.2, "Articles of Incorporation"},
-    {2, 0.2, "Bylaws"},
-    {2, 0.2, "Minutes of last annual shareholder's meeting with the current slate of officers."},
+};
+
+const ChecklistItem kSbaTail[] = {
     {0, 0.3, "List of collateral:"},
     {1, 0.2, "Legal description of real estate or: (If applicable)"},
     {1, 0.2, "List of equipment with make, model and serial numbers.  (If applicable)"},
@@ -144,19 +145,23 @@ void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
   // Indented items are moved right, not narrowed.
   const int indent[3] = {0, Scale(0.25, U), Scale(0.25, U) + Scale(0.2, U)};
   int top = title.bottom;
-  for (const ChecklistItem& item : list.items) {
-    top += Scale(item.step, U);
-    const int shift = indent[item.level];
-    DrawCheckBoxParagraph(pDC, list.points, left + shift, top, w + shift, top + height, item.text,
-                          U);
-  }
+  for (std::span<const ChecklistItem> run : list.runs)
+    for (const ChecklistItem& item : run) {
+      top += Scale(item.step, U);
+      const int shift = indent[item.level];
+      DrawCheckBoxParagraph(pDC, list.points, left + shift, top, w + shift, top + height,
+                            item.text, U);
+    }
 }
 
 }  // namespace
 
 void PrintLoanChecklist(CDC* pDC, const PageContext& page, int purpose) {
   if (purpose == PURPOSE_COMMERCIAL_LOAN)
-    DrawChecklist(pDC, page, {"New Commercial Loan Checklist", 10, kCommercialItems});
+    DrawChecklist(pDC, page,
+                  {"New Commercial Loan Checklist", 10,
+                   {kCommercialHead, kOwnerAndOrganizationItems, kCommercialTail}});
   else if (purpose == PURPOSE_SBA_LOAN)
-    DrawChecklist(pDC, page, {"SBA Loan Checklist", 8, kSbaItems});
+    DrawChecklist(pDC, page,
+                  {"SBA Loan Checklist", 8, {kSbaHead, kOwnerAndOrganizationItems, kSbaTail}});
 }
