@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -443,6 +444,33 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
           "SCHEDULE 5:", "SCHEDULE 6:", "SCHEDULE 7", "SCHEDULE 8", "SCHEDULE 9",
           "TOTAL CASH RECEIVED", "TOTAL CASH OUTLAYS"})
       EXPECT_NE(all.find(schedule), std::string::npos) << schedule;
+    // The page of each schedule carries its first record's typed text, '&' and all.
+    struct Typed {
+      const char* heading;
+      const char* records;
+      const char* field;
+    };
+    for (const Typed& t : {Typed{"SCHEDULE 1:", "m_aCashAccounts", "szInstitution"},
+                           Typed{"SCHEDULE 2a:", "m_aInvestments", "szDescription"},
+                           Typed{"SCHEDULE 3:", "m_aReceivables", "szDebtorName"},
+                           Typed{"SCHEDULE 4:", "m_aLifePolicies", "szCompany"},
+                           Typed{"SCHEDULE 5:", "m_aCreditCards", "szCardName"},
+                           Typed{"SCHEDULE 6:", "m_aBankNotes", "szBankName"},
+                           Typed{"SCHEDULE 7", "m_aContingentLiabilities", "szPurpose"},
+                           Typed{"SCHEDULE 8", "m_aBusinessAssets", "szDescription"},
+                           Typed{"SCHEDULE 9", "m_aVehicles", "szMake"},
+                           Typed{"Schedule 10: Real Estate", "m_arrRealEstate", "m_strDescription"},
+                           Typed{"Schedule 11: Real Estate", "m_arrContingentRealEstate",
+                                 "m_strLienholder"}}) {
+      const std::string value =
+          json[t.records].toArray()[0].toObject()[t.field].toString().toStdString();
+      ASSERT_FALSE(value.empty()) << t.records;
+      auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+        return p.find(t.heading) != std::string::npos;
+      });
+      ASSERT_NE(page, pages.end()) << t.heading;
+      EXPECT_NE(page->find(value), std::string::npos) << t.heading << ": " << value;
+    }
     const std::string name = json["m_Borrower"].toObject()["szName"].toString().toStdString();
     ASSERT_FALSE(name.empty());
     EXPECT_NE(pages[0].find(name), std::string::npos) << name;
