@@ -210,13 +210,17 @@ class AcceptanceTest : public AppTest {
         case Ctl::DropCombo: {
           auto* combo = qobject_cast<QComboBox*>(w->GetWidget());
           if (combo == nullptr || combo->count() < 2) break;
-          // An item near the top, and on every other record one further down
-          // (an investment's retirement types, say).
+          // The second item, and on every other record the last (an
+          // investment's retirement type, say): one key, as a list may lock
+          // after its first choice.
           form->GotoDlgCtrl(id);
-          const int steps = pagesFilled % 2 == 0 ? 1 : 4;
-          for (int k = 0; k < steps || combo->currentIndex() < 1; ++k) {
-            if (combo->currentIndex() == combo->count() - 1) break;
+          if (pagesFilled % 2 == 0) {
             QTest::keyClick(combo, Qt::Key_Down);
+            if (combo->currentIndex() < 1) QTest::keyClick(combo, Qt::Key_Down);
+          } else if (combo->isEditable()) {  // End moves the text cursor
+            while (combo->currentIndex() < combo->count() - 1) QTest::keyClick(combo, Qt::Key_Down);
+          } else {
+            QTest::keyClick(combo, Qt::Key_End);
           }
           combo->hidePopup();
           ++counts["list"];
@@ -426,10 +430,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     if (pages.empty()) continue;
     for (const Line& l : lines) {
       const long long v = std::llround(totals[l.total].toDouble());
-      // The walk picks no retirement type from the investment list.
-      if (std::string(l.total) != "GetRetirementTotal") {
-        EXPECT_NE(v, 0) << l.total << ": the typed values should reach every balance-sheet line";
-      }
+      EXPECT_NE(v, 0) << l.total << ": the typed values should reach every balance-sheet line";
       // A nothing is left blank.
       EXPECT_EQ(FigureAfter(pages[0], l.label), v == 0 ? "" : Dollars(v)) << l.label;
     }
@@ -440,7 +441,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     std::string all;
     for (const std::string& p : pages) all += p;
     for (const char* schedule :
-         {"SCHEDULE 1:", "SCHEDULE 2a:", "SCHEDULE 3:", "SCHEDULE 4:",
+         {"SCHEDULE 1:", "SCHEDULE 2a:", "SCHEDULE 2b:", "SCHEDULE 3:", "SCHEDULE 4:",
           "SCHEDULE 5:", "SCHEDULE 6:", "SCHEDULE 7", "SCHEDULE 8", "SCHEDULE 9",
           "TOTAL CASH RECEIVED", "TOTAL CASH OUTLAYS"})
       EXPECT_NE(all.find(schedule), std::string::npos) << schedule;
