@@ -1,0 +1,517 @@
+// The program as a user meets it: the real main window walked section by
+// section with Next, every kind of field on every form typed into or clicked,
+// the statement saved, a new one started and the file reopened, the result
+// compared through fisdump's JSON with expected.json; then the statement
+// printed to PDF for every purpose and read back page by page, and a file of
+// every older version opened and printed the same way.
+// WORTHO_UPDATE_ACCEPTANCE=1 rewrites expected.json from what the program saved.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "app/SectionForms.h"
+#include "document/SectionIds.h"
+#include "document/SectionTotals.h"
+#include "forms/FormView.h"
+#include "forms/QuestionsView.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/forms/FormTestSupport.h"
+#include "tests/support/FisFixtures.h"
+
+namespace {
+constexpr int kQuestions = 4;
+constexpr int kFirstId = 1000, kLastId = 1400;
+
+struct Result {
+  int exitCode = -1;
+  std::string out;
+};
+
+Result Execute(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::SeparateChannels);
+  p.start(program, args);
+  Result r;
+  if (!p.waitForFinished(20000)) return r;
+  r.exitCode = p.exitCode();
+  r.out = p.readAllStandardOutput().toStdString();
+  return r;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The pages of a PDF as pdftotext lays them out, one string a page.
+std::vector<std::string> PdfPages(const std::string& pdf) {
+  Result r = Execute(WORTHO_PDFTOTEXT, {"-layout", QString::fromStdString(pdf), "-"});
+  std::vector<std::string> pages;
+  if (r.exitCode != 0) return pages;
+  std::string page;
+  for (char c : r.out) {
+    if (c == '\f') {
+      pages.push_back(page);
+      page.clear();
+    } else {
+      page += c;
+    }
+  }
+  if (page.find_first_not_of(" \n") != std::string::npos) pages.push_back(page);
+  return pages;
+}
+
+// "1,234" and "(1,234)" as the statement prints whole dollars.
+std::string Dollars(long long v) {
+  std::string digits = std::to_string(v < 0 ? -v : v), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return v < 0 ? "(" + out + ")" : out;
+}
+
+// Prints a statement for a purpose; the pages, empty when it failed.
+std::vector<std::string> Print(const std::string& fis, int purpose, const std::string& pdf,
+                               const std::string& questions) {
+  QStringList args = {"--purpose", QString::number(purpose), "--date", "6/30/2026"};
+  if (!questions.empty()) args << "--questions" << QString::fromStdString(questions);
+  args << QString::fromStdString(fis) << QString::fromStdString(pdf);
+  Result r = Execute(WORTHO_RENDER, args);
+  EXPECT_EQ(r.exitCode, 0) << fis << " purpose " << purpose;
+  return PdfPages(pdf);
+}
+
+// Every page of the statement carries a page heading and "Page i of n"; the
+// loan purposes 2 and 3 add their checklist after the counted pages.
+void ExpectHeadings(const std::vector<std::string>& pages, int purpose) {
+  ASSERT_GE(pages.size(), 2u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(pages[0], m, std::regex("Page 1 of ([0-9]+)")));
+  const std::size_t counted = std::stoul(m[1].str());
+  const char* checklist = purpose == 2 ? "New Commercial Loan Checklist"
+                          : purpose == 3 ? "SBA Loan Checklist"
+                                         : nullptr;
+  ASSERT_EQ(pages.size(), counted + (checklist ? 1 : 0));
+  for (std::size_t i = 0; i < counted; ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    const std::string head = pages[i].substr(0, 400);
+    EXPECT_TRUE(std::regex_search(
+        head, std::regex("Personal Financial Statement|Legal Questions|Cash Flow Statement|"
+                         "Ratio Calculations|Schedule 10: Real Estate|Schedule 11: Real Estate Contingent")))
+        << head;
+    EXPECT_NE(head.find("Page " + std::to_string(i + 1) + " of " + std::to_string(counted)),
+              std::string::npos)
+        << head;
+  }
+  if (checklist != nullptr) {
+    EXPECT_NE(pages.back().find(checklist), std::string::npos);
+  }
+  EXPECT_NE(pages[0].find("SECTION 2: BALANCE SHEET"), std::string::npos);
+}
+
+// The figure printed at the end of the balance sheet's text after a label.
+// The label is found on its line; the figure is the first amount after it.
+std::string FigureAfter(const std::string& page, const std::string& label) {
+  std::size_t at = page.find(label);
+  if (at == std::string::npos) return "<no " + label + ">";
+  std::size_t eol = page.find('\n', at);
+  std::string rest = page.substr(at + label.size(), eol - at - label.size());
+  // Up to the next label on the line: the other column's.
+  static const std::regex nextLabel(R"(\s{3,}[A-Za-z])");
+  std::smatch label2;
+  if (std::regex_search(rest, label2, nextLabel)) rest = rest.substr(0, label2.position(0));
+  // A whole word: not the "5)" of a "(Schedule 5)" on the same line.
+  static const std::regex amount(R"((?:^|\s)(\([0-9][0-9,]*\)|[0-9][0-9,]*)(?=\s|$))");
+  std::smatch m;
+  if (!std::regex_search(rest, m, amount)) return "";
+  return m[1].str();
+}
+
+class AcceptanceTest : public AppTest {
+ protected:
+  void StartActive() {
+    UseQuestions(kQuestions);
+    ASSERT_TRUE(Start());
+    QApplication::setActiveWindow(Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+  }
+  CFormView* Form() const { return dynamic_cast<CFormView*>(Frame()->GetFormView()); }
+  // A list's popup left open takes the keyboard and the window's activation,
+  // and then no field loses the focus; a person closes it before going on.
+  void Settle() {
+    ProcessEvents();
+    while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    if (QApplication::activeWindow() != Frame()) {
+      QApplication::setActiveWindow(Frame());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    }
+  }
+
+  static bool Usable(CWnd* w) {
+    return w != nullptr && w->GetWidget()->isVisible() && w->GetWidget()->isEnabled();
+  }
+  static void Press(CFormView* form, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(form->GetDlgItem(id)->GetWidget());
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ProcessEvents();
+  }
+
+  // The boxes, radio pairs and lists of the form's current page, as clicks and keys.
+  void ClickChoices(CFormView* form, int section) {
+    int radios = 0;
+    for (int id = kFirstId; id <= kLastId; ++id) {
+      CWnd* w = form->GetDlgItem(id);
+      if (!Usable(w) || done.count(id)) continue;
+      const Ctl kind = w->GetKind();
+      if (kind == Ctl::CheckBox || kind == Ctl::AutoCheckBox || kind == Ctl::Radio ||
+          kind == Ctl::DropList || kind == Ctl::DropCombo)
+        done.insert(id);
+      switch (kind) {
+        case Ctl::CheckBox:
+        case Ctl::AutoCheckBox:
+          // Every other record each box twice: a lone box (retirement,
+          // marketable) ends unchecked there, a pair of boxes still answers.
+          ClickOn(*form, id);
+          if (pagesFilled % 2 == 1) {
+            Settle();
+            ClickOn(*form, id);
+          }
+          ++counts["check box"];
+          break;
+        case Ctl::Radio:
+          // One of each pair: the first on even sections, the second on odd.
+          if ((radios++ + section) % 2 == 0) {
+            ClickOn(*form, id);
+            ++counts["radio"];
+          }
+          break;
+        case Ctl::DropList:
+        case Ctl::DropCombo: {
+          auto* combo = qobject_cast<QComboBox*>(w->GetWidget());
+          if (combo == nullptr || combo->count() < 2) break;
+          // The second item, and on every other record the last (an
+          // investment's retirement type, say): one key, as a list may lock
+          // after its first choice.
+          form->GotoDlgCtrl(id);
+          if (pagesFilled % 2 == 0) {
+            QTest::keyClick(combo, Qt::Key_Down);
+            if (combo->currentIndex() < 1) QTest::keyClick(combo, Qt::Key_Down);
+          } else if (combo->isEditable()) {  // End moves the text cursor
+            while (combo->currentIndex() < combo->count() - 1) QTest::keyClick(combo, Qt::Key_Down);
+          } else {
+            QTest::keyClick(combo, Qt::Key_End);
+          }
+          combo->hidePopup();
+          ++counts["list"];
+          break;
+        }
+        default:
+          break;
+      }
+      Settle();
+    }
+  }
+
+  // Text, money and cents fields of the form's current page, typed key by key,
+  // then the percent arrows. Each value is distinct across the statement.
+  void TypeFields(CFormView* form) {
+    for (int id = kFirstId; id <= kLastId; ++id) {
+      CWnd* w = form->GetDlgItem(id);
+      if (!Usable(w) || done.count(id)) continue;
+      auto* edit = form->GetEdit(id);
+      if (edit != nullptr && edit->GetWidget()->property("readOnly").toBool()) continue;
+      ++serial;
+      switch (w->GetKind()) {
+        case Ctl::Edit:
+          TypeInto(*form, id, QString("T%1 & co").arg(serial));
+          ++counts["text"];
+          break;
+        case Ctl::MultiEdit:
+          TypeInto(*form, id, QString("M%1").arg(serial));
+          QTest::keyClick(w->GetWidget(), Qt::Key_Return);
+          QTest::keyClicks(w->GetWidget(), "Line two");
+          ++counts["multi-line text"];
+          break;
+        case Ctl::MoneyEdit:
+          TypeInto(*form, id, QString::number(1000 + serial * 37));
+          ++counts["money"];
+          break;
+        case Ctl::CentsEdit:
+          TypeInto(*form, id, QString("%1.%2").arg(serial).arg(serial % 90 + 10));
+          ++counts["cents"];
+          break;
+        default:
+          --serial;
+          continue;
+      }
+      done.insert(id);
+      Settle();
+    }
+    for (int id = kFirstId; id <= kLastId; ++id) {
+      CWnd* w = form->GetDlgItem(id);
+      if (!Usable(w) || w->GetKind() != Ctl::Spin || !done.insert(id).second) continue;
+      // The down arrow twice: two steps.
+      QList<QToolButton*> arrows = w->GetWidget()->findChildren<QToolButton*>();
+      ASSERT_EQ(arrows.size(), 2);
+      QTest::mouseClick(arrows[1], Qt::LeftButton);
+      QTest::mouseClick(arrows[1], Qt::LeftButton);
+      ++counts["percent arrows"];
+      ProcessEvents();
+    }
+    Frame()->CommitPendingEdit();
+  }
+
+  // Twice: what a box or a typed field enables is filled in the second round.
+  void FillPage(CFormView* form, int section) {
+    done.clear();
+    if (auto* question = dynamic_cast<CQuestionsView*>(form)) {
+      // Yes, with its explanation, to the odd questions; No to the even ones.
+      const bool yes = question->m_nQuestion % 2 == 0;
+      ClickOn(*form, yes ? CQuestionsView::IDC_ANSWER_YES : CQuestionsView::IDC_ANSWER_NO);
+      ProcessEvents();
+      ++counts[yes ? "answer Yes" : "answer No"];
+      done = {CQuestionsView::IDC_ANSWER_YES, CQuestionsView::IDC_ANSWER_NO};
+    }
+    for (int round = 0; round < 2; ++round) {
+      ClickChoices(form, section);
+      TypeFields(form);
+    }
+    ++pagesFilled;
+  }
+
+  // A form: its fields; on a tabbed form two records added and filled, and
+  // the last one deleted again.
+  void FillForm(CFormView* form, int section) {
+    forms.insert(section);
+    FillPage(form, section);
+    auto isButton = [form](int id) {
+      CWnd* w = form->GetDlgItem(id);
+      return Usable(w) && w->GetKind() == Ctl::Button;
+    };
+    if (!isButton(IDC_ADD_RECORD)) return;
+    for (int k = 0; k < 2; ++k) {
+      if (!isButton(IDC_ADD_RECORD)) break;
+      Press(form, IDC_ADD_RECORD);
+      ++counts["Add"];
+      FillPage(form, section);
+    }
+    if (isButton(IDC_DELETE_RECORD)) {
+      const int before = form->GetTabCtrl(IDC_RECORD_TABS)->GetItemCount();
+      services.answers = {IDYES};
+      Press(form, IDC_DELETE_RECORD);
+      ++counts["Delete"];
+      EXPECT_EQ(form->GetTabCtrl(IDC_RECORD_TABS)->GetItemCount(), before - 1) << section;
+    }
+  }
+
+  std::map<std::string, int> counts;
+  std::set<int> forms;
+  int serial = 0;
+  int pagesFilled = 0;
+  // The controls of the page being filled that have had their turn.
+  std::set<int> done;
+};
+
+TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
+  StartActive();
+  int steps = 0;
+  for (; steps < 60; ++steps) {
+    const int section = Doc()->m_nCurrentSection;
+    if (CFormView* form = Form()) FillForm(form, section);
+    if (section == SECTION_COMPLETED) break;
+    Frame()->OnNext();
+    ProcessEvents();
+  }
+  ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
+  for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id) {
+    const SectionForm* f = FindSectionForm(id);
+    const bool unasked = id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
+    if (f != nullptr && f->create && !unasked) {
+      EXPECT_TRUE(forms.count(id)) << "Next never reached section " << id;
+    }
+  }
+  for (const char* kind : {"text", "multi-line text", "money", "cents", "check box", "radio",
+                           "list", "percent arrows", "Add", "Delete", "answer Yes", "answer No"})
+    EXPECT_GT(counts[kind], 0) << "no " << kind << " field was filled";
+  for (int q = 0; q < kQuestions; ++q)
+    EXPECT_NE(Doc()->m_aLegalAnswers[q].nAnswer, LEGAL_UNANSWERED) << "question " << q + 1;
+  EXPECT_EQ(GetPrintBlockers(Doc()), 0);
+
+  const std::string path = TempPath("Typed.fis");
+  services.saveAsAnswers = {path};
+  const std::size_t messagesBefore = services.messages.size();
+  Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+  ProcessEvents();
+  for (std::size_t i = messagesBefore; i < services.messages.size(); ++i)
+    ADD_FAILURE() << "on save: " << services.messages[i].text;
+  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_FALSE(Doc()->IsModified());
+
+  Frame()->GetCommandAction(ID_FILE_NEW)->trigger();
+  ProcessEvents();
+  ASSERT_EQ(Doc()->m_aLegalAnswers[0].nAnswer, LEGAL_UNANSWERED);
+  ASSERT_TRUE(app->OpenDocumentFile(path));
+  ProcessEvents();
+  // What the reopened statement holds, written again by the program.
+  const std::string again = TempPath("Again.fis");
+  ASSERT_TRUE(Doc()->OnSaveDocument(again));
+
+  const std::string questions = TempPath("program/PerQuest.txt");
+  Result dumped = Execute(WORTHO_FISDUMP, {"--questions", QString::fromStdString(questions),
+                                        QString::fromStdString(path)});
+  ASSERT_EQ(dumped.exitCode, 0);
+  Result dumpedAgain = Execute(WORTHO_FISDUMP, {"--questions", QString::fromStdString(questions),
+                                             QString::fromStdString(again)});
+  ASSERT_EQ(dumpedAgain.exitCode, 0);
+  EXPECT_EQ(dumpedAgain.out, dumped.out) << "reopening changed the statement";
+
+  if (std::getenv("WORTHO_UPDATE_ACCEPTANCE") != nullptr) {
+    std::ofstream(WORTHO_EXPECTED, std::ios::binary) << dumped.out;
+  } else {
+    const std::string expected = Slurp(WORTHO_EXPECTED);
+    ASSERT_FALSE(expected.empty()) << "no " WORTHO_EXPECTED "; run scripts/update-acceptance";
+    EXPECT_EQ(dumped.out, expected) << "the saved statement differs from expected.json; "
+                                       "run scripts/update-acceptance and read the diff";
+  }
+
+  const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(dumped.out)).object();
+  const QJsonObject totals = json["totals"].toObject();
+  ASSERT_FALSE(totals.isEmpty());
+
+  // The balance sheet's figures are the sections' totals.
+  struct Line {
+    const char* label;
+    const char* total;
+  };
+  // The contingent figure adds the contingent properties' weighted mortgages.
+  const long long contingent =
+      std::llround(totals["GetContingentTotal"].toDouble() +
+                   totals["SumContingentMortgageBalances"].toObject()["weighted"].toDouble());
+  const Line lines[] = {
+      {"Cash (Schedule 1)", "GetCashTotal"},
+      {"Investments (Schedule 2a)", "GetNonRetirementTotal"},
+      {"Retirement Investments (Schedule 2b)", "GetRetirementTotal"},
+      {"Accounts and Notes Receivable (Schedule 3)", "GetReceivablesTotal"},
+      {"Vehicles (Schedule 9)", "GetVehicleValueTotal"},
+      {"Net Cash Value of Life Insurance (Schedule 4)", "GetLifeInsuranceTotal"},
+      {"Personal Property", "GetPersonalPropertyTotal"},
+      {"Business Assets (Schedule 8)", "GetBusinessAssetsTotal"},
+      {"TOTAL ASSETS", "GetTotalAssets"},
+      {"Outstanding Credit Card Balances (Schedule 5)", "GetCreditCardBalanceTotal"},
+      {"Other Accounts and Notes Payable (Schedule 5)", "GetOtherNoteBalanceTotal"},
+      {"TOTAL LIABILITIES", "GetTotalLiabilities"},
+  };
+  for (int purpose = 1; purpose <= 4; ++purpose) {
+    SCOPED_TRACE("purpose " + std::to_string(purpose));
+    const std::vector<std::string> pages =
+        Print(path, purpose, TempPath("typed" + std::to_string(purpose) + ".pdf"), questions);
+    ExpectHeadings(pages, purpose);
+    if (pages.empty()) continue;
+    for (const Line& l : lines) {
+      const long long v = std::llround(totals[l.total].toDouble());
+      EXPECT_NE(v, 0) << l.total << ": the typed values should reach every balance-sheet line";
+      // A nothing is left blank.
+      EXPECT_EQ(FigureAfter(pages[0], l.label), v == 0 ? "" : Dollars(v)) << l.label;
+    }
+    EXPECT_EQ(FigureAfter(pages[0], "CONTINGENT LIABILITIES (Schedules 7 + 11)"),
+              Dollars(contingent));
+    EXPECT_NE(totals["SumContingentMortgageBalances"].toObject()["weighted"].toDouble(), 0);
+    // Each schedule is on some page, and the typed values are printed.
+    std::string all;
+    for (const std::string& p : pages) all += p;
+    for (const char* schedule :
+         {"SCHEDULE 1:", "SCHEDULE 2a:", "SCHEDULE 2b:", "SCHEDULE 3:", "SCHEDULE 4:",
+          "SCHEDULE 5:", "SCHEDULE 6:", "SCHEDULE 7", "SCHEDULE 8", "SCHEDULE 9",
+          "TOTAL CASH RECEIVED", "TOTAL CASH OUTLAYS"})
+      EXPECT_NE(all.find(schedule), std::string::npos) << schedule;
+    // The page of each schedule carries its first record's typed text, '&' and all.
+    struct Typed {
+      const char* heading;
+      const char* records;
+      const char* field;
+    };
+    for (const Typed& t : {Typed{"SCHEDULE 1:", "m_aCashAccounts", "szInstitution"},
+                           Typed{"SCHEDULE 2a:", "m_aInvestments", "szDescription"},
+                           Typed{"SCHEDULE 3:", "m_aReceivables", "szDebtorName"},
+                           Typed{"SCHEDULE 4:", "m_aLifePolicies", "szCompany"},
+                           Typed{"SCHEDULE 5:", "m_aCreditCards", "szCardName"},
+                           Typed{"SCHEDULE 6:", "m_aBankNotes", "szBankName"},
+                           Typed{"SCHEDULE 7", "m_aContingentLiabilities", "szPurpose"},
+                           Typed{"SCHEDULE 8", "m_aBusinessAssets", "szDescription"},
+                           Typed{"SCHEDULE 9", "m_aVehicles", "szMake"},
+                           Typed{"Schedule 10: Real Estate", "m_arrRealEstate", "m_strDescription"},
+                           Typed{"Schedule 11: Real Estate", "m_arrContingentRealEstate",
+                                 "m_strLienholder"}}) {
+      const std::string value =
+          json[t.records].toArray()[0].toObject()[t.field].toString().toStdString();
+      ASSERT_FALSE(value.empty()) << t.records;
+      auto page = std::find_if(pages.begin(), pages.end(), [&](const std::string& p) {
+        return p.find(t.heading) != std::string::npos;
+      });
+      ASSERT_NE(page, pages.end()) << t.heading;
+      EXPECT_NE(page->find(value), std::string::npos) << t.heading << ": " << value;
+    }
+    const std::string name = json["m_Borrower"].toObject()["szName"].toString().toStdString();
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(pages[0].find(name), std::string::npos) << name;
+    for (int k = 1; k <= kQuestions; ++k)
+      EXPECT_NE(all.find("Question number " + std::to_string(k)), std::string::npos) << k;
+  }
+  std::ostringstream covered;
+  for (const auto& [kind, n] : counts) covered << kind << " " << n << ", ";
+  std::cout << "filled on " << forms.size() << " forms: " << covered.str() << serial
+            << " values typed, " << services.messages.size() << " messages\n";
+}
+
+// A file of every older version opens in the program's reader and prints
+// with every page's heading, for every purpose.
+TEST_F(AcceptanceTest, OlderStatementFilesOpenAndPrint) {
+  for (double v : {1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4}) {
+    const std::string tag = std::to_string(static_cast<int>(v * 10 + 0.5));
+    SCOPED_TRACE("version " + tag);
+    const std::string path = TempPath("old" + tag + ".fis");
+    if (v < 2.35) {
+      WriteBytes(path, TypicalLegacyImage(v)->Encode());
+    } else {
+      auto image = TypicalImage();
+      image->version = 2.4;
+      WriteBytes(path, image->Encode());
+    }
+    Result dumped = Execute(WORTHO_FISDUMP, {QString::fromStdString(path)});
+    ASSERT_EQ(dumped.exitCode, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(dumped.out)).object();
+    EXPECT_NEAR(json["m_dLoadedVersion"].toDouble(), v, 0.001);
+    const long long assets = std::llround(json["totals"].toObject()["GetTotalAssets"].toDouble());
+    for (int purpose = 1; purpose <= 4; ++purpose) {
+      SCOPED_TRACE("purpose " + std::to_string(purpose));
+      const std::vector<std::string> pages =
+          Print(path, purpose, TempPath("old" + tag + "-" + std::to_string(purpose) + ".pdf"), "");
+      ExpectHeadings(pages, purpose);
+      if (pages.empty()) continue;
+      EXPECT_EQ(FigureAfter(pages[0], "TOTAL ASSETS"), Dollars(assets));
+    }
+  }
+}
+}  // namespace
