@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -22,7 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -105,9 +105,10 @@ std::vector<std::string> Print(const std::string& fis, int purpose, const std::s
 // loan purposes 2 and 3 add their checklist after the counted pages.
 void ExpectHeadings(const std::vector<std::string>& pages, int purpose) {
   ASSERT_GE(pages.size(), 2u);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(pages[0], m, std::regex("Page 1 of ([0-9]+)")));
-  const std::size_t counted = std::stoul(m[1].str());
+  static const QRegularExpression pageOne(QStringLiteral("Page 1 of ([0-9]+)"));
+  const QRegularExpressionMatch m = pageOne.match(QString::fromStdString(pages[0]));
+  ASSERT_TRUE(m.hasMatch());
+  const std::size_t counted = m.captured(1).toULong();
   const char* checklist = purpose == 2 ? "New Commercial Loan Checklist"
                           : purpose == 3 ? "SBA Loan Checklist"
                                          : nullptr;
@@ -115,10 +116,10 @@ void ExpectHeadings(const std::vector<std::string>& pages, int purpose) {
   for (std::size_t i = 0; i < counted; ++i) {
     SCOPED_TRACE("page " + std::to_string(i + 1));
     const std::string head = pages[i].substr(0, 400);
-    EXPECT_TRUE(std::regex_search(
-        head, std::regex("Personal Financial Statement|Legal Questions|Cash Flow Statement|"
-                         "Ratio Calculations|Schedule 10: Real Estate|Schedule 11: Real Estate Contingent")))
-        << head;
+    static const QRegularExpression heading(QStringLiteral(
+        "Personal Financial Statement|Legal Questions|Cash Flow Statement|"
+        "Ratio Calculations|Schedule 10: Real Estate|Schedule 11: Real Estate Contingent"));
+    EXPECT_TRUE(heading.match(QString::fromStdString(head)).hasMatch()) << head;
     EXPECT_NE(head.find("Page " + std::to_string(i + 1) + " of " + std::to_string(counted)),
               std::string::npos)
         << head;
@@ -137,14 +138,16 @@ std::string FigureAfter(const std::string& page, const std::string& label) {
   std::size_t eol = page.find('\n', at);
   std::string rest = page.substr(at + label.size(), eol - at - label.size());
   // Up to the next label on the line: the other column's.
-  static const std::regex nextLabel(R"(\s{3,}[A-Za-z])");
-  std::smatch label2;
-  if (std::regex_search(rest, label2, nextLabel)) rest = rest.substr(0, label2.position(0));
+  static const QRegularExpression nextLabel(QStringLiteral(R"(\s{3,}[A-Za-z])"));
+  QString line = QString::fromStdString(rest);
+  if (const auto label2 = nextLabel.match(line); label2.hasMatch())
+    line.truncate(label2.capturedStart(0));
   // A whole word: not the "5)" of a "(Schedule 5)" on the same line.
-  static const std::regex amount(R"((?:^|\s)(\([0-9][0-9,]*\)|[0-9][0-9,]*)(?=\s|$))");
-  std::smatch m;
-  if (!std::regex_search(rest, m, amount)) return "";
-  return m[1].str();
+  static const QRegularExpression amount(
+      QStringLiteral(R"((?:^|\s)(\([0-9][0-9,]*\)|[0-9][0-9,]*)(?=\s|$))"));
+  const QRegularExpressionMatch m = amount.match(line);
+  if (!m.hasMatch()) return "";
+  return m.captured(1).toStdString();
 }
 
 class AcceptanceTest : public AppTest {
