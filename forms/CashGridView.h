@@ -81,7 +81,7 @@ class CCashGridView : public CFormView {
       "The Current Year has changed.  Please update values.";
   static constexpr const char* kYearChangedCaption = "Year Changed";
 
-  // spec outlives the form (the forms keep theirs in a static).
+  // The grid's configuration outlives the form (the forms keep theirs in a static).
   CCashGridView(QWidget* parent, const CashGridSpec& spec);
 
   // The base steps; the year check; the captions; the computed cells; every cell shown.

@@ -141,10 +141,10 @@ class CTabbedFormView : public CFormView {
   void OnInitialUpdate() override;
 
   // Every control of the record shown from the document; by default the
-  // spec's fields, the payment block and the totals.
+  // bound fields, the payment block and the totals.
   virtual void ShowRecord();
   // Every control copied back into the record shown, without marking; by
-  // default the spec's fields and the payment block.
+  // default the bound fields and the payment block.
   virtual void SaveRecord();
 
   // The caption of record i's tab.

@@ -13,7 +13,7 @@ class CWortholioDoc;
 
 struct ScheduleEntry {
   int item;  // its PrintItem code
-  // Its title, heads and columns; null while its printer is not written.
+  // Its title, heads and columns.
   const ScheduleLayout* layout;
   double rowInches;      // the height of every row of its box
   double planRowInches;  // the row height the planner estimates with
@@ -24,8 +24,7 @@ struct ScheduleEntry {
   int planFixedRows;
   // The rows of the drawn box, its title bar and head rows included.
   int (*boxRows)(const CWortholioDoc& doc);
-  // Draws the schedule with its box's top at y and returns the next y; null:
-  // not written yet, it draws nothing and hands y on.
+  // Draws the schedule with its box's top at y and returns the next y.
   int (CStatementPrintJob::*printer)(CDC* pDC, int y);
 };
 

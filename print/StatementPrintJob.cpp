@@ -184,7 +184,7 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
     const int code = items[i];
     if (const ScheduleEntry* schedule = FindSchedule(code)) {
       if (i == 0) y = DrawPageHeader(pDC, page);
-      if (schedule->printer != nullptr) y = (this->*schedule->printer)(pDC, y);
+      y = (this->*schedule->printer)(pDC, y);
       continue;
     }
     switch (code) {

@@ -58,8 +58,9 @@ TEST(ScheduleTable, HoldsTheTenScheduleItemsInPlanOrder) {
     EXPECT_EQ(FindSchedule(e.item), &e);
     EXPECT_GT(e.rowInches, 0.0) << e.item;
     EXPECT_GT(e.planRowInches, 0.0) << e.item;
-    // A printer draws with its layout; without a printer nothing needs one.
-    EXPECT_EQ(e.layout != nullptr, e.printer != nullptr) << e.item;
+    // Every schedule has its layout and its printer.
+    EXPECT_NE(e.layout, nullptr) << e.item;
+    EXPECT_NE(e.printer, nullptr) << e.item;
   }
   EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   for (int code : {0, 11, int{PRINTITEM_REAL_ESTATE_PAGE}, int{PRINTITEM_FIRST_PAGE}, -1})
