@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -414,6 +415,32 @@ TEST_F(PrintJobTest, RefusedDevicesAreToldOnEveryPageAndGetNothing) {
   services.messages.clear();
   EXPECT_TRUE(job->PrintPage(2, &screen));
   EXPECT_TRUE(services.messages.empty());
+}
+
+// A DC on which drawing text runs out of memory, as a page printer may.
+class OutOfMemoryDC : public CRecordingDC {
+ protected:
+  void DoDrawText(const std::string&, const RECT&, UINT, const TextLayoutResult&) override {
+    throw std::bad_alloc();
+  }
+  void DoTextLine(int, int, const std::string&, const std::vector<int>&, const RECT*) override {
+    throw std::bad_alloc();
+  }
+};
+
+TEST_F(PrintJobTest, APagePrinterOutOfMemoryFailsThePrintWithOneMessage) {
+  statements::OneOfEach(doc);
+  Paginate();
+  OutOfMemoryDC dc;
+  for (int page = 1; page <= job->m_nPageCount; ++page) {
+    SCOPED_TRACE(page);
+    BOOL printed = TRUE;
+    EXPECT_NO_THROW(printed = job->PrintPage(page, &dc));
+    EXPECT_FALSE(printed);
+  }
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "There is not enough memory to print the statement.");
+  EXPECT_EQ(services.messages[0].caption, "Printing Error");
 }
 
 TEST_F(PrintJobTest, PrintPageTakesItsUnitsFromThePrintableArea) {
