@@ -586,6 +586,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       if (item.kind == Ctl::DropCombo) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        RefuseUnstorableText(c->lineEdit());
       }
       c->setMaxVisibleItems(12);
       c->setFocusPolicy(Qt::StrongFocus);

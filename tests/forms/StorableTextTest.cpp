@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <QComboBox>
+
+#include "forms/CashView.h"
 #include "forms/YourInfoView.h"
 #include "platform/core/Codepage.h"
 #include "platform/qt/StorableTextGuard.h"
@@ -116,6 +119,22 @@ class StorableTextTest : public QObject {
     line->paste();
     QCOMPARE(line->text(), QStringLiteral("Jo Smith"));
     QCOMPARE(line->cursorPosition(), 3);
+  }
+
+  void aComboThatTakesTypedTextRefusesThemToo() {
+    FormHarness h;
+    auto view = h.Open<CCashView>();
+    auto* combo =
+        static_cast<QComboBox*>(view->GetDlgItem(CCashView::IDC_ACCOUNT_TYPE)->GetWidget());
+    QVERIFY(combo->lineEdit() != nullptr);
+    view->GotoDlgCtrl(CCashView::IDC_ACCOUNT_TYPE);
+    combo->lineEdit()->clear();
+    QToolTip::hideText();
+    for (const char* c : {"C", "Ł", "d", "😀"})
+      QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QString::fromUtf8(c),
+                          Qt::NoModifier);
+    QCOMPARE(combo->lineEdit()->text(), QStringLiteral("Cd"));
+    QCOMPARE(QToolTip::text(), QString::fromLatin1(kUnstorableCharacterNote));
   }
 };
 
