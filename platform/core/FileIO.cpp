@@ -250,6 +250,7 @@ int WriteAndReplace(TempKind kind, int folderFd, const std::filesystem::path& fo
   // The rename follows the link at once: the name lives only between the two.
   if (kind == TempKind::unnamed) {
     if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0) return fail(errno);
+    tmpName.clear();  // it is the target now
     if (fd.Close() != 0) return fail(errno);
     return 0;
   }

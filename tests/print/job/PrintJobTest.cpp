@@ -23,6 +23,7 @@
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/OutOfMemoryDC.h"
 
 namespace {
 
@@ -416,17 +417,6 @@ TEST_F(PrintJobTest, RefusedDevicesAreToldOnEveryPageAndGetNothing) {
   EXPECT_TRUE(job->PrintPage(2, &screen));
   EXPECT_TRUE(services.messages.empty());
 }
-
-// A DC on which drawing text runs out of memory, as a page printer may.
-class OutOfMemoryDC : public CRecordingDC {
- protected:
-  void DoDrawText(const std::string&, const RECT&, UINT, const TextLayoutResult&) override {
-    throw std::bad_alloc();
-  }
-  void DoTextLine(int, int, const std::string&, const std::vector<int>&, const RECT*) override {
-    throw std::bad_alloc();
-  }
-};
 
 TEST_F(PrintJobTest, APagePrinterOutOfMemoryFailsThePrintWithOneMessage) {
   statements::OneOfEach(doc);
