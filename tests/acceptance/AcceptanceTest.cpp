@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,7 @@
 #include "document/SectionTotals.h"
 #include "forms/FormView.h"
 #include "forms/QuestionsView.h"
+#include "platform/core/Codepage.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/forms/FormTestSupport.h"
 #include "tests/support/FisFixtures.h"
@@ -361,8 +363,11 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     EXPECT_NE(Doc()->m_aLegalAnswers[q].nAnswer, LEGAL_UNANSWERED) << "question " << q + 1;
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 
-  const std::string path = TempPath("Typed.fis");
-  services.saveAsAnswers = {path};
+  // Naming the borrower gave the untitled statement its file in the documents
+  // folder, so Save asks for no name.
+  const std::string path = Doc()->GetPathName();
+  ASSERT_EQ(path, (QDir::homePath() + "/Documents/").toStdString() +
+                      Cp1252ToUtf8(FieldText(Doc()->m_Borrower.szName)) + ".fis");
   const std::size_t messagesBefore = services.messages.size();
   Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
   ProcessEvents();
