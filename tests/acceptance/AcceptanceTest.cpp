@@ -64,6 +64,11 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
+// The printed pages are read with pdftotext, where the build found it.
+constexpr const char* kNoPdfText =
+    "pdftotext (poppler-utils) was not found: the printed pages cannot be read";
+bool CanReadPdf() { return std::filesystem::exists(WORTHO_PDFTOTEXT); }
+
 // The pages of a PDF as pdftotext lays them out, one string a page.
 std::vector<std::string> PdfPages(const std::string& pdf) {
   Result r = Execute(WORTHO_PDFTOTEXT, {"-layout", QString::fromStdString(pdf), "-"});
@@ -430,6 +435,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
       {"Other Accounts and Notes Payable (Schedule 5)", "GetOtherNoteBalanceTotal"},
       {"TOTAL LIABILITIES", "GetTotalLiabilities"},
   };
+  if (!CanReadPdf()) GTEST_SKIP() << kNoPdfText;
   for (int purpose = 1; purpose <= 4; ++purpose) {
     SCOPED_TRACE("purpose " + std::to_string(purpose));
     const std::vector<std::string> pages =
@@ -495,6 +501,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
 // A file of every older version opens in the program's reader and prints
 // with every page's heading, for every purpose.
 TEST_F(AcceptanceTest, OlderStatementFilesOpenAndPrint) {
+  if (!CanReadPdf()) GTEST_SKIP() << kNoPdfText;
   for (double v : {1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4}) {
     const std::string tag = std::to_string(static_cast<int>(v * 10 + 0.5));
     SCOPED_TRACE("version " + tag);
