@@ -40,8 +40,9 @@ endfunction()
 
 # wortho_offscreen_tests(TARGET program [QTEST NAME test] [TIMEOUT seconds])
 # Registers the tests of a Qt program on the offscreen platform, in a private
-# home, with a per-function limit of half the test's own (default 120 s). A GoogleTest program's tests are discovered one by one; a
-# Qt Test program (QTEST) is one test of the given name.
+# home, with a per-function limit of half the test's own (default 120 s). A
+# GoogleTest program's tests are discovered one by one; a Qt Test program
+# (QTEST) is one test of the given name.
 function(wortho_offscreen_tests)
   cmake_parse_arguments(W "QTEST" "TARGET;NAME;TIMEOUT" "" ${ARGN})
   if(NOT W_TIMEOUT)

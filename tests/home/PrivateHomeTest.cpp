@@ -1,3 +1,4 @@
+// The private home of a test program and of a script run by private-home.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// Qt's user folders in the private home of a test program.
 #include <gtest/gtest.h>
 
 #include <QDir>

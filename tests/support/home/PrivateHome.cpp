@@ -20,7 +20,8 @@ class PrivateHome {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(WORTHO_TEST_HOMES, ec);
-    std::string name = std::string(WORTHO_TEST_HOMES) + "/" + program_invocation_short_name + "-XXXXXX";
+    std::string name =
+        std::string(WORTHO_TEST_HOMES) + "/" + program_invocation_short_name + "-XXXXXX";
     if (ec || ::mkdtemp(name.data()) == nullptr) Fail(name);
     m_path = name;
     // Qt refuses a runtime folder that others may enter.
