@@ -122,7 +122,8 @@ void CYourInfoView::OnKillfocusBorrowerName() {
   if (std::filesystem::exists(path, ec) || ec) return;
   QString folder = QString::fromStdString(std::filesystem::path(path).parent_path().string());
   if (!QDir().mkpath(folder)) return;
-  m_pDoc->SetPathName(path);
+  // Recent only once a save has written it.
+  m_pDoc->SetPathName(path, FALSE);
 }
 
 void CYourInfoView::OnKillfocusDependents() {

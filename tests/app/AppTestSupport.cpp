@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -75,13 +76,23 @@ DialogCanceller::DialogCanceller() {
 void AppTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio").clear();
+  // The program's temporary files (the copies it mails) stay in the test's folder.
+  m_oldTmpDir = qgetenv("TMPDIR");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder())));
+  qputenv("TMPDIR", QByteArray::fromStdString(TempFolder()));
 }
 
 void AppTest::TearDown() {
   app.reset();
   formOverrides.clear();
   SetProgramFolderForTesting("");
+  if (m_oldTmpDir.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", m_oldTmpDir);
 }
+
+std::string AppTest::TempFolder() const { return TempPath("tmp"); }
 
 BOOL AppTest::Start(const std::vector<std::string>& args) {
   app = std::make_unique<TestApp>();

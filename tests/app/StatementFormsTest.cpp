@@ -17,6 +17,8 @@
 #include "forms/EndNuvView.h"
 #include "forms/Professionals.h"
 #include "forms/QuestionsView.h"
+#include "forms/YourInfoView.h"
+#include "platform/qt/AfxRes.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -49,6 +51,33 @@ class StatementFormsTest : public AppTest {
     Frame()->CommitPendingEdit();
   }
 };
+
+TEST_F(StatementFormsTest, AStatementNamedByItsBorrowerIsRecentOnlyOnceSaved) {
+  // The borrower's file goes to the documents folder of a home of the test's own.
+  QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QByteArray::fromStdString(TempPath("home")));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(TempPath("home/.config")));
+  std::string earlier = WriteStatement("Earlier.fis");
+  SetRecentEntry("File1", earlier);
+  StartActive();
+  ASSERT_EQ(Doc()->GetPathName(), earlier);
+  app->OnFileNew();
+  auto* info = Show<CYourInfoView>(SECTION_YOUR_INFO);
+  ASSERT_NE(info, nullptr);
+  Enter(info, CYourInfoView::IDC_NAME, "Ann Lee");
+  const std::string named = TempPath("home/Documents/Ann Lee.fis");
+  EXPECT_EQ(Doc()->GetPathName(), named);
+  // Closed now without saving, the next start finds the statement used before.
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), earlier);
+  Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+  ASSERT_TRUE(std::filesystem::exists(named));
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), named);
+  EXPECT_EQ(RecentEntry("File2"), earlier);
+  qputenv("HOME", home);
+  qputenv("XDG_CONFIG_HOME", config);
+}
 
 TEST_F(StatementFormsTest, EachLegalQuestionSectionShowsItsOwnQuestion) {
   UseQuestions(3);
