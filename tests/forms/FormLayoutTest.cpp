@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QImage>
 #include <QPalette>
 #include <QTabBar>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -279,6 +282,28 @@ void FormLayoutTest::layout() {
     }
   }
   QVERIFY2(touches.isEmpty(), qPrintable(touches.join("; ")));
+
+  // Read-only edits look it: the window's colour behind normal text. Tab passes them.
+  int readOnly = 0;
+  for (QWidget* w : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    auto* line = qobject_cast<QLineEdit*>(w);
+    auto* multi = qobject_cast<QPlainTextEdit*>(w);
+    if (!(line && line->isReadOnly()) && !(multi && multi->isReadOnly())) continue;
+    ++readOnly;
+    const QPalette& p = w->palette();
+    QCOMPARE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Window));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Text),
+             QApplication::palette().color(QPalette::Active, QPalette::Text));
+    QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+  }
+  // The figures shown and never typed: the present market value, the cash
+  // flow and date of a contingent property, the cash-flow totals.
+  const std::map<int, int> figures = {{SECTION_INVESTMENTS, 1},
+                                      {SECTION_CONTINGENT_REAL_ESTATE, 2},
+                                      {SECTION_CASH_FLOW, 3},
+                                      {SECTION_CASH_SOURCES, 3},
+                                      {SECTION_CASH_USES, 3}};
+  if (auto it = figures.find(section); it != figures.end()) QVERIFY(readOnly >= it->second);
 
   // Labels show their whole text: nothing is cut off at the bottom.
   for (QWidget* w : controls)
