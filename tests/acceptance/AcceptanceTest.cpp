@@ -361,8 +361,11 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     EXPECT_NE(Doc()->m_aLegalAnswers[q].nAnswer, LEGAL_UNANSWERED) << "question " << q + 1;
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 
-  const std::string path = TempPath("Typed.fis");
-  services.saveAsAnswers = {path};
+  // The borrower's name gave the statement its file in the documents folder:
+  // Save writes it without asking.
+  const std::string path = Doc()->GetPathName();
+  ASSERT_EQ(std::filesystem::path(path).parent_path(),
+            std::filesystem::path(TempPath("home/Documents")));
   const std::size_t messagesBefore = services.messages.size();
   Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
   ProcessEvents();

@@ -76,9 +76,12 @@ DialogCanceller::DialogCanceller() {
 void AppTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio").clear();
-  // The program's temporary files (the copies it mails) stay in the test's folder.
-  m_oldTmpDir = qgetenv("TMPDIR");
+  // The program's home (its documents folder) and temporary files (the
+  // copies it mails) are the test's own.
+  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR"}) m_oldEnvironment[name] = qgetenv(name);
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder())));
+  qputenv("HOME", QByteArray::fromStdString(TempPath("home")));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(TempPath("home/.config")));
   qputenv("TMPDIR", QByteArray::fromStdString(TempFolder()));
 }
 
@@ -86,10 +89,12 @@ void AppTest::TearDown() {
   app.reset();
   formOverrides.clear();
   SetProgramFolderForTesting("");
-  if (m_oldTmpDir.isNull())
-    qunsetenv("TMPDIR");
-  else
-    qputenv("TMPDIR", m_oldTmpDir);
+  for (const auto& [name, value] : m_oldEnvironment) {
+    if (value.isNull())
+      qunsetenv(name.c_str());
+    else
+      qputenv(name.c_str(), value);
+  }
 }
 
 std::string AppTest::TempFolder() const { return TempPath("tmp"); }

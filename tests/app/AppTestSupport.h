@@ -106,7 +106,8 @@ class AppTest : public ::testing::Test {
   // A statement file written by the program, in the test's folder.
   std::string WriteStatement(const std::string& name);
   std::string TempPath(const std::string& name) const;
-  // The program's temporary folder (TMPDIR) while the test runs.
+  // The program's temporary folder (TMPDIR) while the test runs; its home
+  // (HOME) is TempPath("home").
   std::string TempFolder() const;
   static std::string ReadFile(const std::string& path);
   static void WriteFile(const std::string& path, const std::string& content);
@@ -130,5 +131,5 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<TestApp> app;
 
  private:
-  QByteArray m_oldTmpDir;
+  std::map<std::string, QByteArray> m_oldEnvironment;
 };

@@ -324,9 +324,6 @@ TEST_F(FileCommandsTest, StartUpRemovesTheMailCopiesOfRunsThatEnded) {
 
 TEST_F(FileCommandsTest, FileDialogsStartWhereTheStatementsAre) {
   namespace fs = std::filesystem;
-  QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", QByteArray::fromStdString(TempPath("home")));
-  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(TempPath("home/.config")));
   for (const char* folder : {"home/Documents", "opened", "saved"}) fs::create_directories(TempPath(folder));
   ASSERT_TRUE(Start());
   // Nothing opened or saved yet: the documents folder.
@@ -349,8 +346,6 @@ TEST_F(FileCommandsTest, FileDialogsStartWhereTheStatementsAre) {
   EXPECT_EQ(app->GetFileDialogFolder(TempPath("opened/Opened.fis")), TempPath("opened"));
   fs::remove_all(TempPath("saved"));
   EXPECT_EQ(app->GetFileDialogFolder(TempPath("saved/Saved.fis")), TempPath("home/Documents"));
-  qputenv("HOME", home);
-  qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(FileCommandsTest, SendIsDisabledWithoutAMailProgram) {

@@ -53,10 +53,6 @@ class StatementFormsTest : public AppTest {
 };
 
 TEST_F(StatementFormsTest, AStatementNamedByItsBorrowerIsRecentOnlyOnceSaved) {
-  // The borrower's file goes to the documents folder of a home of the test's own.
-  QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
-  qputenv("HOME", QByteArray::fromStdString(TempPath("home")));
-  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(TempPath("home/.config")));
   std::string earlier = WriteStatement("Earlier.fis");
   SetRecentEntry("File1", earlier);
   StartActive();
@@ -75,8 +71,6 @@ TEST_F(StatementFormsTest, AStatementNamedByItsBorrowerIsRecentOnlyOnceSaved) {
   app->SaveStdProfileSettings();
   EXPECT_EQ(RecentEntry("File1"), named);
   EXPECT_EQ(RecentEntry("File2"), earlier);
-  qputenv("HOME", home);
-  qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(StatementFormsTest, EachLegalQuestionSectionShowsItsOwnQuestion) {
