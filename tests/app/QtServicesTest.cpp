@@ -1,6 +1,7 @@
 // The Qt side of the services: real message boxes, the Save As dialog, timers,
 // help pages through xdg-open, xdg-email, and the exit that writes the recent-file list first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -235,6 +236,7 @@ class FakeProgram {
     {
       std::ofstream out(script.toStdString());
       out << "#!/bin/sh\nn=$(/bin/ls '" << folder << "' | /bin/grep -c '^args-')\n"
+          << "/bin/cat /proc/$$/stat > '" << folder << "/stat-'$n'.txt'\n"
           << "printf '%s\\n' \"$@\" > '" << folder << "/tmp.txt'\n"
           << "/bin/mv '" << folder << "/tmp.txt' '" << folder << "/args-'$n'.txt'\n"
           << "exit " << exitCode << "\n";
@@ -246,6 +248,16 @@ class FakeProgram {
   FakeProgram(const FakeProgram&) = delete;
   FakeProgram& operator=(const FakeProgram&) = delete;
 
+  // The process and session ids of run n, once it has written its arguments.
+  std::pair<long, long> ProcessAndSession(int n) const {
+    Arguments(n);
+    QFile f(m_bin.filePath(QStringLiteral("stat-%1.txt").arg(n)));
+    if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
+    // pid (comm) state ppid pgrp session ...
+    QByteArray stat = f.readAll();
+    QList<QByteArray> after = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return {stat.left(stat.indexOf(' ')).toLong(), after.value(3).toLong()};
+  }
   // Whether run n (0 first) has written its arguments.
   bool Ran(int n) const { return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n))); }
   // The arguments of run n, once it has written them.
@@ -340,6 +352,10 @@ TEST_F(QtServicesTest, MailGoesToXdgEmailWithoutAShellAndTellsHowItEnded) {
     EXPECT_TRUE(services.CanSendMail());
     services.SendMail("/tmp/Smith & Sons; $(rm x).fis", done);
     EXPECT_EQ(mail.Arguments(0), QByteArray("--attach\n/tmp/Smith & Sons; $(rm x).fis\n"));
+    // Detached: it leads a session of its own, so that it outlives ours.
+    auto [pid, session] = mail.ProcessAndSession(0);
+    EXPECT_EQ(session, pid);
+    EXPECT_NE(session, static_cast<long>(getsid(0)));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, 10000));
     EXPECT_TRUE(ended[0]);
   }
