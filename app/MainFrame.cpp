@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -250,7 +252,29 @@ void CMainFrame::OnCreateClient() {
   }
 }
 
-void CMainFrame::OnGetMinMaxInfo() { setMinimumSize(800, 600); }
+QSize CMainFrame::MinimumTrackSize(const QSize& available) {
+  return QSize(800, 600).boundedTo(available);
+}
+
+void CMainFrame::OnGetMinMaxInfo() {
+  // 800 by 600, but never more than the screen's free area less the window's
+  // frame: at a large scale factor the window still fits, and the form scrolls.
+  QScreen* s = screen();
+  if (s == nullptr) return setMinimumSize(MinimumTrackSize(QSize(800, 600)));
+  QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+  setMinimumSize(MinimumTrackSize(s->availableSize() - frame));
+}
+
+bool CMainFrame::event(QEvent* e) {
+  bool handled = CFrameWnd::event(e);
+  if (e->type() == QEvent::Show) {
+    // Shown, the window knows its frame and its screen.
+    OnGetMinMaxInfo();
+    if (QWindow* w = windowHandle())
+      connect(w, &QWindow::screenChanged, this, &CMainFrame::OnGetMinMaxInfo, Qt::UniqueConnection);
+  }
+  return handled;
+}
 
 void CMainFrame::ShowForm(CView* view) {
   if (m_pFormView != nullptr && m_pFormView != view) {

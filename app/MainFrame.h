@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <vector>
 
 #include "forms/FormIds.h"
@@ -43,10 +44,15 @@ class CMainFrame : public CFrameWnd {
   QAction* GetCommandAction(UINT id) const { return m_commands.value(id, nullptr); }
   // Enables the commands that depend on the active view and on the mail program.
   void UpdateCommandUI();
+  // The smallest size of the window on a screen with that much free room.
+  static QSize MinimumTrackSize(const QSize& available);
 
   QSplitter* m_wndSplitter = nullptr;
   QToolBar* m_wndToolBar = nullptr;
   QToolBar* m_wndDlgBar = nullptr;
+
+ protected:
+  bool event(QEvent* e) override;
 
  private:
   void OnCreate();

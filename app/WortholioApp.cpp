@@ -6,6 +6,8 @@
 #include "app/MainFrame.h"
 #include "app/Resource.h"
 #include "document/WortholioDoc.h"
+#include "platform/core/MailCopies.h"
+#include "platform/core/Services.h"
 #include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
 
@@ -19,6 +21,7 @@ CWortholioApp::CWortholioApp() : CWinApp("Wortholio") {}
 BOOL CWortholioApp::InitInstance() {
   SetRegistryKey("Quarrymint");
   LoadStdProfileSettings(4);
+  RemoveStaleMailCopies();
 
   AddDocTemplate(new CSingleDocTemplate(
       kDocStrings, [] { return new CWortholioDoc; },
@@ -46,7 +49,8 @@ BOOL CWortholioApp::InitInstance() {
       OpenDocumentFile(recent);
     } else {
       WriteProfileString("Recent File List", "File1", "");
-      WinHelp(HELP_CONTEXT_FIRST_START, HELP_CONTEXT);
+      // The first start never stops on a message: help that cannot open stays quiet.
+      Services().OpenHelp(HELP_CONTEXT_FIRST_START, false);
     }
   }
   return TRUE;

@@ -47,7 +47,7 @@ long long NowNs() {
 // The first start opens the help page; a benchmark must not start a browser.
 class BenchServices : public QtServices {
  public:
-  void OpenHelp(unsigned long) override {}
+  void OpenHelp(unsigned long, bool) override {}
 };
 
 // Notes the first exposure of the main window, and exits once it is handled.

@@ -15,7 +15,7 @@ constexpr int kColumnWidth = 57;
 constexpr int kColumnStep = 58;
 constexpr int kCellInset = 4;
 constexpr int kGroupTop = 27;
-constexpr int kFirstRow = 38;
+constexpr int kFirstRow = 40;
 constexpr int kButtonWidth = 80;
 constexpr int kLineHeight = 8;
 // What each further line of a head adds to its row.

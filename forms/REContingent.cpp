@@ -13,8 +13,8 @@ constexpr int kL = 13, kLE = 84, kR = 154, kRE = 226;
 constexpr int kRow = 13;
 constexpr int kTop = 46;       // the descriptions
 constexpr int kGrid = 70;      // the first row of two fields; its labels take two lines
-constexpr int kMonthly = 168;
-constexpr int kSecond = 203;
+constexpr int kMonthly = 163;
+constexpr int kSecond = 202;
 constexpr std::size_t kWhole = SIZE_MAX;  // text fields have no limit
 
 // Rows after the first, which is three units taller.
@@ -56,36 +56,38 @@ const DlgItem kItems[] = {
     {V::IDC_APPRAISAL_SOURCE, Ctl::Edit, "", kLE, Row(5) + 2, 62, 12},
     {IDC_STATIC, Ctl::Label, "Property Type", kR, Row(5) + 4, 70, 8},
     {V::IDC_PROPERTY_TYPE, Ctl::Edit, "", kRE, Row(5) + 2, 66, 12},
-    {IDC_STATIC, Ctl::Label, "Taxes Current?", kL, Row(6) + 5, 69, 8},
-    {V::IDC_TAXES_YES, Ctl::CheckBox, "Yes", kLE, Row(6) + 4, 28, 10},
-    {V::IDC_TAXES_NO, Ctl::CheckBox, "No", kLE + 32, Row(6) + 4, 28, 10},
-    {V::IDC_SECOND_MORTGAGE, Ctl::CheckBox, "Second Mortgage?", kR, Row(6) + 4, 90, 10},
+    {IDC_STATIC, Ctl::Label, "Taxes Current?", kL, Row(6) + 3, 69, 8},
+    {V::IDC_TAXES_YES, Ctl::CheckBox, "Yes", kLE, Row(6) + 2, 28, 9},
+    {V::IDC_TAXES_NO, Ctl::CheckBox, "No", kLE + 32, Row(6) + 2, 28, 9},
+    {V::IDC_SECOND_MORTGAGE, Ctl::CheckBox, "Second Mortgage?", kR, Row(6) + 2, 90, 9},
 
-    {IDC_STATIC, Ctl::GroupBox, "Monthly", kL, kMonthly, 279, 34},
-    {IDC_STATIC, Ctl::Label, "Payment", kL + 6, kMonthly + 12, 34, 8},
-    {V::IDC_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kL + 40, kMonthly + 10, 52, 12},
-    {IDC_STATIC, Ctl::Label, "Income", kL + 100, kMonthly + 12, 32, 8},
-    {V::IDC_MONTHLY_INCOME, Ctl::MoneyEdit, "", kL + 132, kMonthly + 10, 52, 12},
-    {IDC_STATIC, Ctl::Label, "Cash Flow", kL + 192, kMonthly + 12, 36, 8},
-    {V::IDC_CASH_FLOW, Ctl::MoneyEdit, "", kL + 228, kMonthly + 10, 45, 12,
+    {IDC_STATIC, Ctl::GroupBox, "Monthly", kL, kMonthly, 279, 38},
+    {IDC_STATIC, Ctl::Label, "Payment", kL + 6, kMonthly + 14, 34, 8},
+    {V::IDC_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kL + 40, kMonthly + 12, 52, 12},
+    {IDC_STATIC, Ctl::Label, "Income", kL + 100, kMonthly + 14, 32, 8},
+    {V::IDC_MONTHLY_INCOME, Ctl::MoneyEdit, "", kL + 132, kMonthly + 12, 52, 12},
+    {IDC_STATIC, Ctl::Label, "Cash Flow", kL + 192, kMonthly + 14, 36, 8},
+    {V::IDC_CASH_FLOW, Ctl::MoneyEdit, "", kL + 228, kMonthly + 12, 45, 12,
      CS_READONLY | CS_NOTABSTOP | CS_NOHILITE},
-    {V::IDC_PRINCIPAL_INTEREST, Ctl::Radio, "P && I", kL + 6, kMonthly + 23, 40, 10},
-    {V::IDC_INTEREST_ONLY, Ctl::Radio, "Interest Only", kL + 48, kMonthly + 23, 60, 10},
-    {V::IDC_BALLOON, Ctl::Radio, "Balloon", kL + 132, kMonthly + 23, 44, 10},
-    {V::IDC_FULLY_AMORTIZING, Ctl::Radio, "Fully Amortizing", kL + 178, kMonthly + 23, 80, 10},
+    {V::IDC_PRINCIPAL_INTEREST, Ctl::Radio, "P && I", kL + 6, kMonthly + 26, 40, 10},
+    {V::IDC_INTEREST_ONLY, Ctl::Radio, "Interest Only", kL + 48, kMonthly + 26, 60, 10},
+    {V::IDC_BALLOON, Ctl::Radio, "Balloon", kL + 132, kMonthly + 26, 44, 10},
+    {V::IDC_FULLY_AMORTIZING, Ctl::Radio, "Fully Amortizing", kL + 178, kMonthly + 26, 80, 10},
 
-    {IDC_STATIC, Ctl::GroupBox, "Second Mortgage", kL, kSecond, 279, 54},
-    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL + 6, kSecond + 10, 63, 16},
-    {V::IDC_SECOND_LIENHOLDER, Ctl::Edit, "", kLE, kSecond + 12, 62, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Mortgage Balance", kR, kSecond + 14, 70, 8},
-    {V::IDC_SECOND_BALANCE, Ctl::MoneyEdit, "", kRE, kSecond + 12, 60, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Liability %", kL + 6, kSecond + 30, 63, 8},
-    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 28, 50, 12, CS_DISABLED},
-    {V::IDC_SECOND_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, kSecond + 28, 10, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Original Mortgage", kR, kSecond + 30, 70, 8},
-    {V::IDC_SECOND_ORIGINAL_MORTGAGE, Ctl::MoneyEdit, "", kRE, kSecond + 28, 60, 12, CS_DISABLED},
-    {IDC_STATIC, Ctl::Label, "Monthly Payment", kL + 6, kSecond + 43, 63, 8},
-    {V::IDC_SECOND_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kLE, kSecond + 41, 62, 12, CS_DISABLED},
+    // The lienholder's line is as wide as the frame, so that its label takes one line.
+    {IDC_STATIC, Ctl::GroupBox, "Second Mortgage", kL, kSecond, 279, 56},
+    {IDC_STATIC, Ctl::Label, "Lienholder - Contact", kL + 6, kSecond + 14, 82, 8},
+    {V::IDC_SECOND_LIENHOLDER, Ctl::Edit, "", kL + 90, kSecond + 12, kRE + 60 - kL - 90, 12,
+     CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Liability %", kL + 6, kSecond + 29, 63, 8},
+    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 27, 50, 12, CS_DISABLED},
+    {V::IDC_SECOND_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, kSecond + 27, 10, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Mortgage Balance", kR, kSecond + 29, 70, 8},
+    {V::IDC_SECOND_BALANCE, Ctl::MoneyEdit, "", kRE, kSecond + 27, 60, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Monthly Payment", kL + 6, kSecond + 44, 63, 8},
+    {V::IDC_SECOND_MONTHLY_PAYMENT, Ctl::MoneyEdit, "", kLE, kSecond + 42, 62, 12, CS_DISABLED},
+    {IDC_STATIC, Ctl::Label, "Original Mortgage", kR, kSecond + 44, 70, 8},
+    {V::IDC_SECOND_ORIGINAL_MORTGAGE, Ctl::MoneyEdit, "", kRE, kSecond + 42, 60, 12, CS_DISABLED},
 
     {IDC_ADD_RECORD, Ctl::Button, "Add a Property", 7, 261, 72, 12},
     {IDC_DELETE_RECORD, Ctl::Button, "Delete this Property", 83, 261, 80, 12, CS_DISABLED},

@@ -122,6 +122,7 @@ void CYourInfoView::OnKillfocusBorrowerName() {
   if (std::filesystem::exists(path, ec) || ec) return;
   QString folder = QString::fromStdString(std::filesystem::path(path).parent_path().string());
   if (!QDir().mkpath(folder)) return;
+  // Recent only once a save has written it.
   m_pDoc->ProposePathName(path);
 }
 

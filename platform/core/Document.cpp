@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
-#include <random>
 #include <vector>
 
 #include "platform/core/Archive.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/MailCopies.h"
 #include "platform/core/Services.h"
 
 namespace {
@@ -15,34 +15,6 @@ constexpr const char* kAppTitle = "Wortholio";
 
 std::string FileTitle(const std::string& path) {
   return std::filesystem::path(path).filename().string();
-}
-
-// A new folder under the system's temporary folder that only the user can read.
-bool MakePrivateTempFolder(const std::string& prefix, std::string& folder, std::string& error) {
-  std::error_code ec;
-  std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-    std::filesystem::path candidate = base / (prefix + suffix);
-    if (std::filesystem::create_directory(candidate, ec)) {
-      std::filesystem::permissions(candidate, std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::replace, ec);
-      folder = candidate.string();
-      return true;
-    }
-    if (ec) {
-      error = ec.message();
-      return false;
-    }
-  }
-  error = "no free name";
-  return false;
 }
 
 void ReportDamagedFile(const std::string& path, const std::string& why) {
@@ -211,7 +183,7 @@ void CDocument::OnFileSendMail() {
       name += m_strDefaultExtension;
     std::string folder;
     std::string error;
-    if (!MakePrivateTempFolder("wortholio-mail-", folder, error)) {
+    if (!MakeMailCopyFolder(folder, error)) {
       Services().MessageBox("Cannot make a temporary copy of the document to send:\n" + error + ".",
                             kAppTitle, MB_OK | MB_ICONEXCLAMATION);
       return;
@@ -222,8 +194,12 @@ void CDocument::OnFileSendMail() {
     SetModifiedFlag(wasModified);
     if (!saved) return;
   }
-  if (!Services().SendMail(path))
-    Services().MessageBox("Send Mail failed to send message.", kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+  // The mail program runs on its own; its failure is told when it ends.
+  Services().SendMail(path, [](bool sent) {
+    if (!sent)
+      Services().MessageBox("Send Mail failed to send message.", kAppTitle,
+                            MB_OK | MB_ICONEXCLAMATION);
+  });
 }
 
 BOOL CDocument::OnUpdateFileSendMail() const { return Services().CanSendMail() ? TRUE : FALSE; }
@@ -237,7 +213,7 @@ void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU) {
 }
 
 void CDocument::ProposePathName(const std::string& path) {
-  SetPathName(path);
+  SetPathName(path, FALSE);
   m_bPathProposed = true;
 }
 

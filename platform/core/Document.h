@@ -51,7 +51,8 @@ class CDocument {
   virtual BOOL SaveModified();
 
   // File Send: hands the file to the mail program. A modified or untitled
-  // document is mailed as a temporary copy; its path and modified flag stay.
+  // document is mailed as a temporary copy, removed when the program ends; its
+  // path and modified flag stay. A mail program that fails is reported.
   void OnFileSendMail();
   // Whether File Send is enabled: a mail program is there.
   BOOL OnUpdateFileSendMail() const;

@@ -35,12 +35,14 @@ class IServices {
   // The Save As dialog. suggested is a file name or path; returns false when cancelled.
   virtual bool PromptSaveAs(const std::string& suggested, std::string& chosenPath) = 0;
 
-  // Opens the help page of a help context id; nothing happens when there is none.
-  virtual void OpenHelp(unsigned long context) = 0;
+  // Opens the help page of a help context id. With reportFailure, a page that
+  // is missing or that no program can show is told in a message.
+  virtual void OpenHelp(unsigned long context, bool reportFailure) = 0;
 
-  // Hands a file to the desktop's mail program.
+  // Hands a file to the desktop's mail program, which runs on its own; done
+  // hears once whether it ran and ended well (false at once when it cannot start).
   virtual bool CanSendMail() = 0;
-  virtual bool SendMail(const std::string& path) = 0;
+  virtual void SendMail(const std::string& path, std::function<void(bool sent)> done) = 0;
 
   // The local clock.
   virtual LocalTime Now() = 0;

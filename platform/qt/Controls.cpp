@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -290,11 +291,24 @@ void CEdit::SetLimitText(UINT nMax) {
   }
 }
 
-void CEdit::SetReadOnly(BOOL bReadOnly) {
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) line->setReadOnly(bReadOnly != FALSE);
-  if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget()))
-    multi->setReadOnly(bReadOnly != FALSE);
+namespace {
+// A read-only edit looks it: the window's colour behind normal text, as the
+// desktop draws a field that shows a figure and takes none.
+void ShowReadOnly(QWidget* edit, bool bReadOnly) {
+  if (auto* line = qobject_cast<QLineEdit*>(edit)) line->setReadOnly(bReadOnly);
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(edit)) multi->setReadOnly(bReadOnly);
+  if (!bReadOnly) {
+    if (edit->testAttribute(Qt::WA_SetPalette)) edit->setPalette(QPalette());
+    return;
+  }
+  QPalette palette = edit->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
+  edit->setPalette(palette);
 }
+}  // namespace
+
+void CEdit::SetReadOnly(BOOL bReadOnly) { ShowReadOnly(GetWidget(), bReadOnly != FALSE); }
 
 void CEdit::SetWindowText(const std::string& text) {
   if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {
@@ -520,7 +534,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       if (item.kind != Ctl::Edit || (item.style & CS_RIGHT))
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (item.style & CS_CENTER) e->setAlignment(Qt::AlignCenter);
-      e->setReadOnly(item.style & CS_READONLY);
+      ShowReadOnly(e, item.style & CS_READONLY);
       RefuseUnstorableText(e);
       w = e;
       wnd = new CEdit(nID, item.kind, w);
@@ -529,7 +543,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
     }
     case Ctl::MultiEdit: {
       auto* e = new FormMultiEdit(canvas);
-      e->setReadOnly(item.style & CS_READONLY);
+      ShowReadOnly(e, item.style & CS_READONLY);
       RefuseUnstorableText(e);
       e->setVerticalScrollBarPolicy((item.style & CS_NOVSCROLL) ? Qt::ScrollBarAlwaysOff
                                                                  : Qt::ScrollBarAlwaysOn);

@@ -8,6 +8,7 @@
 class CDC;
 class CView;
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
 struct CPrintInfo;
 
@@ -41,6 +42,9 @@ BOOL RunPrintJob(CView* view, CPrintInfo& info, QPrinter& printer);
 // for each, a new sheet between them. FALSE when the printer refused a sheet.
 BOOL PrintPageRange(CView* view, CPrintInfo& info, QPrinter& printer, CDC& dc, UINT first,
                     UINT last);
+
+// Sizes a preview as its window and shows the pages as wide as it.
+void OpenReadable(QPrintPreviewDialog& preview);
 
 // The message for a job the printer or the PDF writer did not take.
 QString PrintFailureText(const QPrinter& printer);

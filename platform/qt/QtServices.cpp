@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
+#include "platform/core/MailCopies.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/FrameWnd.h"
 #include "platform/qt/WinApp.h"
@@ -135,7 +137,13 @@ bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenP
   if (type.extension.size() > 1)
     dialog.setDefaultSuffix(QString::fromStdString(type.extension.substr(1)));
   QFileInfo info(name);
-  if (info.isAbsolute() || name.contains(QLatin1Char('/'))) dialog.setDirectory(info.absolutePath());
+  std::string statementPath;
+  if (info.isAbsolute() || name.contains(QLatin1Char('/')))
+    statementPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
+  if (CWinApp* app = AfxGetApp())
+    dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(app->GetFileDialogFolder(statementPath))));
+  else if (!statementPath.empty())
+    dialog.setDirectory(info.absolutePath());
   dialog.selectFile(info.fileName());
   DialogCount open(m_nOpenDialogs);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -149,20 +157,59 @@ std::string QtServices::HelpPagePath(unsigned long context) {
   return GetProgramFolder() + name;
 }
 
-void QtServices::OpenHelp(unsigned long context) {
+void QtServices::OpenHelp(unsigned long context, bool reportFailure) {
   std::string page = HelpPagePath(context);
+  QString file = QFile::decodeName(QByteArray::fromStdString(page));
+  auto report = [this, page, reportFailure](const char* what) {
+    if (reportFailure)
+      MessageBox(std::string(what) + " The page is " + page + ".", "Wortholio",
+                 MB_OK | MB_ICONEXCLAMATION);
+  };
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(page, ec)) return;
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(page))));
+  if (!std::filesystem::is_regular_file(page, ec)) return report("The help page is missing.");
+  constexpr const char* kNoViewer = "No program to show help pages is installed.";
+  // The desktop's opener says when no program takes the page; Qt's own way
+  // only says whether the opener started.
+  QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) report(kNoViewer);
+    return;
+  }
+  RunDetached(opener, {file}, [report](bool ok) {
+    if (!ok) report(kNoViewer);
+  });
 }
 
 bool QtServices::CanSendMail() { return !MailProgram().isEmpty(); }
 
-bool QtServices::SendMail(const std::string& path) {
+void QtServices::SendMail(const std::string& path, std::function<void(bool sent)> done) {
   QString program = MailProgram();
-  if (program.isEmpty()) return false;
-  QStringList args{QStringLiteral("--attach"), QFile::decodeName(QByteArray::fromStdString(path))};
-  return QProcess::startDetached(program, args);
+  if (program.isEmpty()) return done(false);
+  RunDetached(program, {QStringLiteral("--attach"), QFile::decodeName(QByteArray::fromStdString(path))},
+              std::move(done));
+}
+
+void QtServices::RunDetached(const QString& program, const QStringList& args,
+                             std::function<void(bool ok)> done) {
+  // No parent: a program still running when ours ends is left running.
+  auto* process = new QProcess;
+  process->setProgram(program);
+  process->setArguments(args);
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setChildProcessModifier([] { ::setsid(); });
+  auto finish = std::make_shared<std::function<void(bool)>>(std::move(done));
+  connect(process, &QProcess::finished, this,
+          [process, finish](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            (*finish)(status == QProcess::NormalExit && code == 0);
+          });
+  connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    (*finish)(false);
+  });
+  process->start();
 }
 
 LocalTime QtServices::Now() {
@@ -175,6 +222,7 @@ LocalTime QtServices::Now() {
 
 void QtServices::Exit(int code) {
   if (CWinApp* app = AfxGetApp()) app->OpenSettings()->sync();
+  RemoveMailCopies();
   std::fflush(nullptr);
   ::_exit(code);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of the Qt program: message boxes, window-less timers,
-// the Save As dialog, help pages in the browser, mail through xdg-email, the
-// local clock, the settings and the process exit.
+// the Save As dialog, help pages in the browser (through xdg-open), mail
+// through xdg-email, the local clock, the settings and the process exit.
 #include <QDateTime>
 #include <QMessageBox>
 #include <QObject>
@@ -22,9 +22,9 @@ class QtServices : public QObject, public IServices {
   UINT SetTimer(UINT milliseconds, std::function<void()> callback) override;
   void KillTimer(UINT id) override;
   bool PromptSaveAs(const std::string& suggested, std::string& chosenPath) override;
-  void OpenHelp(unsigned long context) override;
+  void OpenHelp(unsigned long context, bool reportFailure) override;
   bool CanSendMail() override;
-  bool SendMail(const std::string& path) override;
+  void SendMail(const std::string& path, std::function<void(bool sent)> done) override;
   LocalTime Now() override;
   void Exit(int code) override;
   CDocument* GetActiveDocument() override;
@@ -39,6 +39,11 @@ class QtServices : public QObject, public IServices {
   std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 
  private:
+  // Starts program in a session of its own, so that it outlives this one and
+  // never waits for the terminal; done hears whether it ran and ended with 0.
+  void RunDetached(const QString& program, const QStringList& args,
+                   std::function<void(bool ok)> done);
+
   std::map<UINT, QTimer*> m_timers;
   UINT m_nextTimer = 1;
   // Dialogs of ours running now; a native file dialog is no modal Qt widget.

@@ -1,9 +1,12 @@
 // The print commands of a view: the class library's print loop, with the
 // system print dialog, and the print preview.
+#include <QAction>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/core/PrintInfo.h"
@@ -21,6 +24,20 @@ QWidget* DialogParent(CView* view) {
 }
 
 }  // namespace
+
+void OpenReadable(QPrintPreviewDialog& preview) {
+  // As large as the window it belongs to, and never larger than its screen.
+  if (QWidget* owner = preview.parentWidget() != nullptr ? preview.parentWidget()->window() : nullptr) {
+    QSize size = owner->size();
+    if (QScreen* screen = owner->screen()) size = size.boundedTo(screen->availableSize());
+    preview.resize(size);
+  }
+  // The page as wide as the window, through the dialog's own button, so that
+  // its toolbar shows the choice.
+  const QString fitWidth = QCoreApplication::translate("QPrintPreviewDialog", "Fit width");
+  for (QAction* action : preview.findChildren<QAction*>())
+    if (action->text() == fitWidth) action->trigger();
+}
 
 void CView::OnFilePrint() {
   CPrintInfo info;
@@ -77,6 +94,7 @@ void CView::OnFilePrintPreview() {
                        Services().MessageBox(Utf8FromQString(PrintFailureText(*target)),
                                              "Printing Error", MB_OK | MB_ICONERROR);
                    });
+  OpenReadable(preview);
   preview.exec();
   OnEndPrinting(nullptr, &info);
 }

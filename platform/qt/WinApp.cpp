@@ -1,12 +1,15 @@
 #include "platform/qt/WinApp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QSettings>
+#include <QStandardPaths>
 #include <filesystem>
 
 #include "platform/core/Document.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/MailCopies.h"
 #include "platform/core/Services.h"
 #include "platform/qt/FrameWnd.h"
 #include "platform/qt/View.h"
@@ -16,6 +19,10 @@
 
 namespace {
 CWinApp* g_app = nullptr;
+
+// The folder of the last statement opened or saved.
+constexpr const char* kDialogSection = "Settings";
+constexpr const char* kDialogFolderEntry = "Last Folder";
 
 bool SamePath(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
@@ -58,6 +65,7 @@ int CWinApp::Run() {
 int CWinApp::ExitInstance() {
   SaveStdProfileSettings();
   if (m_pDocTemplate) m_pDocTemplate->CloseAllDocuments();
+  RemoveMailCopies();
   m_pMainWnd = nullptr;
   return 0;
 }
@@ -171,7 +179,10 @@ bool CWinApp::DoPromptOpenFileName(std::string& path) {
     filter = QStringFromUtf8(m_pDocTemplate->GetDocString(CSingleDocTemplate::filterName)) +
              QStringLiteral(";;");
   filter += QStringLiteral("All Files (*)");
-  QString chosen = QFileDialog::getOpenFileName(m_pMainWnd, QStringLiteral("Open"), QString(), filter);
+  CDocument* doc = m_pDocTemplate ? m_pDocTemplate->GetDocument() : nullptr;
+  QString folder = QFile::decodeName(
+      QByteArray::fromStdString(GetFileDialogFolder(doc != nullptr ? doc->GetPathName() : "")));
+  QString chosen = QFileDialog::getOpenFileName(m_pMainWnd, QStringLiteral("Open"), folder, filter);
   if (chosen.isEmpty()) return false;
   path = QFile::encodeName(chosen).toStdString();
   return true;
@@ -193,8 +204,22 @@ void CWinApp::OnAppExit() {
 
 void CWinApp::AddToRecentFileList(const std::string& path) {
   if (m_pRecentFileList) m_pRecentFileList->Add(path);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty()) WriteProfileString(kDialogSection, kDialogFolderEntry, folder);
+}
+
+std::string CWinApp::GetFileDialogFolder(const std::string& statementPath) {
+  std::error_code ec;
+  for (const std::string& folder :
+       {std::filesystem::path(statementPath).parent_path().string(),
+        GetProfileString(kDialogSection, kDialogFolderEntry)}) {
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(documents).exists()) documents = QDir::homePath();
+  return QFile::encodeName(documents).toStdString();
 }
 
 void CWinApp::WinHelp(unsigned long dwData, UINT nCmd) {
-  if (nCmd == HELP_CONTEXT) Services().OpenHelp(dwData);
+  if (nCmd == HELP_CONTEXT) Services().OpenHelp(dwData, true);
 }

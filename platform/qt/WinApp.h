@@ -24,7 +24,8 @@ class CWinApp {
 
   // FALSE ends the program.
   virtual BOOL InitInstance() { return TRUE; }
-  // Writes the settings; returns the exit code.
+  // Writes the settings and removes the copies handed to the mail program;
+  // returns the exit code.
   virtual int ExitInstance();
   // InitInstance, the event loop until the main window is closed, ExitInstance.
   int Run();
@@ -62,8 +63,13 @@ class CWinApp {
   // Closes the main window, which asks to save the changes.
   void OnAppExit();
 
+  // Enters a file just opened or saved in the list, and keeps its folder for
+  // the file dialogs.
   virtual void AddToRecentFileList(const std::string& path);
-  // Opens the help page of a help context.
+  // Where the Open and Save As dialogs start: the folder of the statement's
+  // path, else that of the last statement opened or saved, else the documents folder.
+  std::string GetFileDialogFolder(const std::string& statementPath);
+  // Opens the help page of a help context; a page that cannot be shown is reported.
   void WinHelp(unsigned long dwData, UINT nCmd = HELP_CONTEXT);
 
   // The exit code when InitInstance gives FALSE: 0 after a print command, 1 after a failure.

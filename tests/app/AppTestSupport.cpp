@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QSettings>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -75,12 +76,30 @@ DialogCanceller::DialogCanceller() {
 void AppTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio").clear();
+  // The temporary files of the program (the copies it mails) are the test's
+  // own; its home is the test program's private one.
+  m_oldEnvironment["TMPDIR"] = qgetenv("TMPDIR");
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(TempFolder())));
+  qputenv("TMPDIR", QByteArray::fromStdString(TempFolder()));
 }
 
 void AppTest::TearDown() {
   app.reset();
   formOverrides.clear();
   SetProgramFolderForTesting("");
+  for (const auto& [name, value] : m_oldEnvironment) {
+    if (value.isNull())
+      qunsetenv(name.c_str());
+    else
+      qputenv(name.c_str(), value);
+  }
+}
+
+std::string AppTest::TempFolder() const { return TempPath("tmp"); }
+
+std::string AppTest::DocumentsPath(const std::string& name) {
+  const std::string folder = (QDir::homePath() + "/Documents").toStdString();
+  return name.empty() ? folder : folder + "/" + name;
 }
 
 BOOL AppTest::Start(const std::vector<std::string>& args) {

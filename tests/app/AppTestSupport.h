@@ -4,6 +4,7 @@
 // the recent-file list and the active document to the application.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,6 +106,10 @@ class AppTest : public ::testing::Test {
   // A statement file written by the program, in the test's folder.
   std::string WriteStatement(const std::string& name);
   std::string TempPath(const std::string& name) const;
+  // The documents folder of the private home, or a path in it.
+  static std::string DocumentsPath(const std::string& name);
+  // The program's temporary folder (TMPDIR) while the test runs.
+  std::string TempFolder() const;
   static std::string ReadFile(const std::string& path);
   static void WriteFile(const std::string& path, const std::string& content);
   // The program folder with a PerQuest.txt of n questions (the help pages are not there).
@@ -125,4 +130,7 @@ class AppTest : public ::testing::Test {
   std::map<int, TestView::Counters> formCounters;
   std::vector<std::unique_ptr<FormOverride>> formOverrides;
   std::unique_ptr<TestApp> app;
+
+ private:
+  std::map<std::string, QByteArray> m_oldEnvironment;
 };

@@ -264,6 +264,91 @@ TEST_F(FileCommandsTest, SendMailsTheFileOrATemporaryCopy) {
   }
 }
 
+TEST_F(FileCommandsTest, AMailProgramThatFailsIsReportedAndTheCopyGoesWhenTheProgramEnds) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(Start());
+  std::vector<std::string> copies;
+  for (bool sent : {false, true}) {
+    SCOPED_TRACE(sent);
+    Doc()->m_nDependents = 4;
+    Doc()->SetModifiedFlag();
+    services.messages.clear();
+    services.mailed.clear();
+    services.mailDone.clear();
+    Frame()->GetCommandAction(ID_FILE_SEND_MAIL)->trigger();
+    ASSERT_EQ(services.mailDone.size(), 1u);
+    // Nothing is told while the mail program runs.
+    EXPECT_TRUE(services.messages.empty());
+    services.mailDone[0](sent);
+    if (sent) {
+      EXPECT_TRUE(services.messages.empty());
+    } else {
+      ASSERT_EQ(services.messages.size(), 1u);
+      EXPECT_EQ(services.messages[0].text, "Send Mail failed to send message.");
+      EXPECT_EQ(services.messages[0].type, MB_OK | MB_ICONEXCLAMATION);
+    }
+    // The mail program may read the copy after it has ended: it stays for the run.
+    copies.push_back(services.mailed[0]);
+    EXPECT_TRUE(fs::exists(copies.back()));
+    EXPECT_EQ(fs::path(copies.back()).parent_path().parent_path(), fs::path(TempFolder()));
+  }
+  Doc()->SetModifiedFlag(FALSE);
+  app->ExitInstance();
+  for (const std::string& copy : copies) EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << copy;
+}
+
+TEST_F(FileCommandsTest, StartUpRemovesTheMailCopiesOfRunsThatEnded) {
+  namespace fs = std::filesystem;
+  const fs::path tmp = TempFolder();
+  // No process has this number (above every system's largest), and the
+  // parent of the tests runs on.
+  const std::string ended = "wortholio-mail-99999999-0a1b2c3d";
+  const std::string running = "wortholio-mail-" + std::to_string(getppid()) + "-0a1b2c3d";
+  const std::string older = "wortholio-mail-7f3e2a10";  // an earlier version's name
+  for (const std::string& name : {ended, running, older}) {
+    fs::create_directories(tmp / name);
+    WriteFile((tmp / name / "Smith.fis").string(), "statement");
+  }
+  WriteFile((tmp / "wortholio-mail-99999999-file").string(), "not a folder");
+  fs::create_directories(tmp / "elsewhere");
+  WriteFile((tmp / "elsewhere" / "kept.fis").string(), "statement");
+  fs::create_directory_symlink(tmp / "elsewhere", tmp / "wortholio-mail-99999999-link");
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(fs::exists(tmp / ended));
+  EXPECT_FALSE(fs::exists(tmp / older));
+  EXPECT_TRUE(fs::exists(tmp / running / "Smith.fis"));
+  EXPECT_TRUE(fs::exists(tmp / "wortholio-mail-99999999-file"));
+  EXPECT_TRUE(fs::is_symlink(tmp / "wortholio-mail-99999999-link"));
+  EXPECT_TRUE(fs::exists(tmp / "elsewhere" / "kept.fis"));
+}
+
+TEST_F(FileCommandsTest, FileDialogsStartWhereTheStatementsAre) {
+  namespace fs = std::filesystem;
+  fs::create_directories(DocumentsPath(""));
+  for (const char* folder : {"opened", "saved"}) fs::create_directories(TempPath(folder));
+  ASSERT_TRUE(Start());
+  // Nothing opened or saved yet: the documents folder.
+  EXPECT_EQ(app->GetFileDialogFolder(Doc()->GetPathName()), DocumentsPath(""));
+  app->openAnswers = {WriteStatement("opened/Opened.fis")};
+  app->OnFileOpen();
+  EXPECT_EQ(app->GetFileDialogFolder(Doc()->GetPathName()), TempPath("opened"));
+  // A new statement: the folder of the one opened last, in this run and the next.
+  app->OnFileNew();
+  EXPECT_EQ(app->GetFileDialogFolder(Doc()->GetPathName()), TempPath("opened"));
+  app.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app->GetFileDialogFolder(Doc()->GetPathName()), TempPath("opened"));
+  services.saveAsAnswers = {TempPath("saved/Saved.fis")};
+  Frame()->GetCommandAction(ID_FILE_SAVE_AS)->trigger();
+  ASSERT_EQ(Doc()->GetPathName(), TempPath("saved/Saved.fis"));
+  app->OnFileNew();
+  EXPECT_EQ(app->GetFileDialogFolder(Doc()->GetPathName()), TempPath("saved"));
+  // The current statement's folder comes first, and a folder that is gone counts for none.
+  EXPECT_EQ(app->GetFileDialogFolder(TempPath("opened/Opened.fis")), TempPath("opened"));
+  fs::remove_all(TempPath("saved"));
+  EXPECT_EQ(app->GetFileDialogFolder(TempPath("saved/Saved.fis")), DocumentsPath(""));
+}
+
 TEST_F(FileCommandsTest, SendIsDisabledWithoutAMailProgram) {
   services.mailAvailable = false;
   ASSERT_TRUE(Start());

@@ -1,6 +1,8 @@
 // Section tree, Back / Next / Previous, the right pane and the section help.
 #include <QPushButton>
 
+#include <QScreen>
+
 #include "app/Resource.h"
 #include "app/SectionTable.h"
 #include "document/SectionIds.h"
@@ -244,18 +246,33 @@ TEST_F(MainFrameTest, HelpOpensTheContextOfTheCurrentSection) {
     SCOPED_TRACE(c.section);
     Frame()->OnShowSection(static_cast<WPARAM>(c.section), 0);
     services.helpContexts.clear();
+    services.helpReportsFailure.clear();
     Frame()->OnSectionHelp();
     EXPECT_EQ(services.helpContexts, c.contexts);
+    // The Help button tells when its page cannot be shown.
+    EXPECT_EQ(services.helpReportsFailure, std::vector<bool>(c.contexts.size(), true));
   }
 }
 
-TEST_F(MainFrameTest, WindowIsAtLeast800By600) {
+TEST_F(MainFrameTest, WindowIsAtLeast800By600ButNeverLargerThanTheScreen) {
+  struct Case {
+    QSize available, least;
+  };
+  // Screens in device-independent pixels: a scale of 2 halves them.
+  for (const Case& c : {Case{{1920, 1050}, {800, 600}}, Case{{1024, 740}, {800, 600}},
+                        Case{{640, 500}, {640, 500}}, Case{{512, 370}, {512, 370}},
+                        Case{{1000, 560}, {800, 560}}}) {
+    SCOPED_TRACE(c.available.width());
+    EXPECT_EQ(CMainFrame::MinimumTrackSize(c.available), c.least);
+  }
   ASSERT_TRUE(Start());
-  EXPECT_EQ(Frame()->minimumSize(), QSize(800, 600));
+  // The window with its frame fits the screen's free area.
+  const QSize screen = Frame()->screen()->availableSize();
+  const QSize frame = Frame()->frameGeometry().size() - Frame()->geometry().size();
+  EXPECT_EQ(Frame()->minimumSize(), QSize(800, 600).boundedTo(screen - frame));
   Frame()->showNormal();
   Frame()->resize(300, 200);
-  EXPECT_GE(Frame()->width(), 800);
-  EXPECT_GE(Frame()->height(), 600);
+  EXPECT_EQ(Frame()->size(), Frame()->minimumSize());
 }
 }  // namespace
 

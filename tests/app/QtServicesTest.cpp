@@ -1,9 +1,11 @@
 // The Qt side of the services: real message boxes, the Save As dialog, timers,
-// help pages, xdg-email, and the exit that writes the recent-file list first.
+// help pages through xdg-open, xdg-email, and the exit that writes the recent-file list first.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <string>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <tuple>
@@ -126,6 +130,47 @@ TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
   EXPECT_FALSE(services.PromptSaveAs(dir.filePath("Old.fis").toStdString(), path));
 }
 
+// The application with its Open dialog in reach.
+class DialogApp : public CWinApp {
+ public:
+  DialogApp() : CWinApp("Wortholio") { SetRegistryKey("Quarrymint"); }
+  using CWinApp::DoPromptOpenFileName;
+};
+
+TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
+  DialogApp app;
+  QTemporaryDir last, current;
+  app.AddToRecentFileList(last.filePath("Opened.fis").toStdString());
+  struct Case {
+    std::string suggested;
+    QString folder;
+  };
+  for (const Case& c : {Case{"Untitled.fis", last.path()},
+                        Case{current.filePath("Smith.fis").toStdString(), current.path()}}) {
+    SCOPED_TRACE(c.suggested);
+    QString shown;
+    OnNextDialog([&](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      ASSERT_NE(files, nullptr);
+      shown = files->directory().absolutePath();
+      files->reject();
+    });
+    std::string path;
+    EXPECT_FALSE(services.PromptSaveAs(c.suggested, path));
+    EXPECT_EQ(shown, c.folder);
+  }
+  QString shown;
+  OnNextDialog([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    shown = files->directory().absolutePath();
+    files->reject();
+  });
+  std::string path;
+  EXPECT_FALSE(app.DoPromptOpenFileName(path));
+  EXPECT_EQ(shown, last.path());
+}
+
 TEST_F(QtServicesTest, TimersRunUntilKilled) {
   int killedTicks = 0;
   int keptTicks = 0;
@@ -166,46 +211,169 @@ class UrlRecorder : public QObject {
   void openUrl(const QUrl& url) { urls << url; }
 };
 
-TEST_F(QtServicesTest, HelpOpensTheContextsPageWhenItExists) {
+// The services with their message boxes recorded instead of shown.
+class RecordingQtServices : public QtServices {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, UINT type) override {
+    messages.push_back(text);
+    captions.push_back(caption);
+    types.push_back(type);
+    return IDOK;
+  }
+  std::vector<std::string> messages;
+  std::vector<std::string> captions;
+  std::vector<UINT> types;
+};
+
+// A program of that name, alone on PATH while it lives, that writes its
+// arguments (one a line) to a file "args-N.txt" of its folder, N counting its
+// runs, and ends with the exit code. It names its tools in full.
+class FakeProgram {
+ public:
+  FakeProgram(const char* name, int exitCode) : m_oldPath(qgetenv("PATH")) {
+    std::string folder = m_bin.path().toStdString();
+    QString script = m_bin.filePath(QString::fromLatin1(name));
+    {
+      std::ofstream out(script.toStdString());
+      out << "#!/bin/sh\nn=$(/bin/ls '" << folder << "' | /bin/grep -c '^args-')\n"
+          << "/bin/cat /proc/$$/stat > '" << folder << "/stat-'$n'.txt'\n"
+          << "printf '%s\\n' \"$@\" > '" << folder << "/tmp.txt'\n"
+          << "/bin/mv '" << folder << "/tmp.txt' '" << folder << "/args-'$n'.txt'\n"
+          << "exit " << exitCode << "\n";
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", m_bin.path().toUtf8());
+  }
+  ~FakeProgram() { qputenv("PATH", m_oldPath); }
+  FakeProgram(const FakeProgram&) = delete;
+  FakeProgram& operator=(const FakeProgram&) = delete;
+
+  // The process and session ids of run n, once it has written its arguments.
+  std::pair<long, long> ProcessAndSession(int n) const {
+    Arguments(n);
+    QFile f(m_bin.filePath(QStringLiteral("stat-%1.txt").arg(n)));
+    if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
+    // pid (comm) state ppid pgrp session ...
+    QByteArray stat = f.readAll();
+    QList<QByteArray> after = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return {stat.left(stat.indexOf(' ')).toLong(), after.value(3).toLong()};
+  }
+  // Whether run n (0 first) has written its arguments.
+  bool Ran(int n) const { return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n))); }
+  // The arguments of run n, once it has written them.
+  QByteArray Arguments(int n) const {
+    QString args = m_bin.filePath(QStringLiteral("args-%1.txt").arg(n));
+    if (!QTest::qWaitFor([&] { return QFile::exists(args); }, 10000)) return "(did not run)";
+    QFile f(args);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+  }
+
+ private:
+  QTemporaryDir m_bin;
+  QByteArray m_oldPath;
+};
+
+class HelpPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetServices(&services);
+    QDir(folder.path()).mkdir("help");
+    std::ofstream(folder.filePath("help/808f0458.html").toStdString()) << "<html></html>";
+    SetProgramFolderForTesting(folder.path().toStdString());
+  }
+  void TearDown() override {
+    SetServices(nullptr);
+    SetProgramFolderForTesting("");
+  }
+  std::string Page(const char* name) const { return folder.filePath(name).toStdString(); }
+  // Lets a program that may still run end and be heard.
+  static void Settle() { QTest::qWait(300); }
+
   QTemporaryDir folder;
-  QDir(folder.path()).mkdir("help");
-  std::ofstream(folder.filePath("help/808f0458.html").toStdString()) << "<html></html>";
-  SetProgramFolderForTesting(folder.path().toStdString());
-  UrlRecorder recorder;
-  QDesktopServices::setUrlHandler("file", &recorder, "openUrl");
-  services.OpenHelp(0x808f0458);
-  services.OpenHelp(0x80970406);  // no page: nothing happens
-  QDesktopServices::unsetUrlHandler("file");
-  ASSERT_EQ(recorder.urls.size(), 1);
-  EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(folder.filePath("help/808f0458.html")));
+  RecordingQtServices services;
+};
+
+TEST_F(HelpPageTest, OpensTheContextsPageWithTheDesktopsOpener) {
+  FakeProgram opener("xdg-open", 0);
+  services.OpenHelp(0x808f0458, true);
+  EXPECT_EQ(opener.Arguments(0), QByteArray::fromStdString(Page("help/808f0458.html") + "\n"));
+  Settle();
+  EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(QtServicesTest, MailGoesToXdgEmailWithoutAShell) {
-  QTemporaryDir bin;
-  QString script = bin.filePath("xdg-email");
-  {
-    // PATH holds only this folder while the mail is sent: the script names its tools in full.
-    std::string folder = bin.path().toStdString();
-    std::ofstream out(script.toStdString());
-    out << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << folder << "/args.tmp'\n"
-        << "/bin/mv '" << folder << "/args.tmp' '" << folder << "/args.txt'\n";
-  }
-  QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QByteArray path = qgetenv("PATH");
-  qputenv("PATH", bin.path().toUtf8());
-  EXPECT_TRUE(services.CanSendMail());
-  EXPECT_TRUE(services.SendMail("/tmp/Smith & Sons; $(rm x).fis"));
+TEST_F(HelpPageTest, AnOpenerThatFindsNoProgramIsReportedUnlessQuiet) {
+  FakeProgram opener("xdg-open", 3);
+  services.OpenHelp(0x808f0458, false);
+  opener.Arguments(0);
+  Settle();
+  EXPECT_TRUE(services.messages.empty());
+  services.OpenHelp(0x808f0458, true);
+  opener.Arguments(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !services.messages.empty(); }, 10000));
+  Settle();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], "No program to show help pages is installed. The page is " +
+                                      Page("help/808f0458.html") + ".");
+  EXPECT_EQ(services.captions[0], "Wortholio");
+  EXPECT_EQ(services.types[0], MB_OK | MB_ICONEXCLAMATION);
+}
+
+TEST_F(HelpPageTest, AMissingPageIsReportedUnlessQuiet) {
+  FakeProgram opener("xdg-open", 0);
+  services.OpenHelp(0x80970406, false);
+  EXPECT_TRUE(services.messages.empty());
+  services.OpenHelp(0x80970406, true);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0],
+            "The help page is missing. The page is " + Page("help/80970406.html") + ".");
+  Settle();
+  EXPECT_FALSE(opener.Ran(0));
+}
+
+TEST_F(HelpPageTest, WithoutTheOpenerQtsWayOpensThePage) {
   QTemporaryDir empty;
+  QByteArray path = qgetenv("PATH");
+  qputenv("PATH", empty.path().toUtf8());
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler("file", &recorder, "openUrl");
+  services.OpenHelp(0x808f0458, true);
+  QDesktopServices::unsetUrlHandler("file");
+  qputenv("PATH", path);
+  ASSERT_EQ(recorder.urls.size(), 1);
+  EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(folder.filePath("help/808f0458.html")));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(QtServicesTest, MailGoesToXdgEmailWithoutAShellAndTellsHowItEnded) {
+  std::vector<bool> ended;
+  auto done = [&](bool sent) { ended.push_back(sent); };
+  {
+    FakeProgram mail("xdg-email", 0);
+    EXPECT_TRUE(services.CanSendMail());
+    services.SendMail("/tmp/Smith & Sons; $(rm x).fis", done);
+    EXPECT_EQ(mail.Arguments(0), QByteArray("--attach\n/tmp/Smith & Sons; $(rm x).fis\n"));
+    // Detached: it leads a session of its own, so that it outlives ours.
+    auto [pid, session] = mail.ProcessAndSession(0);
+    EXPECT_EQ(session, pid);
+    EXPECT_NE(session, static_cast<long>(getsid(0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1; }, 10000));
+    EXPECT_TRUE(ended[0]);
+  }
+  {
+    // A desktop without a mail program: xdg-email ends with an error.
+    FakeProgram mail("xdg-email", 3);
+    services.SendMail("/tmp/a.fis", done);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.size() == 2; }, 10000));
+    EXPECT_FALSE(ended[1]);
+  }
+  QTemporaryDir empty;
+  QByteArray path = qgetenv("PATH");
   qputenv("PATH", empty.path().toUtf8());
   EXPECT_FALSE(services.CanSendMail());
-  EXPECT_FALSE(services.SendMail("/tmp/a.fis"));
+  services.SendMail("/tmp/a.fis", done);
   qputenv("PATH", path);
-
-  QString args = bin.filePath("args.txt");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(args); }, 10000));
-  QFile f(args);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("--attach\n/tmp/Smith & Sons; $(rm x).fis\n"));
+  ASSERT_EQ(ended.size(), 3u);
+  EXPECT_FALSE(ended[2]);
 }
 
 TEST_F(QtServicesTest, ClockGivesTheLocalDateAndTime) {

@@ -26,6 +26,8 @@ TEST_F(StartUpTest, FirstStartShowsNewStatementWritesEmptyEntryAndOpensHelp) {
   EXPECT_TRUE(HasRecentEntry("File1"));
   EXPECT_EQ(RecentEntry("File1"), "");
   EXPECT_EQ(services.helpContexts, std::vector<unsigned long>{HELP_CONTEXT_FIRST_START});
+  // The first start never stops on a message about help that cannot open.
+  EXPECT_EQ(services.helpReportsFailure, std::vector<bool>{false});
   EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_YOUR_INFO));
   EXPECT_EQ(Doc()->m_nCurrentSection, 1);
 }

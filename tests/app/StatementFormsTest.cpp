@@ -17,6 +17,8 @@
 #include "forms/EndNuvView.h"
 #include "forms/Professionals.h"
 #include "forms/QuestionsView.h"
+#include "forms/YourInfoView.h"
+#include "platform/qt/AfxRes.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -49,6 +51,27 @@ class StatementFormsTest : public AppTest {
     Frame()->CommitPendingEdit();
   }
 };
+
+TEST_F(StatementFormsTest, AStatementNamedByItsBorrowerIsRecentOnlyOnceSaved) {
+  std::string earlier = WriteStatement("Earlier.fis");
+  SetRecentEntry("File1", earlier);
+  StartActive();
+  ASSERT_EQ(Doc()->GetPathName(), earlier);
+  app->OnFileNew();
+  auto* info = Show<CYourInfoView>(SECTION_YOUR_INFO);
+  ASSERT_NE(info, nullptr);
+  Enter(info, CYourInfoView::IDC_NAME, "Ann Lee");
+  const std::string named = DocumentsPath("Ann Lee.fis");
+  EXPECT_EQ(Doc()->GetPathName(), named);
+  // Closed now without saving, the next start finds the statement used before.
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), earlier);
+  Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+  ASSERT_TRUE(std::filesystem::exists(named));
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), named);
+  EXPECT_EQ(RecentEntry("File2"), earlier);
+}
 
 TEST_F(StatementFormsTest, EachLegalQuestionSectionShowsItsOwnQuestion) {
   UseQuestions(3);

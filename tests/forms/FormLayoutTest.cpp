@@ -1,18 +1,24 @@
-// Every section form laid out for a person: nothing overlaps, everything lies
-// on the form, Tab goes through the fields in reading order, and the form fits
+// Every section form laid out for a person: nothing overlaps, no control
+// touches a frame's line, everything lies on the form, Tab goes through the fields in reading order, and the form fits
 // the right pane of the smallest main window. With WORTHO_FORM_PNG_DIR set,
 // each form is also saved as a picture to look at.
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QImage>
+#include <QPalette>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -125,6 +131,57 @@ QRect ReadingRect(QWidget* w) {
   return w->geometry();
 }
 
+bool NearColour(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+             std::abs(a.blue() - b.blue()) <= 24;
+}
+
+// The pixels a widget draws that differ from the window's colour (and, for a
+// frame, from the colour it fills its inside with), one flag a pixel. Drawn
+// on the window's colour, as the form shows it: some styles draw their lines
+// half transparent. A frame is drawn without the controls on it.
+QImage DrawnPixels(QWidget* w, bool frame) {
+  const QColor window = w->palette().color(QPalette::Window);
+  QImage image(w->size(), QImage::Format_RGB32);
+  image.fill(window);
+  w->render(&image, QPoint(), QRegion(), frame ? QWidget::RenderFlags() : QWidget::DrawChildren);
+  const QColor inside = frame ? image.pixelColor(image.width() / 2, image.height() / 2) : window;
+  QImage marks(image.size(), QImage::Format_Mono);
+  marks.fill(0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      QColor c = image.pixelColor(x, y);
+      if (!NearColour(c, window) && !NearColour(c, inside)) marks.setPixel(x, y, 1);
+    }
+  return marks;
+}
+
+// Free pixels kept between a control and a frame's line.
+constexpr int kClearance = 2;
+
+// Where control draws with fewer than kClearance free pixels to what frame
+// draws (canvas coordinates), or a null point.
+QPoint Touch(QWidget* frame, const QImage& frameMarks, QWidget* control) {
+  const QRect g = control->geometry();
+  const QRect near =
+      g.adjusted(-kClearance, -kClearance, kClearance, kClearance).intersected(frame->geometry());
+  if (near.isEmpty()) return QPoint();
+  const QImage marks = DrawnPixels(control, false);
+  auto frameAt = [&](int x, int y) {
+    QPoint p = QPoint(x, y) - frame->pos();
+    return frameMarks.rect().contains(p) && frameMarks.pixelIndex(p) != 0;
+  };
+  for (int y = 0; y < marks.height(); ++y)
+    for (int x = 0; x < marks.width(); ++x) {
+      if (marks.pixelIndex(x, y) == 0) continue;
+      const int cx = g.x() + x, cy = g.y() + y;
+      for (int dy = -kClearance; dy <= kClearance; ++dy)
+        for (int dx = -kClearance; dx <= kClearance; ++dx)
+          if (frameAt(cx + dx, cy + dy)) return QPoint(cx, cy);
+    }
+  return QPoint();
+}
+
 QList<QWidget*> Controls(QWidget* canvas) {
   QList<QWidget*> out;
   for (QObject* o : canvas->children())
@@ -206,6 +263,47 @@ void FormLayoutTest::layout() {
                               .arg(g.x()).arg(g.y()).arg(f.x()).arg(f.y())));
     }
   }
+
+  // No control touches what a frame draws: a little room stays free between.
+  QStringList touches;
+  for (QWidget* frame : controls) {
+    if (!IsBackdrop(frame)) continue;
+    const QImage marks = DrawnPixels(frame, true);
+    for (QWidget* c : controls) {
+      if (IsBackdrop(c)) continue;
+      const QPoint touch = Touch(frame, marks, c);
+      if (!touch.isNull())
+        touches << QString("%1 \"%2\" at %3,%4 %5x%6 touches the %7 at %8,%9")
+                       .arg(c->metaObject()->className())
+                       .arg(c->property("text").toString())
+                       .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                       .arg(frame->metaObject()->className())
+                       .arg(touch.x()).arg(touch.y());
+    }
+  }
+  QVERIFY2(touches.isEmpty(), qPrintable(touches.join("; ")));
+
+  // Read-only edits look it: the window's colour behind normal text. Tab passes them.
+  int readOnly = 0;
+  for (QWidget* w : canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    auto* line = qobject_cast<QLineEdit*>(w);
+    auto* multi = qobject_cast<QPlainTextEdit*>(w);
+    if (!(line && line->isReadOnly()) && !(multi && multi->isReadOnly())) continue;
+    ++readOnly;
+    const QPalette& p = w->palette();
+    QCOMPARE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Window));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Text),
+             QApplication::palette().color(QPalette::Active, QPalette::Text));
+    QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+  }
+  // The figures shown and never typed: the present market value, the cash
+  // flow and date of a contingent property, the cash-flow totals.
+  const std::map<int, int> figures = {{SECTION_INVESTMENTS, 1},
+                                      {SECTION_CONTINGENT_REAL_ESTATE, 2},
+                                      {SECTION_CASH_FLOW, 3},
+                                      {SECTION_CASH_SOURCES, 3},
+                                      {SECTION_CASH_USES, 3}};
+  if (auto it = figures.find(section); it != figures.end()) QVERIFY(readOnly >= it->second);
 
   // Labels show their whole text: nothing is cut off at the bottom.
   for (QWidget* w : controls)

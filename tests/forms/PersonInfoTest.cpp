@@ -135,9 +135,12 @@ void PersonInfoTest::borrowerNameNamesTheFile() {
   }
   const QString expected = h.DocumentsFolder() + "/" + fileName;
   QCOMPARE(QString::fromStdString(h.doc.GetPathName()), expected);
+  QVERIFY(QDir(h.DocumentsFolder()).exists());
+  // No file is written yet, so none is recent: the first save enters it.
+  QVERIFY(h.services.recentFiles.empty());
+  QVERIFY(h.doc.DoFileSave());
   QCOMPARE(h.services.recentFiles.size(), std::size_t(1));
   QCOMPARE(QString::fromStdString(h.services.recentFiles[0]), expected);
-  QVERIFY(QDir(h.DocumentsFolder()).exists());
 }
 
 void PersonInfoTest::existingFileKeepsStatementUntitled() {

@@ -24,11 +24,17 @@ class FakeServices : public IServices {
   UINT SetTimer(UINT milliseconds, std::function<void()> callback) override;
   void KillTimer(UINT id) override;
   bool PromptSaveAs(const std::string& suggested, std::string& chosenPath) override;
-  void OpenHelp(unsigned long context) override { helpContexts.push_back(context); }
+  void OpenHelp(unsigned long context, bool reportFailure) override {
+    helpContexts.push_back(context);
+    helpReportsFailure.push_back(reportFailure);
+  }
   bool CanSendMail() override { return mailAvailable; }
-  bool SendMail(const std::string& path) override {
+  // Without a mail program done hears false at once; else the test ends the
+  // mail program through mailDone.
+  void SendMail(const std::string& path, std::function<void(bool sent)> done) override {
     mailed.push_back(path);
-    return mailAvailable;
+    if (!mailAvailable) return done(false);
+    mailDone.push_back(std::move(done));
   }
   LocalTime Now() override { return now; }
   void Exit(int code) override { exitCodes.push_back(code); }
@@ -48,7 +54,9 @@ class FakeServices : public IServices {
   std::deque<std::string> saveAsAnswers;
   std::vector<std::string> saveAsSuggestions;
   std::vector<unsigned long> helpContexts;
+  std::vector<bool> helpReportsFailure;
   std::vector<std::string> mailed;
+  std::vector<std::function<void(bool sent)>> mailDone;
   std::vector<int> exitCodes;
   std::vector<std::string> recentFiles;
   LocalTime now{2026, 12, 18, 9, 30, 0, true};

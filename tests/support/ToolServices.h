@@ -22,9 +22,9 @@ class ToolServices : public IServices {
   UINT SetTimer(UINT, std::function<void()>) override { return ++m_nextTimer; }
   void KillTimer(UINT) override {}
   bool PromptSaveAs(const std::string&, std::string&) override { return false; }
-  void OpenHelp(unsigned long) override {}
+  void OpenHelp(unsigned long, bool) override {}
   bool CanSendMail() override { return false; }
-  bool SendMail(const std::string&) override { return false; }
+  void SendMail(const std::string&, std::function<void(bool)> done) override { done(false); }
   LocalTime Now() override;
   void Exit(int code) override;
   CDocument* GetActiveDocument() override { return document; }

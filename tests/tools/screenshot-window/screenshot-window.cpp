@@ -25,7 +25,7 @@ namespace {
 // The first start would open the help page in a browser.
 class ScreenshotServices : public QtServices {
  public:
-  void OpenHelp(unsigned long) override {}
+  void OpenHelp(unsigned long, bool) override {}
 };
 
 void SettleEvents() {

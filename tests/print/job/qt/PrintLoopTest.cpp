@@ -255,6 +255,20 @@ TEST_F(PrintLoopTest, PreviewShowsThePlannedPagesAndEndsTheJobWhenClosed) {
   EXPECT_EQ(g_pPrintJob, nullptr);
 }
 
+TEST_F(PrintLoopTest, PreviewOpensAtFitWidthAsLargeAsItsWindow) {
+  view.resize(720, 520);
+  QSize size;
+  QPrintPreviewWidget::ZoomMode mode = QPrintPreviewWidget::CustomZoom;
+  WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+    size = dialog->size();
+    if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) mode = widget->zoomMode();
+    dialog->reject();
+  });
+  view.OnFilePrintPreview();
+  EXPECT_EQ(size, QSize(720, 520));
+  EXPECT_EQ(mode, QPrintPreviewWidget::FitToWidth);
+}
+
 TEST_F(PrintLoopTest, DirectPrintingToAPrinterThatIsNotInstalledIsRefusedBeforeAsking) {
   RunPrintDirect(&view, "No Such Printer");
   ASSERT_EQ(services.messages.size(), 1u);
