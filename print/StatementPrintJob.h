@@ -126,8 +126,3 @@ class CStatementPrintJob {
   // drawn, y handed back, when there is none.
   int DrawHoldings(CDC* pDC, int y, int item, bool (*takes)(int type));
 };
-
-// The job of the print or preview run in progress; null outside a run.
-extern CStatementPrintJob* g_pPrintJob;
-// 1: the print-purpose dialog offers the SBA loan.
-extern int g_bSbaAllowed;

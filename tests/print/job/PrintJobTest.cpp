@@ -710,7 +710,7 @@ TEST_F(PrintingEntryTest, UnansweredQuestionsAreNamedInOrderAndNothingIsPrinted)
     }
     EXPECT_EQ(texts, c.messages) << c.what;
     EXPECT_TRUE(calls.empty()) << c.what;
-    EXPECT_EQ(g_pPrintJob, nullptr) << c.what;
+    EXPECT_EQ(CurrentPrintJob(), nullptr) << c.what;
   }
 }
 
@@ -725,12 +725,12 @@ TEST_F(PrintingEntryTest, TheChosenPurposeIsKeptAndPlansThePages) {
   EXPECT_EQ(calls[0].purpose, PURPOSE_SPARE_COPY);
   EXPECT_EQ(calls[0].sba, TRUE);
   EXPECT_EQ(doc.m_nPrintPurpose, PURPOSE_COMMERCIAL_LOAN);
-  ASSERT_NE(g_pPrintJob, nullptr);
-  EXPECT_EQ(g_pPrintJob->m_nPageCount, 6);
+  ASSERT_NE(CurrentPrintJob(), nullptr);
+  EXPECT_EQ(CurrentPrintJob()->m_nPageCount, 6);
   EXPECT_EQ(info.GetMinPage(), 1u);
   EXPECT_EQ(info.GetMaxPage(), 6u);
   doc.EndPrinting();
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 
   // The next run opens with that choice; a preview says so.
   answerPurpose = 0;
@@ -749,7 +749,7 @@ TEST_F(PrintingEntryTest, CancelKeepsThePurposeAndLeavesNoJob) {
   CPrintInfo info;
   EXPECT_FALSE(doc.PreparePrinting(&info));
   EXPECT_EQ(doc.m_nPrintPurpose, PURPOSE_SBA_LOAN);
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintingEntryTest, APreviewOfSevenPagesOffersPagesOneToSeven) {
@@ -782,9 +782,9 @@ TEST_F(PrintingEntryTest, TheDocumentDrawsThePageItWasGivenWhileAJobLives) {
   EXPECT_FALSE(doc.PrintCurrentPage(&dc));
 
   doc.EndPrinting();
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
   doc.EndPrinting();  // twice is harmless
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintingEntryTest, WithoutADialogPrintingGoesOnWithTheLastPurpose) {
