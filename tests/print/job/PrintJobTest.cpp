@@ -446,6 +446,22 @@ TEST_F(PrintJobTest, PrintPageTakesItsUnitsFromThePrintableArea) {
   EXPECT_EQ(dc.StateChanges(), "");
 }
 
+TEST_F(PrintJobTest, AJobsScheduleGapFollowsItsOwnUnitsNotAnotherJobsPage) {
+  statements::NameVehicles(doc, 1);
+  CStatementPrintJob other(&doc);
+  other.PaginateStatement();
+  CRecordingDC fine;
+  fine.SetDeviceCaps(HORZRES, 9866);
+  fine.SetDeviceCaps(VERTRES, 12866);
+  ASSERT_TRUE(other.PrintPage(2, &fine));  // its gap: 146
+
+  job = std::make_unique<CStatementPrintJob>(&doc);
+  job->m_nUnitsPerInch = 100;
+  job->m_rcPage = RECT{0, 0, 800, 1100};
+  CRecordingDC dc;
+  EXPECT_EQ(job->DrawVehicleSchedule(&dc, 100), 100 + 3 * 20 + 12);
+}
+
 TEST_F(PrintJobTest, SchedulePagesBeginWithThePageHeadAndOtherPagesDoNot) {
   statements::NameVehicles(doc, 2);
   doc.m_nInvestmentCount = 0;
