@@ -221,7 +221,7 @@ HalfColumns Columns(const BalanceSheetLayout& s, int hl, int hr) {
   c.subLeft = hl + Scale(2.0625, s.Ux);
   c.subRight = hl + Scale(3.0, s.Ux);
   c.amountLeft = hl + Scale(3.0, s.Ux);
-  c.amountRight = hr - Scale(0.125, s.Ux);
+  c.amountRight = hr - Scale(kTextInsetInches, s.Ux);
   c.amountRule = hr - Scale(1.0, s.U);
   c.entryLeft = hl + Scale(1.375, s.Ux);
   c.entryRule = hl + Scale(1.25, s.Ux);

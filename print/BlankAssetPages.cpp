@@ -5,6 +5,7 @@
 
 #include "print/BlankSchedulePage.h"
 #include "print/DrawingPrimitives.h"
+#include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
 
 namespace {
@@ -122,7 +123,7 @@ void DrawBlankSchedule4(const CBlankSchedulePage& g, int y) {
 }
 
 void DrawBlankRealEstateContinued(const CBlankSchedulePage& g) {
-  const RECT note = DrawRealEstate(g, g.HeadingBottom() + g.Sc(0.125),
+  const RECT note = DrawRealEstate(g, g.HeadingBottom() + g.Sc(kBlockGapInches),
                                    "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4,
                                    kLastProperty);
   DrawGrayLabelCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
@@ -136,14 +137,14 @@ void PrintBlankPage2(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(2);
   const int cash = DrawBlankCashSchedule(g);
-  const int investments = DrawBlankInvestmentSchedule(g, cash + g.Sc(0.125));
-  DrawBlankRetirementSchedule(g, investments + g.Sc(0.125));
+  const int investments = DrawBlankInvestmentSchedule(g, cash + g.Sc(kBlockGapInches));
+  DrawBlankRetirementSchedule(g, investments + g.Sc(kBlockGapInches));
 }
 
 void PrintBlankPage3(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.2);
   g.DrawHeading(3);
-  DrawBlankSchedule4(g, DrawBlankSchedule3(g) + g.Sc(0.125));
+  DrawBlankSchedule4(g, DrawBlankSchedule3(g) + g.Sc(kBlockGapInches));
 }
 
 void PrintBlankPage4(CDC* pDC, const PageContext& page) {

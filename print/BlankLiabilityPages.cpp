@@ -1,6 +1,7 @@
 // Pages 5 to 7 of the blank statement: life insurance and credit cards, notes
 // payable to banks and contingent liabilities, business assets and vehicles.
 #include "print/BlankSchedulePage.h"
+#include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
 #include "print/ScheduleTable.h"
 
@@ -83,7 +84,7 @@ int DrawBlankCreditCardSchedule(const CBlankSchedulePage& g, int y) {
 }
 
 int DrawBlankBankNotesSchedule(const CBlankSchedulePage& g) {
-  return g.DrawEmptySchedule(kBlankBankNotesLayout, g.HeadingBottom() + g.Sc(0.125), 13);
+  return g.DrawEmptySchedule(kBlankBankNotesLayout, g.HeadingBottom() + g.Sc(kBlockGapInches), 13);
 }
 
 int DrawBlankContingentSchedule(const CBlankSchedulePage& g, int y) {
@@ -95,13 +96,13 @@ int DrawBlankContingentSchedule(const CBlankSchedulePage& g, int y) {
 void PrintBlankPage5(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.3);
   g.DrawHeading(5);
-  DrawBlankCreditCardSchedule(g, DrawBlankInsuranceSchedule(g) + g.Sc(0.125));
+  DrawBlankCreditCardSchedule(g, DrawBlankInsuranceSchedule(g) + g.Sc(kBlockGapInches));
 }
 
 void PrintBlankPage6(CDC* pDC, const PageContext& page) {
   const CBlankSchedulePage g(pDC, page, 0.3);
   g.DrawHeading(6);
-  DrawBlankContingentSchedule(g, DrawBlankBankNotesSchedule(g) + g.Sc(0.125));
+  DrawBlankContingentSchedule(g, DrawBlankBankNotesSchedule(g) + g.Sc(kBlockGapInches));
 }
 
 void PrintBlankPage7(CDC* pDC, const PageContext& page) {

@@ -56,7 +56,7 @@ BlankPageGeometry LayoutBlankPage(int horzRes, int vertRes) {
   g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
   g.pageLine = {g.W / 2, g.title.bottom, g.W, g.title.bottom + Scale(0.25, U)};
   g.mid = g.R.left + (g.R.right - g.R.left) / 2;
-  const int top = g.logo.bottom + Scale(0.125, U);
+  const int top = g.logo.bottom + Scale(kBlockGapInches, U);
   g.section1a = {g.R.left, top, g.mid, top + Scale(2.7, U)};
   const int width = g.section1a.right - g.section1a.left;
   g.section1b = {g.section1a.left + width, top, g.section1a.right + width, g.section1a.bottom};
@@ -103,7 +103,7 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
   const PageTextStyle label{7, 0};
   const UINT format = DT_VCENTER | DT_SINGLELINE;
   for (const RECT& s : halves) {
-    const int left = s.left + Scale(0.125, g.U);
+    const int left = s.left + Scale(kTextInsetInches, g.U);
     const int second = left + Scale(2.75, g.Ux);
     for (int row = 0; row < kApplicantRows - 1; ++row) {
       const int top = rowsTop + row * h;
@@ -117,7 +117,7 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
   DrawPageText(pDC,
                "* If applying for individual unsecured credit, spouse's information should be "
                "revealed if you reside in a community property state such as Texas.",
-               {g.R.left + Scale(0.125, g.U), lastTop, g.R.right, lastTop + h}, format, g.U, label);
+               {g.R.left + Scale(kTextInsetInches, g.U), lastTop, g.R.right, lastTop + h}, format, g.U, label);
 }
 
 void PrintBlankStatement(CDC* pDC) {

@@ -251,7 +251,7 @@ void PrintCashFlowPage(CDC* pDC, const PageContext& page, int pageNo) {
            Difference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
            Difference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
   uses.surplus = &surplus;
-  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(0.125, page.U));
+  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
 }
 
 void PrintBlankPage9(CDC* pDC, const PageContext& page) {
@@ -269,5 +269,5 @@ void PrintBlankPage9(CDC* pDC, const PageContext& page) {
                                   "Other uses of cash", "TOTAL CASH OUTLAYS");
   const CashFlowLine surplus = BlankLine(kSurplus, CellKind::BlankTotal, true);
   uses.surplus = &surplus;
-  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(0.125, page.U));
+  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
 }

@@ -35,7 +35,7 @@ int CStatementPrintJob::DrawCashSchedule(CDC* pDC, int y) {
   CScheduleFrame frame = OpenSchedule(pDC, PRINTITEM_CASH, y);
   frame.DrawFrame();
 
-  const int a = Scale(0.125, m_nUnitsPerInchX);
+  const int a = Scale(kTextInsetInches, m_nUnitsPerInchX);
   const int b = Scale(0.25, m_nUnitsPerInchX);
   const int r = frame.RowHeight();
   CFont font;

@@ -3,6 +3,7 @@
 // job from the preparation to the end of printing.
 #include "print/DocumentPrinting.h"
 
+#include <memory>
 #include <utility>
 
 #include "document/PrintEntry.h"
@@ -12,9 +13,6 @@
 #include "platform/core/Services.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
-
-CStatementPrintJob* g_pPrintJob = nullptr;
-int g_bSbaAllowed = 1;
 
 namespace {
 
@@ -44,13 +42,24 @@ class CStatementPrinting : public IStatementPrinting {
  public:
   BOOL PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) override;
   BOOL PrintPage(CWortholioDoc*, int page, CDC* pDC) override {
-    return g_pPrintJob != nullptr && g_pPrintJob->PrintPage(page, pDC);
+    return m_pJob != nullptr && m_pJob->PrintPage(page, pDC);
   }
-  void EndPrinting(CWortholioDoc*) override {
-    delete g_pPrintJob;
-    g_pPrintJob = nullptr;
-  }
+  void EndPrinting(CWortholioDoc*) override { m_pJob.reset(); }
+
+  const CStatementPrintJob* Job() const { return m_pJob.get(); }
+
+ private:
+  // The print-purpose dialog always offers the SBA loan.
+  static constexpr BOOL kSbaAllowed = TRUE;
+
+  // The job of the run in progress; null outside a run.
+  std::unique_ptr<CStatementPrintJob> m_pJob;
 };
+
+CStatementPrinting& Printing() {
+  static CStatementPrinting printing;
+  return printing;
+}
 
 BOOL CStatementPrinting::PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) {
   int blockers = GetPrintBlockers(doc);
@@ -63,15 +72,15 @@ BOOL CStatementPrinting::PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) 
 
   const BOOL bPreview = pInfo != nullptr ? pInfo->m_bPreview : FALSE;
   int purpose = doc->m_nPrintPurpose;
-  int result = RunPrintPurposeDialog(doc, bPreview, purpose, g_bSbaAllowed);
+  int result = RunPrintPurposeDialog(doc, bPreview, purpose, kSbaAllowed);
   // The choice is kept even when the user cancels.
   doc->m_nPrintPurpose = purpose;
   if (result == IDCANCEL) return FALSE;
 
   // A run that never reached its end must not leave its job to this one.
   EndPrinting(doc);
-  g_pPrintJob = new CStatementPrintJob(doc);
-  int pages = g_pPrintJob->PaginateStatement();
+  m_pJob = std::make_unique<CStatementPrintJob>(doc);
+  int pages = m_pJob->PaginateStatement();
   if (pInfo != nullptr) {
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(static_cast<UINT>(pages));
@@ -89,7 +98,6 @@ int RunPrintPurposeDialog(CWortholioDoc* doc, BOOL bPreview, int& purpose, BOOL 
   return runner(doc, bPreview, purpose, bSbaAllowed);
 }
 
-void InstallStatementPrinting() {
-  static CStatementPrinting printing;
-  SetStatementPrinting(&printing);
-}
+void InstallStatementPrinting() { SetStatementPrinting(&Printing()); }
+
+const CStatementPrintJob* CurrentPrintJob() { return Printing().Job(); }

@@ -40,11 +40,11 @@ std::string EmploymentText(const PersonInfo& p) {
 // One of the four columns of section 1: an underlined heading and its text block.
 void DrawApplicantColumn(CDC* pDC, const FirstPageGeometry& g, int left, int right,
                          const std::string& heading, const std::string& text) {
-  const int x = left + Scale(0.125, g.Ux);
-  const int headTop = g.section1Bar.bottom + Scale(0.125, g.U);
+  const int x = left + Scale(kTextInsetInches, g.Ux);
+  const int headTop = g.section1Bar.bottom + Scale(kTextInsetInches, g.U);
   const int headBottom = headTop + Scale(0.25, g.U);
   DrawStyledText(pDC, 10, x, headTop, right, headBottom, heading, g.U, TRUE, TRUE, FW_BOLD, kBlack);
-  DrawPageText(pDC, text, {x, headBottom, right, g.depth - Scale(0.125, g.U)},
+  DrawPageText(pDC, text, {x, headBottom, right, g.depth - Scale(kTextInsetInches, g.U)},
                DT_WORDBREAK | DT_NOPREFIX, g.U, {10, 0});
 }
 
@@ -63,7 +63,7 @@ FirstPageGeometry LayoutFirstPage(const PageContext& context) {
             page.top + Scale(0.7, Ux)};
   g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
   g.pageLine = {g.title.left, g.title.bottom, g.title.right, g.title.bottom + Scale(0.25, U)};
-  g.section1Bar = {g.logo.left, g.logo.bottom + Scale(0.125, U), g.W,
+  g.section1Bar = {g.logo.left, g.logo.bottom + Scale(kBlockGapInches, U), g.W,
                    g.logo.bottom + Scale(0.375, U)};
   g.mid = (g.section1Bar.left + g.W) / 2;
   g.depth = Scale(3.15, U);

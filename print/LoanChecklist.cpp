@@ -136,7 +136,7 @@ constexpr const char* kAskYourOfficer =
 void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
   const int U = page.U;
   const int w = page.rect.right - page.rect.left;
-  const RECT title{page.rect.left + Scale(0.125, page.Ux), page.rect.top + Scale(0.5, U), w,
+  const RECT title{page.rect.left + Scale(kTextInsetInches, page.Ux), page.rect.top + Scale(0.5, U), w,
                    page.rect.top + Scale(1.25, U)};
   DrawGrayCell(pDC, 18, title.left, title.top, title.right, title.bottom,
                std::string(list.title) + kAskYourOfficer, TRUE, U);

@@ -184,6 +184,6 @@ void PrintRatiosPage(CDC* pDC, const PageContext& page, int pageNo) {
   const RECT ratios{page.rect.left + 2, Scale(1.5, page.U), 2 * (width / 3),
                     Scale(1.5, page.U) + 7 * r};
   DrawRatioCalculations(pDC, page, ratios, r);
-  const int top = ratios.bottom + Scale(0.125, page.U);
+  const int top = ratios.bottom + Scale(kBlockGapInches, page.U);
   DrawProfessionals(pDC, page, {page.rect.left + 2, top, page.rect.right - 2, top}, r);
 }

@@ -192,12 +192,21 @@ void CSidewaysTable::DrawColumn(const SidewaysColumn& column, int band, bool bol
   }
 }
 
+namespace {
+
+// The ordinal of the page whose top band takes the totals column.
+std::size_t TotalsPage(std::size_t records) {
+  return records / CSidewaysTable::kRecordsPerPage + 1;
+}
+
+}  // namespace
+
+std::size_t CSidewaysTable::PageCount(std::size_t records) {
+  return records == 0 ? 0 : TotalsPage(records);
+}
+
 bool CSidewaysTable::ShowsTotals(std::size_t records, int ordinal) {
-  if (ordinal < 1) return false;
-  const std::size_t first = kRecordsPerPage * static_cast<std::size_t>(ordinal - 1);
-  if (first > records) return false;
-  const std::size_t end = std::min(first + kRecordsPerPage, records);
-  return end == records && end - first < kRecordsPerPage;
+  return ordinal >= 1 && static_cast<std::size_t>(ordinal) == TotalsPage(records);
 }
 
 void CSidewaysTable::PrintPage(int pageNo, int ordinal) {

@@ -57,8 +57,12 @@ class CSidewaysTable {
   // totals column on the page after the last record.
   void PrintPage(int pageNo, int ordinal);
 
-  // Whether the ordinal-th page of n records shows the totals column: the page
-  // of the last record when it leaves the top band free, or the page after.
+  // The pages n records take: the totals column needs the top band of the last
+  // page, so a last record that fills its page leaves the totals a page of
+  // their own. No records, no page.
+  static std::size_t PageCount(std::size_t records);
+  // Whether the ordinal-th page of n records shows the totals column: the last
+  // page.
   static bool ShowsTotals(std::size_t records, int ordinal);
 
   // The left edge of each row's band, then the table's right edge.

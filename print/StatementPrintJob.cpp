@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 #include "document/Formatting.h"
@@ -14,9 +15,7 @@
 #include "print/PageHeading.h"
 #include "print/PagePrinters.h"
 #include "print/ScheduleTable.h"
-
-int g_bLoanChecklistPage = 0;
-int g_nScheduleGap = 0;
+#include "print/SidewaysTable.h"
 
 namespace {
 
@@ -24,9 +23,7 @@ constexpr const char* kPrintingError = "Printing Error";
 
 }  // namespace
 
-CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc) : m_pDoc(pDoc) {
-  g_bLoanChecklistPage = 0;
-}
+CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc) : m_pDoc(pDoc) {}
 
 CStatementPrintJob::~CStatementPrintJob() = default;
 
@@ -36,6 +33,8 @@ void CStatementPrintJob::AddPage(int firstItem) {
   m_aPageItems.push_back(items);
 }
 
+bool CStatementPrintJob::PageFull() const { return m_aPageItems.back().back() >= 1; }
+
 void CStatementPrintJob::AppendItem(int item) {
   PageItems& items = m_aPageItems.back();
   for (int& code : items) {
@@ -44,11 +43,13 @@ void CStatementPrintJob::AppendItem(int item) {
       return;
     }
   }
+  // The planner opens a page before this; an item dropped here would vanish
+  // from the printout.
+  throw std::logic_error("page item list is full");
 }
 
 int CStatementPrintJob::EstimateScheduleHeight(int schedule, int rowHeight) {
-  const int gap = Scale(0.125, m_nUnitsPerInch);
-  g_nScheduleGap = gap;
+  const int gap = ScheduleGap();
   const ScheduleEntry* entry = FindSchedule(schedule);
   if (m_pDoc == nullptr || entry == nullptr) return 0;
   const int n = entry->planEntries(*m_pDoc);
@@ -65,7 +66,7 @@ int CStatementPrintJob::ScheduleRowCount(int schedule) const {
 int CStatementPrintJob::DrawnScheduleHeight(int schedule, int U) const {
   int rows = ScheduleRowCount(schedule);
   if (rows <= 0) return 0;
-  return rows * Scale(FindSchedule(schedule)->rowInches, U) + Scale(0.125, U);
+  return rows * Scale(FindSchedule(schedule)->rowInches, U) + Scale(kBlockGapInches, U);
 }
 
 PageContext CStatementPrintJob::SchedulePage() const {
@@ -75,34 +76,30 @@ PageContext CStatementPrintJob::SchedulePage() const {
 CScheduleFrame CStatementPrintJob::OpenSchedule(CDC* pDC, int item, int y) const {
   const ScheduleEntry& entry = *FindSchedule(item);
   return CScheduleFrame(pDC, SchedulePage(), *entry.layout, entry.rowInches, y,
-                        ScheduleRowCount(item), g_nScheduleGap);
+                        ScheduleRowCount(item), ScheduleGap());
 }
 
-int CStatementPrintJob::PaginateStatement() {
-  m_nUnitsPerInch = kPlanUnitsPerInch;
-  m_aPageItems.clear();
-  m_memo.Clear();
-  g_bLoanChecklistPage = 0;
+int CStatementPrintJob::ScheduleGap() const { return Scale(kBlockGapInches, m_nUnitsPerInch); }
 
-  AddPage(PRINTITEM_FIRST_PAGE);
-
+void CStatementPrintJob::PlanSchedulePages(std::span<const ScheduleEntry> entries) {
   // The estimates decide what shares a page; the heights the printers really
   // draw open a page early only where the estimates would let the schedules
   // run off the paper. A page not given a schedule yet takes the next one
-  // instead of being left blank.
-  const int gap = Scale(0.125, kPlanUnitsPerInch);
+  // instead of being left blank; a page whose list is full passes the next
+  // schedule on.
+  const int gap = Scale(kBlockGapInches, kPlanUnitsPerInch);
   AddPage(0);
   bool pageEmpty = true;
   int budget = kScheduleBudget;
   int drawn = 0;  // from the first schedule's top to the next one's
-  for (const ScheduleEntry& entry : ScheduleEntries()) {
+  for (const ScheduleEntry& entry : entries) {
     const int s = entry.item;
     int a = Scale(entry.planRowInches, kPlanUnitsPerInch);
     int h = EstimateScheduleHeight(s, a);
     if (h == 0) continue;
     int height = DrawnScheduleHeight(s, kPlanUnitsPerInch);
     int box = height - gap;
-    if (!pageEmpty && (h >= budget || drawn + box > kScheduleArea)) {
+    if (!pageEmpty && (h >= budget || drawn + box > kScheduleArea || PageFull())) {
       AddPage(0);
       pageEmpty = true;
     }
@@ -117,18 +114,23 @@ int CStatementPrintJob::PaginateStatement() {
     }
   }
   if (pageEmpty) m_aPageItems.pop_back();
+}
 
-  // Six properties a page. With a multiple of six the last page is full, and
-  // the totals column gets a page of its own.
-  auto sidewaysPages = [](std::size_t records) {
-    std::size_t pages = (records + 5) / 6;
-    if (records > 0 && records % 6 == 0) ++pages;
-    return pages;
-  };
+int CStatementPrintJob::PaginateStatement() {
+  m_nUnitsPerInch = kPlanUnitsPerInch;
+  m_aPageItems.clear();
+  m_memo.Clear();
+  m_bLoanChecklistPage = 0;
+
+  AddPage(PRINTITEM_FIRST_PAGE);
+
+  PlanSchedulePages(ScheduleEntries());
+
   if (m_pDoc != nullptr) {
-    for (std::size_t p = sidewaysPages(m_pDoc->m_arrRealEstate.size()); p > 0; --p)
+    for (std::size_t p = CSidewaysTable::PageCount(m_pDoc->m_arrRealEstate.size()); p > 0; --p)
       AddPage(PRINTITEM_REAL_ESTATE_PAGE);
-    for (std::size_t p = sidewaysPages(m_pDoc->m_arrContingentRealEstate.size()); p > 0; --p)
+    for (std::size_t p = CSidewaysTable::PageCount(m_pDoc->m_arrContingentRealEstate.size());
+         p > 0; --p)
       AddPage(PRINTITEM_RE_CONTINGENT_PAGE);
   }
   AddPage(PRINTITEM_LEGAL_PAGE);
@@ -137,7 +139,7 @@ int CStatementPrintJob::PaginateStatement() {
   if (m_pDoc != nullptr && (m_pDoc->m_nPrintPurpose == PURPOSE_COMMERCIAL_LOAN ||
                             m_pDoc->m_nPrintPurpose == PURPOSE_SBA_LOAN)) {
     AddPage(PRINTITEM_LOAN_CHECKLIST);
-    g_bLoanChecklistPage = 1;
+    m_bLoanChecklistPage = 1;
   }
   m_nPageCount = static_cast<int>(m_aPageItems.size());
   return m_nPageCount;
@@ -185,7 +187,6 @@ BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
   context.memo = &m_memo;
   m_nUnitsPerInch = context.U;
   m_nUnitsPerInchX = context.Ux;
-  g_nScheduleGap = Scale(0.125, m_nUnitsPerInch);
 
   const PageItems& items = m_aPageItems[page - 1];
   const int ordinal =

@@ -2,6 +2,7 @@
 // One print or preview run of the filled statement: the page plan made from
 // the document, and the drawing of each planned page on the printer DC.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -12,6 +13,7 @@
 class CDC;
 class CScheduleFrame;
 class CWortholioDoc;
+struct ScheduleEntry;
 
 // What a page of the plan holds, top down. Codes 1 to 10 are also the
 // schedule numbers of EstimateScheduleHeight; each has its entry in the
@@ -36,11 +38,6 @@ enum PrintItem : int {
   PRINTITEM_LOAN_CHECKLIST = 37,
 };
 
-// 1 while the plan ends with the loan checklist, which no page count includes.
-extern int g_bLoanChecklistPage;
-// The space below each schedule, Scale(0.125, U) of the page being drawn.
-extern int g_nScheduleGap;
-
 class CStatementPrintJob {
  public:
   static constexpr int kItemsPerPage = 10;
@@ -60,8 +57,11 @@ class CStatementPrintJob {
 
   // Plans the pages; returns the page count, the checklist page included.
   int PaginateStatement();
+  // Packs the schedules of entries, in their order, on schedule pages after
+  // the pages planned so far; PaginateStatement gives it the schedule table.
+  void PlanSchedulePages(std::span<const ScheduleEntry> entries);
   // The planner's estimate for schedule 1..10 with rows of rowHeight; 0 when the
-  // schedule has nothing to show or the number is unknown. Sets g_nScheduleGap.
+  // schedule has nothing to show or the number is unknown.
   int EstimateScheduleHeight(int schedule, int rowHeight);
   // What schedule 1..10 really takes when drawn at U: its box and the gap
   // below it; 0 for a schedule that draws nothing.
@@ -93,12 +93,14 @@ class CStatementPrintJob {
   // The context the schedule printers draw in: the page as PrintPage set it up.
   PageContext SchedulePage() const;
   // The frame of a schedule item at y: its layout, row height and row count
-  // from the schedule table, the gap g_nScheduleGap. The item's entry must
+  // from the schedule table, the gap ScheduleGap(). The item's entry must
   // have a layout.
   CScheduleFrame OpenSchedule(CDC* pDC, int item, int y) const;
+  // The space below each schedule at the job's U.
+  int ScheduleGap() const;
 
   // The Y of every "Page X of Y": the pages but the loan checklist.
-  int GetPageTotal() const { return m_nPageCount - g_bLoanChecklistPage; }
+  int GetPageTotal() const { return m_nPageCount - m_bLoanChecklistPage; }
   // The items of page (1-based); a list ends at its first code below 1.
   const PageItems& GetPageItems(int page) const { return m_aPageItems.at(page - 1); }
   // 1 plus the earlier pages that begin with the same code: which six records
@@ -106,6 +108,8 @@ class CStatementPrintJob {
   int PageOrdinal(int page) const;
 
   int m_nPageCount = 0;
+  // 1 while the plan ends with the loan checklist, which no page count includes.
+  int m_bLoanChecklistPage = 0;
   // One row per page; it grows with the plan.
   std::vector<PageItems> m_aPageItems;
   int m_nUnitsPerInch = kPlanUnitsPerInch;
@@ -123,13 +127,10 @@ class CStatementPrintJob {
   // PrintPage's drawing of a checked page number.
   BOOL DrawPlannedPage(int page, CDC* pDC);
   void AddPage(int firstItem);
+  // Throws std::logic_error on a full page instead of dropping the item.
   void AppendItem(int item);
+  bool PageFull() const;
   // Schedules 2a and 2b: the investments whose type takes accepts; nothing
   // drawn, y handed back, when there is none.
   int DrawHoldings(CDC* pDC, int y, int item, bool (*takes)(int type));
 };
-
-// The job of the print or preview run in progress; null outside a run.
-extern CStatementPrintJob* g_pPrintJob;
-// 1: the print-purpose dialog offers the SBA loan.
-extern int g_bSbaAllowed;

@@ -20,6 +20,7 @@
 #include "platform/core/RecordingDC.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
+#include "print/ScheduleTable.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
@@ -89,7 +90,7 @@ TEST_F(PrintJobTest, NewStatementHasFivePagesWithSchedule2aOnPage2) {
   EXPECT_EQ(Show(plan), Show(Expected({{PRINTITEM_INVESTMENTS}})));
   EXPECT_EQ(job->m_nPageCount, 5);
   EXPECT_EQ(job->GetPageTotal(), 5);
-  EXPECT_EQ(g_bLoanChecklistPage, 0);
+  EXPECT_EQ(job->m_bLoanChecklistPage, 0);
   EXPECT_EQ(job->EstimateScheduleHeight(PRINTITEM_INVESTMENTS, 18), 101);
 }
 
@@ -109,14 +110,31 @@ TEST_F(PrintJobTest, OneNamedEntryInEverySectionFillsPage2WithAllTenSchedules) {
     estimated += h;
     drawn += job->DrawnScheduleHeight(s, 90);
   }
-  EXPECT_EQ(g_nScheduleGap, 11);
+  EXPECT_EQ(job->ScheduleGap(), 11);
   // Why they share one page: their estimates stay under the page's budget,
   // and the boxes they draw, the last without its gap, inside the schedule area.
   EXPECT_LT(estimated, CStatementPrintJob::kScheduleBudget);
-  EXPECT_LE(drawn - g_nScheduleGap, CStatementPrintJob::kScheduleArea);
+  EXPECT_LE(drawn - job->ScheduleGap(), CStatementPrintJob::kScheduleArea);
 
   Plan plan = Paginate();
   EXPECT_EQ(Show(plan), Show(Expected({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}})));
+}
+
+TEST_F(PrintJobTest, ASchedulePastTheTenthItemOfAPageOpensTheNextPage) {
+  // Eleven small schedules fit one page's budget and area, not its list.
+  statements::OneOfEach(doc);
+  job = std::make_unique<CStatementPrintJob>(&doc);
+  const std::vector<ScheduleEntry> eleven(11, *FindSchedule(PRINTITEM_VEHICLES));
+  job->PlanSchedulePages(eleven);
+  Plan plan;
+  for (const auto& page : job->m_aPageItems) {
+    std::vector<int> items;
+    for (int code : page)
+      if (code >= 1) items.push_back(code);
+    plan.push_back(items);
+  }
+  EXPECT_EQ(Show(plan), Show(Plan{std::vector<int>(10, PRINTITEM_VEHICLES),
+                                  {PRINTITEM_VEHICLES}}));
 }
 
 TEST_F(PrintJobTest, EstimatesCountASingleRecordOnlyWhenNamed) {
@@ -295,7 +313,6 @@ TEST_F(PrintJobTest, PlannedHeightOfSchedule9IsWhatItDraws) {
   CRecordingDC dc;
   job->m_nUnitsPerInch = 90;
   job->m_rcPage = RECT{0, 0, 765, 990};
-  g_nScheduleGap = 11;
   EXPECT_EQ(job->DrawVehicleSchedule(&dc, 90) - 90, job->DrawnScheduleHeight(PRINTITEM_VEHICLES, 90));
 }
 
@@ -342,7 +359,7 @@ TEST_F(PrintJobTest, LoanRequestsEndWithTheUncountedChecklistPage) {
     Plan plan = Paginate();
     EXPECT_EQ(job->m_nPageCount, c.checklist ? 6 : 5) << c.purpose;
     EXPECT_EQ(job->GetPageTotal(), 5) << c.purpose;
-    EXPECT_EQ(g_bLoanChecklistPage, c.checklist ? 1 : 0) << c.purpose;
+    EXPECT_EQ(job->m_bLoanChecklistPage, c.checklist ? 1 : 0) << c.purpose;
     EXPECT_EQ(plan.back(), std::vector<int>{c.checklist ? PRINTITEM_LOAN_CHECKLIST
                                                         : PRINTITEM_RATIOS_PAGE})
         << c.purpose;
@@ -442,8 +459,24 @@ TEST_F(PrintJobTest, PrintPageTakesItsUnitsFromThePrintableArea) {
   EXPECT_EQ(job->m_rcPage, (RECT{0, 0, 9866, 12866}));
   EXPECT_EQ(job->m_nUnitsPerInch, 1169);
   EXPECT_EQ(job->m_nUnitsPerInchX, 1160);
-  EXPECT_EQ(g_nScheduleGap, 146);
+  EXPECT_EQ(job->ScheduleGap(), 146);
   EXPECT_EQ(dc.StateChanges(), "");
+}
+
+TEST_F(PrintJobTest, AJobsScheduleGapFollowsItsOwnUnitsNotAnotherJobsPage) {
+  statements::NameVehicles(doc, 1);
+  CStatementPrintJob other(&doc);
+  other.PaginateStatement();
+  CRecordingDC fine;
+  fine.SetDeviceCaps(HORZRES, 9866);
+  fine.SetDeviceCaps(VERTRES, 12866);
+  ASSERT_TRUE(other.PrintPage(2, &fine));  // its gap: 146
+
+  job = std::make_unique<CStatementPrintJob>(&doc);
+  job->m_nUnitsPerInch = 100;
+  job->m_rcPage = RECT{0, 0, 800, 1100};
+  CRecordingDC dc;
+  EXPECT_EQ(job->DrawVehicleSchedule(&dc, 100), 100 + 3 * 20 + 12);
 }
 
 TEST_F(PrintJobTest, SchedulePagesBeginWithThePageHeadAndOtherPagesDoNot) {
@@ -565,7 +598,6 @@ TEST_F(PrintJobTest, VehicleScheduleGeometry) {
   job = std::make_unique<CStatementPrintJob>(&doc);
   job->m_nUnitsPerInch = 100;
   job->m_rcPage = RECT{0, 0, 800, 1100};
-  g_nScheduleGap = 12;
   CRecordingDC dc;
   dc.MarkState();
   EXPECT_EQ(job->DrawVehicleSchedule(&dc, 100), 192);
@@ -711,7 +743,7 @@ TEST_F(PrintingEntryTest, UnansweredQuestionsAreNamedInOrderAndNothingIsPrinted)
     }
     EXPECT_EQ(texts, c.messages) << c.what;
     EXPECT_TRUE(calls.empty()) << c.what;
-    EXPECT_EQ(g_pPrintJob, nullptr) << c.what;
+    EXPECT_EQ(CurrentPrintJob(), nullptr) << c.what;
   }
 }
 
@@ -726,12 +758,12 @@ TEST_F(PrintingEntryTest, TheChosenPurposeIsKeptAndPlansThePages) {
   EXPECT_EQ(calls[0].purpose, PURPOSE_SPARE_COPY);
   EXPECT_EQ(calls[0].sba, TRUE);
   EXPECT_EQ(doc.m_nPrintPurpose, PURPOSE_COMMERCIAL_LOAN);
-  ASSERT_NE(g_pPrintJob, nullptr);
-  EXPECT_EQ(g_pPrintJob->m_nPageCount, 6);
+  ASSERT_NE(CurrentPrintJob(), nullptr);
+  EXPECT_EQ(CurrentPrintJob()->m_nPageCount, 6);
   EXPECT_EQ(info.GetMinPage(), 1u);
   EXPECT_EQ(info.GetMaxPage(), 6u);
   doc.EndPrinting();
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 
   // The next run opens with that choice; a preview says so.
   answerPurpose = 0;
@@ -750,7 +782,7 @@ TEST_F(PrintingEntryTest, CancelKeepsThePurposeAndLeavesNoJob) {
   CPrintInfo info;
   EXPECT_FALSE(doc.PreparePrinting(&info));
   EXPECT_EQ(doc.m_nPrintPurpose, PURPOSE_SBA_LOAN);
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintingEntryTest, APreviewOfSevenPagesOffersPagesOneToSeven) {
@@ -783,9 +815,9 @@ TEST_F(PrintingEntryTest, TheDocumentDrawsThePageItWasGivenWhileAJobLives) {
   EXPECT_FALSE(doc.PrintCurrentPage(&dc));
 
   doc.EndPrinting();
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
   doc.EndPrinting();  // twice is harmless
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintingEntryTest, WithoutADialogPrintingGoesOnWithTheLastPurpose) {

@@ -34,7 +34,6 @@ class SchedulePrinterTest : public ::testing::Test {
     job->m_nUnitsPerInch = 100;
     job->m_nUnitsPerInchX = 94;
     job->m_rcPage = RECT{0, 0, 800, 1100};
-    g_nScheduleGap = 12;
     dc.Clear();
     dc.MarkState();
     const int next = (job.get()->*printer)(&dc, y);
@@ -491,14 +490,13 @@ TEST_F(SchedulePrinterTest, EachPrinterEndsWhereThePlannerSaysItDoes) {
         job->m_nUnitsPerInch = U;
         job->m_nUnitsPerInchX = 2 * page.right / 17;
         job->m_rcPage = page;
-        g_nScheduleGap = U / 8;
         dc.Clear();
         const int y = U;
         const int next = (job.get()->*entry.printer)(&dc, y);
         const int drawn = job->DrawnScheduleHeight(entry.item, U);
         EXPECT_EQ(next - y, drawn) << "schedule " << entry.item << " at U = " << U;
         if (drawn == 0) continue;
-        const int bottom = next - g_nScheduleGap;
+        const int bottom = next - job->ScheduleGap();
         for (const auto& r : dc.rects) EXPECT_LE(r.rect.bottom, bottom) << entry.item;
         for (const auto& l : dc.lines) EXPECT_LE(std::max(l.from.y, l.to.y), bottom) << entry.item;
         for (const auto& t : dc.texts) {

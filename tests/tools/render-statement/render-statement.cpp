@@ -19,7 +19,6 @@
 
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
-#include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
@@ -109,20 +108,16 @@ int RenderFilled(CWortholioDoc& doc, const std::string& out) {
     return 3;
   }
   // The print entry's own steps after the dialog: the job, its plan, each page.
-  g_pPrintJob = new CStatementPrintJob(&doc);
-  const int pages = g_pPrintJob->PaginateStatement();
+  CStatementPrintJob job(&doc);
+  const int pages = job.PaginateStatement();
   bool ok = true;
   {
     CQPainterDC dc(&painter);
-    CPrintInfo info;
     for (int page = 1; page <= pages && ok; ++page) {
       if (page > 1 && !printer.newPage()) ok = false;
-      info.m_nCurPage = static_cast<UINT>(page);
-      doc.SetPrintPage(&info);
-      if (ok && !doc.PrintCurrentPage(&dc)) ok = false;
+      if (ok && !job.PrintPage(page, &dc)) ok = false;
     }
   }
-  doc.EndPrinting();
   if (!painter.end() || printer.printerState() == QPrinter::Error) ok = false;
   if (!ok) {
     std::fprintf(stderr, "render-statement: %s could not be written\n", out.c_str());

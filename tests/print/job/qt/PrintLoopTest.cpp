@@ -22,6 +22,7 @@
 #include "platform/qt/View.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/PrintLoop.h"
+#include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
@@ -129,7 +130,7 @@ TEST_F(PrintLoopTest, ADirectJobPrintsEveryPlannedPageToPdf) {
   EXPECT_EQ(view.printed, Range(1, kPages));
   EXPECT_TRUE(view.refused.empty());
   EXPECT_EQ(purposeDialogs, std::vector<BOOL>{FALSE});
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(PdfPageCount(Pdf("direct.pdf")), kPages);
   // The pages were drawn on the printable area of a Letter sheet at 1200 dpi.
@@ -148,7 +149,7 @@ TEST_F(PrintLoopTest, CancellingThePrintDialogLeavesNoJob) {
   EXPECT_TRUE(dialogSeen);
   EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "cancelled"}));
   EXPECT_TRUE(view.printed.empty());
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
   EXPECT_EQ(purposeDialogs.size(), 1u);
 }
 
@@ -176,7 +177,7 @@ TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange
   ASSERT_TRUE(rangeSet) << "the page range controls of the print dialog were not found";
   EXPECT_EQ(view.printed, (std::vector<int>{2, 3}));
   EXPECT_EQ(PdfPageCount(Pdf("range.pdf")), 2);
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 
   // The next Print offers all pages again.
   view.printed.clear();
@@ -195,7 +196,7 @@ TEST_F(PrintLoopTest, AJobThePdfWriterRefusesIsReportedAndEnded) {
   EXPECT_FALSE(RunPrintJob(&view, info, printer));
   EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "end"}));
   EXPECT_TRUE(view.printed.empty());
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].caption, "Printing Error");
   EXPECT_NE(services.messages[0].text.find("refused.pdf\" could not be written"), std::string::npos)
@@ -213,7 +214,7 @@ TEST_F(PrintLoopTest, APrinterWithoutAnOutputIsReported) {
   EXPECT_EQ(services.messages[0].text,
             "No printer is available. Install a printer, or print to a PDF file from the Print "
             "dialog.");
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintLoopTest, BlockedPrintingNeverReachesThePrinter) {
@@ -237,7 +238,7 @@ TEST_F(PrintLoopTest, PreviewShowsThePlannedPagesAndEndsTheJobWhenClosed) {
       widget->updatePreview();
       previewPages = widget->pageCount();
     }
-    jobWhileOpen = g_pPrintJob != nullptr;
+    jobWhileOpen = CurrentPrintJob() != nullptr;
     dialog->reject();
   });
   view.OnFilePrintPreview();
@@ -252,7 +253,7 @@ TEST_F(PrintLoopTest, PreviewShowsThePlannedPagesAndEndsTheJobWhenClosed) {
   for (int page = 1; page <= kPages; ++page)
     EXPECT_NE(std::count(view.printed.begin(), view.printed.end(), page), 0) << page;
   EXPECT_TRUE(view.refused.empty());
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintLoopTest, PreviewOpensAtFitWidthAsLargeAsItsWindow) {
@@ -276,7 +277,7 @@ TEST_F(PrintLoopTest, DirectPrintingToAPrinterThatIsNotInstalledIsRefusedBeforeA
   EXPECT_EQ(services.messages[0].caption, "Printing Error");
   EXPECT_TRUE(view.events.empty());
   EXPECT_TRUE(purposeDialogs.empty());
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 }
 
 TEST_F(PrintLoopTest, DirectPrintingWithoutAnyPrinterSaysSo) {

@@ -10,6 +10,7 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/PrintInfo.h"
+#include "print/DocumentPrinting.h"
 #include "print/PrintPurposeDlg.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
@@ -195,7 +196,7 @@ TEST_F(PrintPurposeDlgTest, CancelKeepsThePurposeAndTheDateAndTheNextRunOpensWit
   EXPECT_EQ(doc.m_AsOfDate.nDay, 30);
   EXPECT_EQ(doc.m_AsOfDate.nYear, 2008);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(g_pPrintJob, nullptr);
+  EXPECT_EQ(CurrentPrintJob(), nullptr);
 
   bool sbaChecked = false;
   WhenModal<CPrintPurposeDlg>([&sbaChecked](CPrintPurposeDlg* dlg) {
@@ -207,7 +208,7 @@ TEST_F(PrintPurposeDlgTest, CancelKeepsThePurposeAndTheDateAndTheNextRunOpensWit
   preview.m_bPreview = TRUE;
   ASSERT_TRUE(doc.PreparePrinting(&preview));
   EXPECT_TRUE(sbaChecked);
-  ASSERT_NE(g_pPrintJob, nullptr);
+  ASSERT_NE(CurrentPrintJob(), nullptr);
   EXPECT_EQ(preview.GetMaxPage(), 6u);  // the SBA checklist closes the plan
 }
 
