@@ -338,6 +338,10 @@ class AcceptanceTest : public AppTest {
 
 TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   StartActive();
+  // A file of its own from the start: an untitled statement whose borrower is
+  // named would otherwise take a file in the documents folder of the home.
+  const std::string path = TempPath("Typed.fis");
+  Doc()->SetPathName(path, FALSE);
   int steps = 0;
   for (; steps < 60; ++steps) {
     const int section = Doc()->m_nCurrentSection;
@@ -361,8 +365,6 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     EXPECT_NE(Doc()->m_aLegalAnswers[q].nAnswer, LEGAL_UNANSWERED) << "question " << q + 1;
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 
-  const std::string path = TempPath("Typed.fis");
-  services.saveAsAnswers = {path};
   const std::size_t messagesBefore = services.messages.size();
   Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
   ProcessEvents();
