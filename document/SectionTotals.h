@@ -59,6 +59,7 @@ std::int32_t GetCashSourcesTotalThisYear(const CWortholioDoc* doc);
 std::int32_t GetCashSourcesTotalNextYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalLastYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc);
+std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc);
 
 // This year's uses of cash as the statement counts them wherever they are
 // shown, totalled, printed or saved: the stored column with the bank loans,
@@ -73,7 +74,6 @@ enum CashUseRow : int {
 CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc);
 // Writes them into m_UsesCurrent (nothing is marked modified).
 void ApplyCashUsesThisYear(CWortholioDoc* doc);
-std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc);
 
 // Counts.
 int CountNonRetirementInvestments(const CWortholioDoc* doc);

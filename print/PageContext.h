@@ -18,7 +18,7 @@ struct PageContext {
 // The area a statement page is laid out in, from the printable area's width
 // and height: the whole area, or, when it is narrower than the Letter layout
 // needs (A4, say), the largest area of the layout's shape at its top left, so
-// that the whole page is drawn smaller alike and nothing is cut.
+// that the whole page is drawn smaller, uniformly, and nothing is cut.
 RECT StatementPageArea(int width, int height);
 
 // The one place the page units are computed: U = height div 11 and
