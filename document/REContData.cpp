@@ -1,5 +1,6 @@
 #include "document/REContData.h"
 
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 
 void CREContData::ResetValues() {
@@ -33,10 +34,9 @@ void CREContData::ResetValues() {
 }
 
 int32 CREContData::ComputeCashFlow() const {
-  // Wraps like the 32-bit arithmetic of the stored amounts, without undefined overflow.
-  return static_cast<int32>(static_cast<std::uint32_t>(m_nMonthlyIncome) -
-                            static_cast<std::uint32_t>(m_nMonthlyPayment) -
-                            static_cast<std::uint32_t>(m_nSecondMonthlyPayment));
+  // A switched-off second mortgage keeps its payment in the record; it is not owed.
+  const int32 second = m_bSecondMortgage != 0 ? m_nSecondMonthlyPayment : 0;
+  return CappedSum(m_nMonthlyIncome, -std::int64_t{m_nMonthlyPayment}, -std::int64_t{second});
 }
 
 void CREContData::CopyFrom(const CREContData& s) {

@@ -13,7 +13,8 @@ class CREContData : public CObject {
   void CopyFrom(const CREContData& source);
   // Reads the property type as a code from files below 2.5 (the archive's version).
   void Serialize(CArchive& ar) override;
-  // Monthly income minus the monthly payment minus the second monthly payment.
+  // Monthly income minus the monthly payment minus the second monthly payment
+  // when the second mortgage is on, capped to the 32-bit range.
   int32 ComputeCashFlow() const;
 
   std::string m_strDescription;

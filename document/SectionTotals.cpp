@@ -1,18 +1,12 @@
 #include "document/SectionTotals.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "document/Amounts.h"
 #include "document/WortholioDoc.h"
 
 namespace {
 using int64 = std::int64_t;
-
-std::int32_t Saturate(int64 v) {
-  if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
-}
 
 // Sums and converted doubles stop here: far outside the 32-bit range, and far
 // beyond what the fixed parts of a total could take back, so the saturated
@@ -137,12 +131,12 @@ int64 Rows(const Column& c) {
 // Applies f to the document, or gives 0 without one.
 template <typename F>
 std::int32_t Total(const CWortholioDoc* d, F f) {
-  return d == nullptr ? 0 : Saturate(f(*d));
+  return d == nullptr ? 0 : CapAmount(f(*d));
 }
 }  // namespace
 
 std::int32_t RealEstateShare(std::int32_t percent, std::int32_t amount) {
-  return Saturate(Share(percent, amount));
+  return CapAmount(Share(percent, amount));
 }
 
 // Assets.
@@ -191,18 +185,18 @@ std::int32_t GetRealEstateValueTotal(const CWortholioDoc* doc) {
 }
 
 std::int32_t GetHomesteadValueTotal(const CWortholioDoc* doc) {
-  return Saturate(RealEstateSum(doc, [](const CREData& r) {
+  return CapAmount(RealEstateSum(doc, [](const CREData& r) {
     return r.m_bHomestead != 0 ? Share(r.m_nOwnershipPercent, r.m_nAppraisedValue) : 0;
   }));
 }
 
 std::int32_t GetFullyOwnedRealEstateValue(const CWortholioDoc* doc) {
-  return Saturate(RealEstateSum(
+  return CapAmount(RealEstateSum(
       doc, [](const CREData& r) -> int64 { return FullyOwned(r) ? r.m_nAppraisedValue : 0; }));
 }
 
 std::int32_t GetPartlyOwnedRealEstateShare(const CWortholioDoc* doc) {
-  return Saturate(RealEstateSum(doc, [](const CREData& r) {
+  return CapAmount(RealEstateSum(doc, [](const CREData& r) {
     return PartlyOwned(r) ? Share(r.m_nOwnershipPercent, r.m_nAppraisedValue) : 0;
   }));
 }
@@ -274,16 +268,16 @@ std::int32_t GetContingentTotal(const CWortholioDoc* doc) {
 std::int32_t GetRealEstateDebtTotal(const CWortholioDoc* doc) { return Total(doc, RealEstateDebt); }
 
 std::int32_t GetHomesteadDebtTotal(const CWortholioDoc* doc) {
-  return Saturate(
+  return CapAmount(
       RealEstateSum(doc, [](const CREData& r) { return r.m_bHomestead != 0 ? Debt(r) : 0; }));
 }
 
 std::int32_t GetFullyOwnedRealEstateDebt(const CWortholioDoc* doc) {
-  return Saturate(RealEstateSum(doc, [](const CREData& r) { return FullyOwned(r) ? Debt(r) : 0; }));
+  return CapAmount(RealEstateSum(doc, [](const CREData& r) { return FullyOwned(r) ? Debt(r) : 0; }));
 }
 
 std::int32_t GetPartlyOwnedRealEstateDebt(const CWortholioDoc* doc) {
-  return Saturate(
+  return CapAmount(
       RealEstateSum(doc, [](const CREData& r) { return PartlyOwned(r) ? Debt(r) : 0; }));
 }
 
@@ -296,8 +290,8 @@ void SumContingentMortgageBalances(const CWortholioDoc* doc, std::int32_t* raw,
       w = Accumulate(w, Truncate(c.m_nLiabilityPercent * 0.01 * c.m_nMortgageBalance));
     }
   }
-  if (raw != nullptr) *raw = Saturate(r);
-  if (weighted != nullptr) *weighted = Saturate(w);
+  if (raw != nullptr) *raw = CapAmount(r);
+  if (weighted != nullptr) *weighted = CapAmount(w);
 }
 
 std::int32_t GetTotalLiabilities(const CWortholioDoc* doc) {
@@ -329,7 +323,7 @@ std::int32_t GetOtherLoanPaymentTotal(const CWortholioDoc* doc) {
 
 std::int32_t GetRealEstatePaymentTotal(const CWortholioDoc* doc) {
   // A switched-off second mortgage keeps its payment in the record; it is not owed.
-  return Saturate(RealEstateSum(doc, [](const CREData& r) {
+  return CapAmount(RealEstateSum(doc, [](const CREData& r) {
     int64 second =
         r.m_bSecondMortgage != 0 ? Share(r.m_nSecondLiabilityPercent, r.m_nSecondPayment) : 0;
     return second + Share(r.m_nLiabilityPercent, r.m_nPayment);
@@ -345,7 +339,7 @@ std::int32_t GetTotalYearlyPayments(const CWortholioDoc* doc) {
 }
 
 std::int32_t GetRentIncomeShare(const CWortholioDoc* doc) {
-  return Saturate(RealEstateSum(
+  return CapAmount(RealEstateSum(
       doc, [](const CREData& r) { return Truncate(r.m_nOwnershipPercent * 0.01 * r.m_nIncome); }));
 }
 
@@ -377,9 +371,25 @@ std::int32_t GetCashUsesTotalLastYear(const CWortholioDoc* doc) {
   });
 }
 
+CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc) {
+  if (doc == nullptr) return CashUseColumn{};
+  CashUseColumn uses = doc->m_UsesCurrent;
+  std::int32_t* a = uses.anAmounts;
+  // A floor, not a copy: a higher amount the borrower typed stays.
+  a[kUseMortgageLease] = std::max(a[kUseMortgageLease], GetRealEstatePaymentTotal(doc));
+  a[kUseBankLoans] = GetBankNotePaymentTotal(doc);
+  a[kUseOtherLoans] = GetOtherLoanPaymentTotal(doc);
+  a[kUseCreditCards] = GetCreditCardPaymentTotal(doc);
+  return uses;
+}
+
+void ApplyCashUsesThisYear(CWortholioDoc* doc) {
+  if (doc != nullptr) doc->m_UsesCurrent = GetCashUsesThisYear(doc);
+}
+
 std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc) {
   return Total(doc, [](const CWortholioDoc& d) {
-    return Amounts(d.m_UsesCurrent) + SumAll(d.m_aOtherUses, &OtherCashUse::nCurrent);
+    return Amounts(GetCashUsesThisYear(&d)) + SumAll(d.m_aOtherUses, &OtherCashUse::nCurrent);
   });
 }
 

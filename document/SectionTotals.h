@@ -1,9 +1,11 @@
 #pragma once
 // One function per total of the statement, so that a form and the printed page
 // can never disagree. Each takes the document it sums; null gives 0. Sums are
-// taken in 64 bits and saturate to the 32-bit range; "first count" sums clamp a
+// taken in 64 bits and capped to the 32-bit range (CapAmount); "first count" sums clamp a
 // damaged count into its array.
 #include <cstdint>
+
+#include "document/Records.h"
 
 class CWortholioDoc;
 
@@ -58,6 +60,20 @@ std::int32_t GetCashSourcesTotalNextYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalLastYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc);
+
+// This year's uses of cash as the statement counts them wherever they are
+// shown, totalled, printed or saved: the stored column with the bank loans,
+// other loans and credit cards taken from the payments, and the mortgage or
+// lease raised to the real-estate payments when it is below them.
+enum CashUseRow : int {
+  kUseMortgageLease = 0,
+  kUseBankLoans = 4,
+  kUseOtherLoans = 5,
+  kUseCreditCards = 8,
+};
+CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc);
+// Writes them into m_UsesCurrent (nothing is marked modified).
+void ApplyCashUsesThisYear(CWortholioDoc* doc);
 
 // Counts.
 int CountNonRetirementInvestments(const CWortholioDoc* doc);

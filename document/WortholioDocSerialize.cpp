@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Services.h"
@@ -33,6 +34,9 @@ void RaiseCount(int32& count) {
 
 void CWortholioDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
+    // The file holds this year's computed uses as every other reader counts
+    // them, whatever forms were opened; a file that holds them already keeps its bytes.
+    ApplyCashUsesThisYear(this);
     ar << m_dFileVersion;
     ar.Write(&MainBlock(), sizeof(StatementMainBlock));
     ar.Write(&PersonalBlock(), sizeof(PersonalExtensionBlock));

@@ -1,18 +1,17 @@
 #include "forms/CashFlowView.h"
 
+#include "document/Amounts.h"
 #include "document/SectionIds.h"
 #include "document/SectionTotals.h"
-#include "forms/CashUseView.h"
 #include "platform/qt/FrameWnd.h"
 
 namespace {
 using Total = std::int32_t (*)(const CWortholioDoc*);
 
-// Sources less uses, in 64 bits and saturated as the totals are.
+// Sources less uses, capped as the totals are.
 template <Total Sources, Total Uses>
 std::int32_t Surplus(const CWortholioDoc* d) {
-  const std::int64_t v = std::int64_t{Sources(d)} - Uses(d);
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  return CappedDifference(Sources(d), Uses(d));
 }
 
 CashGridSpec RecapSpec() {
@@ -43,9 +42,7 @@ CashGridSpec RecapSpec() {
       {V::IDC_SURPLUS_THIS_YEAR, Surplus<GetCashSourcesTotalThisYear, GetCashUsesTotalThisYear>},
       {V::IDC_SURPLUS_NEXT_YEAR, Surplus<GetCashSourcesTotalNextYear, GetCashUsesTotalNextYear>},
   };
-  // The loan payments may have changed since the uses form last opened; the
-  // credit cards are left as that form wrote them.
-  spec.prepare = ComputeLoanPayments;
+  spec.compute = [](CWortholioDoc& d) { ApplyCashUsesThisYear(&d); };
   return spec;
 }
 

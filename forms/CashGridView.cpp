@@ -100,6 +100,7 @@ void CCashGridView::OnInitialUpdate() {
   CheckYears();
   ShowCaptions();
   if (m_spec.prepare) m_spec.prepare(*m_pDoc);
+  if (m_spec.compute) m_spec.compute(*m_pDoc);
   ShowAll();
 }
 
@@ -139,5 +140,7 @@ void CCashGridView::ShowFigures() {
 }
 
 void CCashGridView::OnKillFocusField(int nID) {
-  if (m_fields.Store(*this, nID, m_pDoc)) ShowFigures();
+  if (!m_fields.Store(*this, nID, m_pDoc)) return;
+  if (m_spec.compute) m_spec.compute(*m_pDoc);
+  ShowFigures();
 }

@@ -71,8 +71,12 @@ struct CashGridSpec {
   // The stored year pair checked against the clock; without it the captions
   // follow the clock alone.
   DocAmount priorYear, currentYear;
-  // The defaults and computed cells of every opening, written without marking.
+  // The defaults of every opening, written without marking.
   std::function<void(CWortholioDoc&)> prepare;
+  // The cells computed from the other sections, written without marking when
+  // the form opens and after every stored change (which may move them); the
+  // figures show them.
+  std::function<void(CWortholioDoc&)> compute;
 };
 
 class CCashGridView : public CFormView {

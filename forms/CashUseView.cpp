@@ -70,14 +70,12 @@ CashGridSpec UsesSpec() {
 
   spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
-  spec.prepare = [](CWortholioDoc& d) {
-    std::int32_t* current = d.m_UsesCurrent.anAmounts;
-    current[8] = GetCreditCardPaymentTotal(&d);
-    // A floor, not a copy: a higher amount the borrower typed stays.
-    const std::int32_t realEstate = GetRealEstatePaymentTotal(&d);
-    if (current[0] < realEstate) current[0] = realEstate;
-    ComputeLoanPayments(d);
-  };
+  spec.compute = [](CWortholioDoc& d) { ApplyCashUsesThisYear(&d); };
+  // A mortgage typed below the real-estate payments shows the floor at once.
+  for (int row : {kUseMortgageLease, kUseBankLoans, kUseOtherLoans, kUseCreditCards})
+    spec.figures.push_back({rows[row].cells[1], [row](const CWortholioDoc* d) {
+                              return d->m_UsesCurrent.anAmounts[row];
+                            }});
   return spec;
 }
 
@@ -86,10 +84,5 @@ const CashGridSpec& Spec() {
   return spec;
 }
 }  // namespace
-
-void ComputeLoanPayments(CWortholioDoc& doc) {
-  doc.m_UsesCurrent.anAmounts[4] = GetBankNotePaymentTotal(&doc);
-  doc.m_UsesCurrent.anAmounts[5] = GetOtherLoanPaymentTotal(&doc);
-}
 
 CCashUseView::CCashUseView(QWidget* parent) : CCashGridView(parent, Spec()) {}

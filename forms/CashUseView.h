@@ -23,6 +23,3 @@ class CCashUseView : public CCashGridView {
 
   explicit CCashUseView(QWidget* parent);
 };
-
-// This year's loan payments taken from the bank notes and the other loans.
-void ComputeLoanPayments(CWortholioDoc& doc);

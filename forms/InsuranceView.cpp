@@ -1,8 +1,6 @@
 #include "forms/InsuranceView.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "document/Amounts.h"
 #include "document/SectionTotals.h"
 #include "forms/FieldBinding.h"
 #include "platform/core/Services.h"
@@ -77,11 +75,7 @@ void CInsuranceView::ShowRecord() {
 
 void CInsuranceView::UpdateNetCashValue() {
   LifePolicy& p = Current();
-  // Held in 32 bits like every amount: a difference beyond them saturates.
-  std::int64_t net = std::int64_t{p.nCashValue} - p.nLoanAmount;
-  p.nNetCashValue = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(net, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
+  p.nNetCashValue = CappedDifference(p.nCashValue, p.nLoanAmount);
   ShowDollars(IDC_NET_CASH_VALUE, p.nNetCashValue);
   ShowDollars(IDC_TOTAL, GetLifeInsuranceTotal(m_pDoc));
 }

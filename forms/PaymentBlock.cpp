@@ -1,21 +1,13 @@
 #include "forms/PaymentBlock.h"
 
-#include <limits>
-
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/Records.h"
 #include "platform/core/Services.h"
 #include "forms/FormView.h"
 
 namespace {
-std::int32_t TimesTwelve(std::int32_t monthly) {
-  long long yearly = static_cast<long long>(monthly) * 12;
-  if (yearly > std::numeric_limits<std::int32_t>::max())
-    return std::numeric_limits<std::int32_t>::max();
-  if (yearly < std::numeric_limits<std::int32_t>::min())
-    return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(yearly);
-}
+std::int32_t TimesTwelve(std::int32_t monthly) { return CapAmount(std::int64_t{monthly} * 12); }
 }  // namespace
 
 CPaymentBlock::CPaymentBlock(CFormView& form, Ids ids, std::function<Fields()> current,

@@ -239,6 +239,8 @@ void CREContingent::OnSecondMortgage() {
   EnableRecordControls(TRUE);
   SetModified();
   StampRecordDate();
+  // The second payment counts only while the second mortgage is on.
+  UpdateCashFlow();
 }
 
 void CREContingent::OnClicked(int nID) {

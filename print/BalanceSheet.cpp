@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
@@ -63,11 +64,7 @@ bool OtherLiabilityEntry(const CWortholioDoc* doc, int line, std::string& descri
   return !description.empty() || amount != 0;
 }
 
-std::string Dollars(std::int64_t v) {
-  constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-  return FormatDollars(static_cast<std::int32_t>(std::clamp(v, lo, hi)));
-}
+std::string Dollars(std::int64_t v) { return FormatDollars(CapAmount(v)); }
 
 struct SubRow {
   const char* label;

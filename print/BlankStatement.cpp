@@ -128,8 +128,9 @@ void PrintBlankStatement(CDC* pDC) {
                           "Printing Error", MB_TOPMOST);
     return;
   }
-  const BlankPageGeometry g =
-      LayoutBlankPage(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
+  const RECT area =
+      StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
+  const BlankPageGeometry g = LayoutBlankPage(area.right, area.bottom);
   if (g.W < 1 || g.H < 1) {
     Services().MessageBox("The size of the printable area is invalid", "Printing Error",
                           MB_TOPMOST);

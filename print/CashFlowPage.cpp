@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
@@ -80,12 +81,6 @@ struct CashFlowTable {
 int CurrentYear() {
   const LocalTime now = Services().Now();
   return now.valid ? now.year : 0;
-}
-
-// Two totals each within the 32-bit range may differ by more than it holds.
-std::int32_t Difference(std::int32_t a, std::int32_t b) {
-  const std::int64_t d = static_cast<std::int64_t>(a) - b;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
 std::string YearHead(int year) { return "Year " + std::to_string(year); }
@@ -201,9 +196,9 @@ CashFlowTable FilledSources(const CWortholioDoc& d) {
 CashFlowTable FilledUses(const CWortholioDoc& d) {
   CashFlowTable t{"CASH FLOW (USES)", "USE OF CASH", 4.25, FilledYears(), {}};
   const std::int32_t* prior = d.m_UsesPrior.anAmounts;
-  // The current year's mortgage is the stored amount its total adds, which the
-  // uses form raises to the real-estate payments.
-  const std::int32_t* current = d.m_UsesCurrent.anAmounts;
+  // This year's computed cells as the total counts them, whatever forms were opened.
+  const CashUseColumn thisYear = GetCashUsesThisYear(&d);
+  const std::int32_t* current = thisYear.anAmounts;
   for (int k = 0; k < 9; ++k)
     t.lines.push_back(Line(kUseLabels[k], prior[k], current[k], d.m_UsesNext.Row(k)));
   for (int k = 0; k < kOtherCashUses; ++k) {
@@ -247,9 +242,10 @@ void PrintCashFlowPage(CDC* pDC, const PageContext& page, int pageNo) {
 
   CashFlowTable uses = FilledUses(d);
   const CashFlowLine surplus =
-      Line(kSurplus, Difference(GetCashSourcesTotalLastYear(&d), GetCashUsesTotalLastYear(&d)),
-           Difference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
-           Difference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
+      Line(kSurplus,
+           CappedDifference(GetCashSourcesTotalLastYear(&d), GetCashUsesTotalLastYear(&d)),
+           CappedDifference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
+           CappedDifference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
   uses.surplus = &surplus;
   DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
 }

@@ -1,5 +1,6 @@
 // Schedule 11: the real estate the borrower is contingently liable on, on the
 // sideways table; amounts are monthly, shares in square brackets.
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
@@ -83,7 +84,7 @@ struct RawAndShare {
     raw += amount;
     share += SidewaysShare(percent, amount);
   }
-  std::string Text() const { return WithShare(SaturatedSum(raw), SaturatedSum(share)); }
+  std::string Text() const { return WithShare(CapAmount(raw), CapAmount(share)); }
 };
 
 // The second-mortgage sums take only the records whose second mortgage is on,
@@ -107,16 +108,16 @@ SidewaysColumn Totals(const CWortholioDoc& doc) {
   SumContingentMortgageBalances(&doc, &balanceRaw, &balanceShare);
   std::vector<std::string> cells(27);
   cells[0] = "Contingent Liability Totals:";
-  cells[6] = FD(SaturatedSum(cost));
-  cells[7] = FD(SaturatedSum(mortgage));
+  cells[6] = FD(CapAmount(cost));
+  cells[7] = FD(CapAmount(mortgage));
   cells[8] = WithShare(balanceRaw, balanceShare);
   cells[9] = payments.Text();
-  cells[10] = FD(SaturatedSum(income));
+  cells[10] = FD(CapAmount(income));
   cells[14] = values.Text();
-  cells[21] = FD(SaturatedSum(secondMortgage));
+  cells[21] = FD(CapAmount(secondMortgage));
   cells[22] = secondBalances.Text();
   cells[23] = secondPayments.Text();
-  cells[25] = FD(SaturatedSum(cashFlow));
+  cells[25] = FD(CapAmount(cashFlow));
   return SidewaysColumn{std::move(cells), true};
 }
 

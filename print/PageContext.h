@@ -15,6 +15,12 @@ struct PageContext {
   CPageRunMemo* memo = nullptr;        // the print run's; null: work everything out anew
 };
 
+// The area a statement page is laid out in, from the printable area's width
+// and height: the whole area, or, when it is narrower than the Letter layout
+// needs (A4, say), the largest area of the layout's shape at its top left, so
+// that the whole page is drawn smaller, uniformly, and nothing is cut.
+RECT StatementPageArea(int width, int height);
+
 // The one place the page units are computed: U = height div 11 and
 // Ux = (2 x width) div 17.
 PageContext MakePageContext(RECT rect, const CWortholioDoc* doc = nullptr, int pageTotal = 0);

@@ -1,4 +1,5 @@
 // Schedule 10: the real estate owned, on the sideways table.
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/WortholioDoc.h"
 #include "print/PagePrinters.h"
@@ -89,22 +90,22 @@ SidewaysColumn Totals(const CWortholioDoc& doc) {
     secondLiable += SidewaysShare(r.m_nSecondLiabilityPercent, r.m_nSecondBalance);
   }
   auto pair = [](std::int64_t yearly, std::int64_t monthly) {
-    const std::int32_t m = SaturatedSum(monthly);
-    return YearlyMonthly(SaturatedSum(yearly), m, m != 0);
+    const std::int32_t m = CapAmount(monthly);
+    return YearlyMonthly(CapAmount(yearly), m, m != 0);
   };
-  const std::int32_t second = SaturatedSum(secondLiable);
+  const std::int32_t second = CapAmount(secondLiable);
   std::vector<std::string> cells(23);
   cells[0] = "Real Estate Totals:";
-  cells[2] = "(" + FD(SaturatedSum(liable)) + ")";
-  cells[3] = "(" + FD(SaturatedSum(owned)) + ")";
-  cells[5] = FD(SaturatedSum(cost));
-  cells[6] = FD(SaturatedSum(loan));
-  cells[7] = FD(SaturatedSum(balance));
+  cells[2] = "(" + FD(CapAmount(liable)) + ")";
+  cells[3] = "(" + FD(CapAmount(owned)) + ")";
+  cells[5] = FD(CapAmount(cost));
+  cells[6] = FD(CapAmount(loan));
+  cells[7] = FD(CapAmount(balance));
   cells[8] = pair(payment, paymentMonthly);
   cells[9] = pair(income, incomeMonthly);
-  cells[10] = FD(SaturatedSum(value));
-  cells[17] = FD(SaturatedSum(secondLoan));
-  cells[18] = FD(SaturatedSum(secondBalance));
+  cells[10] = FD(CapAmount(value));
+  cells[17] = FD(CapAmount(secondLoan));
+  cells[18] = FD(CapAmount(secondBalance));
   cells[19] = pair(secondPayment, secondMonthly);
   cells[21] = second != 0 ? "(" + FD(second) + ")" : "0%";
   return SidewaysColumn{std::move(cells), true};

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
+#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/DC.h"
@@ -43,21 +43,13 @@ SIZE RotatedExtent(CDC* dc, CFont* font, const std::string& text) {
 }  // namespace
 
 std::int32_t SidewaysShare(std::int32_t percent, std::int32_t amount) {
-  const double share = percent * 0.01 * amount;
-  if (!(share == share)) return 0;
-  if (share >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (share <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(share);
+  // Two 32-bit factors: the product always fits 64 bits.
+  return CapAmount(static_cast<std::int64_t>(percent * 0.01 * amount));
 }
 
 std::string PercentText(std::int32_t percent) {
   const std::string p = FormatDollars(percent);
   return p.empty() ? "0%" : p + "%";
-}
-
-std::int32_t SaturatedSum(std::int64_t sum) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 CSidewaysTable::CSidewaysTable(CDC* pDC, const PageContext& page, const SidewaysLayout& layout)

@@ -42,8 +42,6 @@ struct SidewaysLayout {
 std::int32_t SidewaysShare(std::int32_t percent, std::int32_t amount);
 // FormatDollars(p) + "%", or "0%".
 std::string PercentText(std::int32_t percent);
-// A 64-bit sum held inside the 32-bit range.
-std::int32_t SaturatedSum(std::int64_t sum);
 
 class CSidewaysTable {
  public:

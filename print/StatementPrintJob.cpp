@@ -177,7 +177,7 @@ BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
                           kPrintingError, MB_TOPMOST);
     return FALSE;
   }
-  m_rcPage = RECT{0, 0, attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES)};
+  m_rcPage = StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
   if (m_rcPage.right < 1 || m_rcPage.bottom < 1) {
     Services().MessageBox("The size of the printable area is invalid", kPrintingError,
                           MB_TOPMOST);

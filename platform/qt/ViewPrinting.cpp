@@ -2,13 +2,18 @@
 // system print dialog, and the print preview.
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWidget>
 
+#include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/View.h"
@@ -21,6 +26,34 @@ namespace {
 QWidget* DialogParent(CView* view) {
   QWidget* widget = view->GetWidget();
   return widget != nullptr ? widget->window() : nullptr;
+}
+
+// The PDF file the print dialog proposes: the document's own name, beside its
+// file or, for a document without one, in the documents folder.
+QString ProposedPdfPath(const CDocument* doc) {
+  if (doc == nullptr) return QString();
+  if (!doc->GetPathName().empty()) {
+    const QFileInfo file(QStringFromFileName(doc->GetPathName()));
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(QStringFromFileName(doc->GetTitle()) + QStringLiteral(".pdf"));
+}
+
+// The last name proposed: a file the user chose stays proposed, ours follows the document.
+QString g_strProposedPdf;
+
+void ProposePdfFile(QPrintDialog& dialog, const QPrinter& printer, const CDocument* doc) {
+  const QString current = printer.outputFileName();
+  if (!current.isEmpty() && current != g_strProposedPdf) return;
+  const QString path = ProposedPdfPath(doc);
+  if (path.isEmpty()) return;
+  // The dialog has no setter for it; its file field goes by this name.
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (field == nullptr) return;
+  field->setText(path);
+  g_strProposedPdf = path;
 }
 
 }  // namespace
@@ -57,6 +90,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
+  ProposePdfFile(dialog, printer, GetDocument());
   return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
 }
 

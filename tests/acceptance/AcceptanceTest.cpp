@@ -157,6 +157,92 @@ std::string FigureAfter(const std::string& page, const std::string& label) {
   return m.captured(1).toStdString();
 }
 
+// A word of a PDF page where pdftotext -bbox finds it, in points.
+struct PdfWord {
+  double x0, y0, x1, y1;
+  std::string text;
+  double CentreX() const { return (x0 + x1) / 2; }
+};
+
+// The words of every page, one list a page.
+std::vector<std::vector<PdfWord>> PdfWords(const std::string& pdf) {
+  Result r = Execute(WORTHO_PDFTOTEXT, {"-bbox", QString::fromStdString(pdf), "-"});
+  std::vector<std::vector<PdfWord>> pages;
+  static const QRegularExpression tag(QStringLiteral(
+      R"re(<page |<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+  auto it = tag.globalMatch(QString::fromStdString(r.out));
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      pages.emplace_back();
+    } else if (!pages.empty()) {
+      pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble(),
+                              m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                                  .toStdString()});
+    }
+  }
+  return pages;
+}
+
+// "1,234" and "(1,234)" back to a number; false for a word that is no amount.
+bool Amount(const std::string& word, long long& v) {
+  static const QRegularExpression amount(QStringLiteral(R"(^\(?[0-9][0-9,]*\)?$)"));
+  if (!amount.match(QString::fromStdString(word)).hasMatch()) return false;
+  std::string digits;
+  for (char c : word)
+    if (c >= '0' && c <= '9') digits += c;
+  v = std::stoll(digits);
+  if (word[0] == '(') v = -v;
+  return true;
+}
+
+// The uses table of the cash-flow page as printed: for each row under the
+// head, its label and the amount of the current-year (middle) column.
+struct UsesColumn {
+  std::vector<std::pair<std::string, long long>> rows;  // the total row last
+};
+UsesColumn CurrentYearUses(const std::vector<PdfWord>& page) {
+  UsesColumn column;
+  auto head = std::find_if(page.begin(), page.end(),
+                           [](const PdfWord& w) { return w.text == "USE"; });
+  if (head == page.end()) return column;
+  // The centre of each "Year N" head of the table's head row, left to right.
+  std::vector<double> centres;
+  for (const PdfWord& w : page) {
+    if (w.text != "Year" || std::abs(w.y0 - head->y0) > 2) continue;
+    const PdfWord* number = nullptr;
+    for (const PdfWord& n : page)
+      if (std::abs(n.y0 - w.y0) <= 2 && n.x0 > w.x1 && (!number || n.x0 < number->x0)) number = &n;
+    if (number != nullptr) centres.push_back((w.x0 + number->x1) / 2);
+  }
+  if (centres.size() != 3) return column;
+  std::sort(centres.begin(), centres.end());
+  const double half = (centres[1] - centres[0]) / 2;
+  // The words below the head, row by row from the top.
+  std::vector<const PdfWord*> words;
+  for (const PdfWord& w : page)
+    if (w.y0 > head->y0 + 2) words.push_back(&w);
+  std::sort(words.begin(), words.end(), [](const PdfWord* a, const PdfWord* b) {
+    return a->y0 != b->y0 ? a->y0 < b->y0 : a->x0 < b->x0;
+  });
+  double rowTop = -100;
+  for (const PdfWord* w : words) {
+    if (w->y0 - rowTop > 3) {
+      if (!column.rows.empty() && column.rows.back().first == "TOTAL CASH OUTLAYS") break;
+      column.rows.emplace_back();
+      rowTop = w->y0;
+    }
+    auto& [label, amount] = column.rows.back();
+    long long v = 0;
+    if (w->x1 < centres[0] - half)
+      label += (label.empty() ? "" : " ") + w->text;
+    else if (std::abs(w->CentreX() - centres[1]) < half && Amount(w->text, v))
+      amount = v;
+  }
+  return column;
+}
+
 class AcceptanceTest : public AppTest {
  protected:
   void StartActive() {
@@ -496,6 +582,73 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   for (const auto& [kind, n] : counts) covered << kind << " " << n << ", ";
   std::cout << "filled on " << forms.size() << " forms: " << covered.str() << serial
             << " values typed, " << services.messages.size() << " messages\n";
+}
+
+// A statement whose uses of cash were never opened, as another program or an
+// earlier run left it: this year's computed cells are stale. Opened and saved
+// in the program, it prints this year's column with the payments of the other
+// sections, and the column adds up to its printed total.
+TEST_F(AcceptanceTest, ThisYearsUsesPrintThePaymentsWhateverFormsWereOpened) {
+  StartActive();
+  auto image = TypicalImage();
+  std::int32_t* stale = image->main.m_UsesCurrent.anAmounts;
+  stale[0] = 0;
+  stale[4] = stale[5] = stale[8] = 0;
+  const std::string path = TempPath("Stale.fis");
+  WriteBytes(path, image->Encode());
+  ASSERT_TRUE(app->OpenDocumentFile(path));
+  ProcessEvents();
+  ASSERT_NE(Doc()->m_nCurrentSection, SECTION_CASH_USES);
+  ASSERT_NE(Doc()->m_nCurrentSection, SECTION_CASH_FLOW);
+  Doc()->SetModifiedFlag(TRUE);
+  Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
+  ProcessEvents();
+  ASSERT_FALSE(Doc()->IsModified());
+
+  Result dumped = Execute(WORTHO_FISDUMP, {QString::fromStdString(path)});
+  ASSERT_EQ(dumped.exitCode, 0);
+  const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(dumped.out)).object();
+  const QJsonObject totals = json["totals"].toObject();
+  auto total = [&totals](const char* name) { return std::llround(totals[name].toDouble()); };
+  const QJsonArray saved = json["m_UsesCurrent"].toObject()["anAmounts"].toArray();
+  ASSERT_EQ(saved.size(), 9);
+  EXPECT_EQ(saved[0].toInteger(), total("GetRealEstatePaymentTotal"));
+  EXPECT_EQ(saved[8].toInteger(), total("GetCreditCardPaymentTotal"));
+
+  // Printed as the program saved it, and as it was before.
+  const std::string unsaved = TempPath("Unsaved.fis");
+  WriteBytes(unsaved, image->Encode());
+  for (const std::string& fis : {path, unsaved}) {
+    SCOPED_TRACE(fis);
+    const std::string pdf = fis + ".pdf";
+    ASSERT_FALSE(Print(fis, 1, pdf, "").empty());
+    const std::vector<std::vector<PdfWord>> pages = PdfWords(pdf);
+    auto page = std::find_if(pages.begin(), pages.end(), [](const std::vector<PdfWord>& p) {
+      return std::any_of(p.begin(), p.end(), [](const PdfWord& w) { return w.text == "(USES)"; });
+    });
+    ASSERT_NE(page, pages.end()) << "no cash-flow page";
+    const UsesColumn uses = CurrentYearUses(*page);
+    ASSERT_EQ(uses.rows.size(), 15u);
+    struct Expected {
+      const char* label;
+      long long amount;
+    };
+    for (const Expected& e :
+         {Expected{"Personal expenses: Mortgage / Lease", total("GetRealEstatePaymentTotal")},
+          Expected{"Bank loans - principal and interest", total("GetBankNotePaymentTotal")},
+          Expected{"Other loans - principal and interest", total("GetOtherLoanPaymentTotal")},
+          Expected{"Credit Card Debt", total("GetCreditCardPaymentTotal")},
+          Expected{"TOTAL CASH OUTLAYS", total("GetCashUsesTotalThisYear")}}) {
+      auto row = std::find_if(uses.rows.begin(), uses.rows.end(),
+                              [&e](const auto& r) { return r.first == e.label; });
+      ASSERT_NE(row, uses.rows.end()) << e.label;
+      EXPECT_NE(e.amount, 0) << e.label;
+      EXPECT_EQ(row->second, e.amount) << e.label;
+    }
+    long long sum = 0;
+    for (std::size_t i = 0; i + 1 < uses.rows.size(); ++i) sum += uses.rows[i].second;
+    EXPECT_EQ(sum, uses.rows.back().second) << "this year's printed column adds up to its total";
+  }
 }
 
 // A file of every older version opens in the program's reader and prints

@@ -287,27 +287,41 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
 }
 
 TEST_F(RecordClasses, ContingentCashFlowIsRecomputed) {
-  CREContData source;
-  source.m_nMonthlyIncome = 5000;
-  source.m_nMonthlyPayment = 1200;
-  source.m_nSecondMonthlyPayment = 300;
-  source.m_nCashFlow = 999;  // stale
-  CREContData copy;
-  copy.CopyFrom(source);
-  EXPECT_EQ(copy.m_nCashFlow, 3500);
+  constexpr int32 kMax = std::numeric_limits<int32>::max();
+  constexpr int32 kMin = std::numeric_limits<int32>::min();
+  struct Case {
+    const char* name;
+    int32 income, payment, secondPayment, secondMortgage;
+    int32 cashFlow;
+  };
+  const Case cases[] = {
+      {"income less both payments", 5000, 1200, 300, 1, 3500},
+      // Its values stay in the record, but a switched-off second mortgage is not owed.
+      {"a switched-off second payment counts nowhere", 1000, 400, 300, 0, 600},
+      {"capped below, not wrapped", 0, kMax, kMax, 1, kMin},
+      {"capped below by one", kMin, 1, 0, 0, kMin},
+      {"capped above", kMax, -1, -1, 1, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CREContData source;
+    source.m_nMonthlyIncome = c.income;
+    source.m_nMonthlyPayment = c.payment;
+    source.m_nSecondMonthlyPayment = c.secondPayment;
+    source.m_bSecondMortgage = c.secondMortgage;
+    source.m_nCashFlow = 999;  // stale
+    EXPECT_EQ(source.ComputeCashFlow(), c.cashFlow);
+    CREContData copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.m_nCashFlow, c.cashFlow);
+    EXPECT_EQ(copy.m_nSecondMonthlyPayment, c.secondPayment);
 
-  // Reading computes it too (it is not in the file).
-  CREContData read;
-  read.m_nCashFlow = 42;
-  Load(read, Store(source));
-  EXPECT_EQ(read.m_nCashFlow, 3500);
-
-  // Amounts at the ends of the range wrap instead of overflowing.
-  source.m_nMonthlyIncome = std::numeric_limits<int32>::min();
-  source.m_nMonthlyPayment = 1;
-  source.m_nSecondMonthlyPayment = 0;
-  copy.CopyFrom(source);
-  EXPECT_EQ(copy.m_nCashFlow, std::numeric_limits<int32>::max());
+    // Reading computes it too (it is not in the file).
+    CREContData read;
+    read.m_nCashFlow = 42;
+    Load(read, Store(source));
+    EXPECT_EQ(read.m_nCashFlow, c.cashFlow);
+  }
 }
 
 // The next-year columns: the reserved member first, then every row in form order.

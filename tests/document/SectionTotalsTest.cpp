@@ -490,15 +490,18 @@ TEST_F(SectionTotals, Table) {
          }
        },
        "GetCashUsesTotalLastYear", 59},
-      {"uses this year",
+      {"uses this year: the loans and cards are the payments, not what is stored",
        [](CWortholioDoc& d) {
          for (int i = 0; i < 9; ++i) d.m_UsesCurrent.anAmounts[i] = 2;
          for (OtherCashUse& u : d.m_aOtherUses) {
            u.nPrior = 1000;
            u.nCurrent = 10;
          }
+         d.m_aBankNotes[0].nPayment = 100;
+         d.m_aOtherNotes[0].nPayment = 200;
+         d.m_aCreditCards[0].nPayment = 400;
        },
-       "GetCashUsesTotalThisYear", 68},
+       "GetCashUsesTotalThisYear", 6 * 2 + 100 + 200 + 400 + 50},
       {"uses next year leave out the reserved member",
        [](CWortholioDoc& d) {
          d.m_UsesNext.m_nReserved = 1000;
@@ -624,6 +627,58 @@ TEST_F(SectionTotals, RealEstateShare) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(RealEstateShare(c.percent, c.amount), c.share) << c.percent << "% of " << c.amount;
+}
+
+// This year's uses whatever forms were opened: a house paying 1,850 a month,
+// a card 100 a month, a bank note and a car, over stale stored cells.
+TEST_F(SectionTotals, CashUsesThisYearFollowTheOtherSections) {
+  CREData home;
+  home.m_nLiabilityPercent = 100;
+  home.m_nPayment = 22200;
+  doc.m_arrRealEstate = {home};
+  doc.m_aCreditCards[0].nPayment = 1200;
+  doc.m_aBankNotes[3].nPayment = 6000;
+  doc.m_aVehicles[0].nPayment = 3000;
+  std::int32_t* stored = doc.m_UsesCurrent.anAmounts;
+  for (int row : {kUseBankLoans, kUseOtherLoans, kUseCreditCards}) stored[row] = 99;
+  stored[2] = 7344;
+  doc.m_aOtherUses[1].nCurrent = 56;
+  doc.SetModifiedFlag(FALSE);
+
+  struct Case {
+    const char* name;
+    std::int32_t storedMortgage;
+    std::int32_t mortgage;
+  };
+  const Case cases[] = {
+      {"nothing stored: the real-estate payments", 0, 22200},
+      {"below the payments: raised", 1000, 22200},
+      {"a higher amount the borrower typed stays", 30000, 30000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stored[kUseMortgageLease] = c.storedMortgage;
+    const CashUseColumn uses = GetCashUsesThisYear(&doc);
+    EXPECT_EQ(uses.anAmounts[kUseMortgageLease], c.mortgage);
+    EXPECT_EQ(uses.anAmounts[kUseBankLoans], 6000);
+    EXPECT_EQ(uses.anAmounts[kUseOtherLoans], 3000);
+    EXPECT_EQ(uses.anAmounts[kUseCreditCards], 1200);
+    EXPECT_EQ(uses.anAmounts[2], 7344);
+    EXPECT_EQ(uses.nYear, doc.m_UsesCurrent.nYear);
+    EXPECT_EQ(GetCashUsesTotalThisYear(&doc), c.mortgage + 6000 + 3000 + 1200 + 7344 + 56);
+    // Reading them changes nothing stored.
+    EXPECT_EQ(stored[kUseCreditCards], 99);
+  }
+
+  ApplyCashUsesThisYear(&doc);
+  for (int row = 0; row < 9; ++row)
+    EXPECT_EQ(stored[row], GetCashUsesThisYear(&doc).anAmounts[row]) << row;
+  EXPECT_EQ(stored[kUseMortgageLease], 30000);
+  EXPECT_FALSE(doc.IsModified());
+
+  const CashUseColumn none = GetCashUsesThisYear(nullptr);
+  for (std::int32_t a : none.anAmounts) EXPECT_EQ(a, 0);
+  ApplyCashUsesThisYear(nullptr);  // nothing to write to
 }
 
 TEST_F(SectionTotals, PrintBlockers) {

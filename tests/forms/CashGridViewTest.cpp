@@ -45,7 +45,8 @@ class CashGridViewTest : public QObject {
   void mortgageFloor();
   void computedCellsAreWrittenWithoutMarking();
   void computedCellsCannotBeTyped();
-  void recapRecomputesLoansButNotCards();
+  void recapCountsThePaymentsWithoutTheUsesForm();
+  void mortgageTypedBelowThePaymentsShowsTheFloor();
   void rentsDefaultToTheIncomeShare();
   void yearCheck_data();
   void yearCheck();
@@ -111,18 +112,38 @@ void CashGridViewTest::computedCellsCannotBeTyped() {
   QVERIFY(view->GetDlgItem(CCashUseView::IDC_MORTGAGE_THIS_YEAR)->IsWindowEnabled());
 }
 
-void CashGridViewTest::recapRecomputesLoansButNotCards() {
+// A house paying 1,850 a month and a card paying 100 a month, the uses form
+// never opened: the recap's uses already count both.
+void CashGridViewTest::recapCountsThePaymentsWithoutTheUsesForm() {
   FormHarness h;
+  h.doc.m_arrRealEstate.push_back(Property(22200, 0));
   h.doc.m_aBankNotes[0].nPayment = 500;
   h.doc.m_nBankNoteCount = 1;
   h.doc.m_aCreditCards[0].nPayment = 1200;
   h.doc.m_nCreditCardCount = 1;
+  h.doc.m_UsesCurrent.anAmounts[2] = 7344;
   h.doc.m_UsesCurrent.anAmounts[8] = 40;
   auto view = h.Open<CCashFlowView>();
+  QCOMPARE(Shown(*view, CCashFlowView::IDC_USES_THIS_YEAR), QString("31,244"));
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 22200);
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[4], 500);
-  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 40);
-  QCOMPARE(Shown(*view, CCashFlowView::IDC_USES_THIS_YEAR), QString("540"));
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 1200);
   QVERIFY(!h.doc.IsModified());
+}
+
+void CashGridViewTest::mortgageTypedBelowThePaymentsShowsTheFloor() {
+  FormHarness h;
+  h.doc.m_arrRealEstate.push_back(Property(600, 0));
+  auto view = h.Open<CCashUseView>();
+  TypeInto(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR, "100");
+  FocusOn(*view, 1239);
+  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), QString("600"));
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 600);
+  QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("600"));
+  TypeInto(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR, "900");
+  FocusOn(*view, 1239);
+  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), QString("900"));
+  QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("900"));
 }
 
 void CashGridViewTest::rentsDefaultToTheIncomeShare() {

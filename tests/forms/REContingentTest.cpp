@@ -69,6 +69,14 @@ class REContingentTest : public QObject {
     FocusOn(*v, V::IDC_DESCRIPTION);
     QCOMPARE(r.m_nCashFlow, -10);
     QCOMPARE(Shown(*v, V::IDC_CASH_FLOW), QString("(10)"));
+    // Switched off, the second payment stays in the record and counts nowhere.
+    ClickOn(*v, V::IDC_SECOND_MORTGAGE);
+    QCOMPARE(r.m_nCashFlow, 30);
+    QCOMPARE(Shown(*v, V::IDC_CASH_FLOW), QString("30"));
+    QCOMPARE(r.m_nSecondMonthlyPayment, 40);
+    ClickOn(*v, V::IDC_SECOND_MORTGAGE);
+    QCOMPARE(r.m_nCashFlow, -10);
+    QCOMPARE(Shown(*v, V::IDC_CASH_FLOW), QString("(10)"));
     auto* cashFlow = qobject_cast<QLineEdit*>(v->GetDlgItem(V::IDC_CASH_FLOW)->GetWidget());
     QVERIFY(cashFlow != nullptr && cashFlow->isReadOnly());
   }

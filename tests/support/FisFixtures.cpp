@@ -384,6 +384,13 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     m.m_UsesPrior.anAmounts[i] = 10 * (i + 1);
     m.m_UsesCurrent.anAmounts[i] = 11 * (i + 1);
   }
+  // This year's computed cells as the program saves them: the real estate's
+  // payments (3 x 9,600 and a second payment of 1,200), the two bank notes, the
+  // other note, the two vehicles and the other liability, and the two cards.
+  m.m_UsesCurrent.anAmounts[0] = 30000;
+  m.m_UsesCurrent.anAmounts[4] = 12000;
+  m.m_UsesCurrent.anAmounts[5] = 600 + 2 * 3600 + 3000;
+  m.m_UsesCurrent.anAmounts[8] = 2 * 1200;
   for (int i = 0; i < kLegalSlots; ++i) {
     m.m_aLegalAnswers[i].nAnswer = i % 3 ? LEGAL_NO : LEGAL_YES;
     if (i % 3 == 0) Set(m.m_aLegalAnswers[i].szExplanation, "Explained " + std::to_string(i));

@@ -24,6 +24,26 @@ TEST_F(CurrentFormat, ReadThenWriteGivesTheSameBytes) {
   }
 }
 
+// A file saved before the uses form was opened, or by another program, gets
+// this year's computed uses as the totals and the printed page count them.
+TEST_F(CurrentFormat, ThisYearsComputedUsesAreSaved) {
+  auto img = TypicalImage();
+  const CashUseColumn consistent = img->main.m_UsesCurrent;
+  std::int32_t* stale = img->main.m_UsesCurrent.anAmounts;
+  stale[0] = 100;  // below the real-estate payments
+  stale[4] = stale[5] = stale[8] = 0;
+  ASSERT_TRUE(Open(img->Encode()));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(Store(), TypicalImage()->Encode());
+  EXPECT_EQ(0, std::memcmp(&doc->m_UsesCurrent, &consistent, sizeof consistent));
+
+  // A mortgage above the payments is the borrower's and stays.
+  img->main.m_UsesCurrent = consistent;
+  img->main.m_UsesCurrent.anAmounts[0] = 45000;
+  ASSERT_TRUE(Open(img->Encode()));
+  EXPECT_EQ(Store(), img->Encode());
+}
+
 TEST_F(CurrentFormat, ReadsEveryPartOfTheStream) {
   ASSERT_TRUE(Open(TypicalImage(true)->Encode()));
   EXPECT_EQ(doc->m_dLoadedVersion, 2.6);

@@ -35,7 +35,7 @@ TEST_F(LegacyFormat, EachVersionReadsItsBlocks) {
     EXPECT_EQ(doc->m_nBankNoteCount, 2);
     EXPECT_EQ(doc->m_nIncomeTaxDebt, 1500);
     EXPECT_EQ(doc->m_aContingentLiabilities[1].nType, CONTINGENT_LEASE);
-    EXPECT_EQ(doc->m_UsesCurrent.anAmounts[8], 99);
+    EXPECT_EQ(doc->m_UsesCurrent.anAmounts[7], 88);
     EXPECT_EQ(doc->m_UsesCurrent.nYear, 2026);
     // One legal answer; the other nine were never stored and become No.
     EXPECT_EQ(doc->m_aLegalAnswers[0].nAnswer, LEGAL_YES);

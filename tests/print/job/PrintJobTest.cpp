@@ -215,6 +215,35 @@ TEST_F(PrintJobTest, TwentySecuritiesTakeAPageOfTheirOwn) {
             Show(Expected({{PRINTITEM_INVESTMENTS}, {PRINTITEM_VEHICLES}})));
 }
 
+// The area a page is laid out in: Letter and wider paper keep their printable
+// area; narrower paper (A4) gets the largest area of the layout's shape at its
+// top left, the whole width, so the page is drawn smaller and whole.
+TEST_F(PrintJobTest, PagesOnPaperNarrowerThanLetterAreLaidOutSmaller) {
+  struct Case {
+    const char* paper;
+    int width, height;
+    RECT area;
+  };
+  const Case cases[] = {
+      {"Letter at 1200 dpi", 9866, 12866, {0, 0, 9866, 12866}},
+      {"Letter, quarter-inch margins", 9600, 12600, {0, 0, 9600, 12600}},
+      {"the recorder's page", 850, 1100, {0, 0, 850, 1100}},
+      {"landscape", 1100, 850, {0, 0, 1100, 850}},
+      {"A4 at 1200 dpi", 9587, 13697, {0, 0, 9587, 12582}},
+      {"A4, quarter-inch margins", 9321, 13431, {0, 0, 9321, 12233}},
+  };
+  Paginate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paper);
+    CRecordingDC dc;
+    dc.SetDeviceCaps(HORZRES, c.width);
+    dc.SetDeviceCaps(VERTRES, c.height);
+    ASSERT_TRUE(job->PrintPage(1, &dc));
+    EXPECT_EQ(job->m_rcPage, c.area);
+    EXPECT_EQ(job->m_nUnitsPerInch, c.area.bottom / 11);
+  }
+}
+
 TEST_F(PrintJobTest, AStatementWithoutScheduleContentHasNoSchedulePage) {
   doc.m_nInvestmentCount = 0;
   EXPECT_EQ(Show(Paginate()), Show(Expected({})));

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "LastPagesFixture.h"
+#include "document/Formatting.h"
 #include "print/PagePrinters.h"
 
 namespace {
@@ -100,8 +101,10 @@ TEST_F(CashFlowPage, EveryStoredAmountLandsInItsRowAndYear) {
       {"mortgage prior", kUses, 1, 0, [](CWortholioDoc& d) { d.m_UsesPrior.anAmounts[0] = 1234; }},
       {"mortgage next", kUses, 1, 2,
        [](CWortholioDoc& d) { d.m_UsesNext.m_nMortgageLease = 1234; }},
-      {"credit cards current", kUses, 9, 1,
-       [](CWortholioDoc& d) { d.m_UsesCurrent.anAmounts[8] = 1234; }},
+      {"credit cards prior", kUses, 9, 0,
+       [](CWortholioDoc& d) { d.m_UsesPrior.anAmounts[8] = 1234; }},
+      {"utilities current", kUses, 2, 1,
+       [](CWortholioDoc& d) { d.m_UsesCurrent.anAmounts[1] = 1234; }},
       {"other use 1 prior", kUses, 10, 0,
        [](CWortholioDoc& d) { d.m_aOtherUses[0].nPrior = 1234; }},
       {"other use 5 current", kUses, 14, 1,
@@ -123,16 +126,46 @@ TEST_F(CashFlowPage, EveryStoredAmountLandsInItsRowAndYear) {
   }
 }
 
-TEST_F(CashFlowPage, TheCurrentMortgageIsTheStoredAmountTheTotalAdds) {
+// This year's column of a statement whose uses form was never opened: the
+// computed cells come from the other sections, and the column adds up to its
+// printed total.
+TEST_F(CashFlowPage, TheCurrentYearShowsThePaymentsAndAddsUp) {
   CREData home;
   home.m_nLiabilityPercent = 100;
-  home.m_nPayment = 6000;
+  home.m_nPayment = 22200;
   doc.m_arrRealEstate.push_back(home);
-  doc.m_UsesCurrent.anAmounts[0] = 12000;
-  doc.m_UsesCurrent.anAmounts[1] = 500;
-  Print();
-  EXPECT_EQ(CellString(YearCell(kUses, 1, 1)), "12,000");
-  EXPECT_EQ(CellString(YearCell(kUses, 15, 1)), "12,500");
+  doc.m_aCreditCards[0].nPayment = 1200;
+  doc.m_aBankNotes[2].nPayment = 2400;
+  doc.m_aOtherNotes[0].nPayment = 600;
+  doc.m_UsesCurrent.anAmounts[2] = 7344;
+  doc.m_UsesCurrent.anAmounts[8] = 99;  // stale
+  doc.m_aOtherUses[0].nCurrent = 56;
+  struct Case {
+    const char* name;
+    std::int32_t stored;
+    const char* mortgage;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"nothing stored: the real-estate payments", 0, "22,200", "33,800"},
+      {"below them: raised", 12000, "22,200", "33,800"},
+      {"a higher amount typed stays", 30000, "30,000", "41,600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.m_UsesCurrent.anAmounts[0] = c.stored;
+    Print();
+    EXPECT_EQ(CellString(YearCell(kUses, 1, 1)), c.mortgage);
+    EXPECT_EQ(CellString(YearCell(kUses, 3, 1)), "7,344");
+    EXPECT_EQ(CellString(YearCell(kUses, 5, 1)), "2,400");
+    EXPECT_EQ(CellString(YearCell(kUses, 6, 1)), "600");
+    EXPECT_EQ(CellString(YearCell(kUses, 9, 1)), "1,200");
+    EXPECT_EQ(CellString(YearCell(kUses, 15, 1)), c.total);
+    long long column = 0;
+    for (int row = 1; row <= 14; ++row) column += ParseDollars(CellString(YearCell(kUses, row, 1)));
+    EXPECT_EQ(column, ParseDollars(c.total));
+    EXPECT_EQ(doc.m_UsesCurrent.anAmounts[8], 99);  // printing writes nothing
+  }
 }
 
 TEST_F(CashFlowPage, SurplusRowStandsOneEmptyRowBelowTheUsesAndShowsADeficitInParentheses) {

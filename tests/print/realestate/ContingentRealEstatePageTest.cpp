@@ -135,8 +135,9 @@ TEST_F(ContingentRealEstatePageTest, TotalsWeighSharesAndAddOnlySecondMortgagesT
   EXPECT_EQ(Cell(dc, 21, 5), "7,000");
   EXPECT_EQ(Cell(dc, 22, 5), "4,000   [2,000]");
   EXPECT_EQ(Cell(dc, 23, 5), "100   [50]");
-  // The cash flow is each record's, whose second payment counts whatever the switch.
-  EXPECT_EQ(Cell(dc, 25, 5), "400");
+  // The cash flow is each record's: 200 with the second payment, 300 without
+  // the switched-off one.
+  EXPECT_EQ(Cell(dc, 25, 5), "500");
   EXPECT_EQ(Cell(dc, 2, 5), "");
 }
 

@@ -257,9 +257,9 @@ struct Reference {
 
 void PrintTo(const Reference& ref, std::ostream* os) { *os << ref.file; }
 
-std::string PrintToListing(const Reference& ref) {
+// Prints the reference statement on dc as the print loop would.
+void PrintReference(const Reference& ref, CRecordingDC& dc) {
   FakeServices services;
-  CRecordingDC dc;
   if (!ref.fill) {
     PrintBlankStatement(&dc);
   } else {
@@ -281,7 +281,70 @@ std::string PrintToListing(const Reference& ref) {
     services.activeDocument = nullptr;
   }
   for (const auto& m : services.messages) ADD_FAILURE() << "message: " << m.text;
+}
+
+std::string PrintToListing(const Reference& ref) {
+  CRecordingDC dc;
+  PrintReference(ref, dc);
   return Listing(dc, ref.title);
+}
+
+// ---- the printable area
+
+struct Paper {
+  const char* name;
+  int width, height;  // the printable area at 1200 units per inch
+};
+
+// Where a drawing operation puts ink, or nothing for an empty text.
+std::vector<RECT> Ink(const CRecordingDC::Text& t) {
+  std::vector<RECT> ink;
+  if (t.drawText) {
+    const int h = CRecordingDC::MetricsFor(t.font.lfHeight).height;
+    for (const LayoutLine& l : t.lines)
+      if (l.width > 0) ink.push_back({l.x, l.y, l.x + l.width, l.y + h});
+    return ink;
+  }
+  const int w = t.rect.right - t.rect.left, h = t.rect.bottom - t.rect.top;
+  if (w <= 0) return ink;
+  // A quarter turn reads up the sheet from its starting point.
+  if (t.font.lfEscapement == 900)
+    ink.push_back({t.rect.left, t.rect.top - w, t.rect.left + h, t.rect.top});
+  else
+    ink.push_back(t.rect);
+  return ink;
+}
+
+bool Inside(const RECT& r, int width, int height) {
+  return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+}
+
+// What leaves the printable area, and the texts that run out of the cell
+// that clips them; one line each, at most a few.
+std::string Outside(const CRecordingDC& dc, int width, int height) {
+  std::string out;
+  int n = 0;
+  auto note = [&](int page, const std::string& what) {
+    if (++n <= 8) out += "page " + std::to_string(page) + ": " + what + "\n";
+  };
+  for (const auto& l : dc.lines)
+    if (!Inside({std::min(l.from.x, l.to.x), std::min(l.from.y, l.to.y),
+                 std::max(l.from.x, l.to.x), std::max(l.from.y, l.to.y)},
+                width, height))
+      note(l.page, "line " + Box({l.from.x, l.from.y, l.to.x, l.to.y}));
+  for (const auto& r : dc.rects)
+    if (!Inside(r.rect, width, height)) note(r.page, "rect " + Box(r.rect));
+  for (const auto& b : dc.bitmaps)
+    if (!Inside(b.dest, width, height)) note(b.page, "bitmap " + Box(b.dest));
+  for (const auto& t : dc.texts)
+    for (const RECT& ink : Ink(t)) {
+      if (!Inside(ink, width, height)) note(t.page, "text " + Box(ink) + " " + Quoted(t.text));
+      else if (t.drawText && t.clipped &&
+               (ink.left < t.rect.left || ink.right > t.rect.right))
+        note(t.page, "text cut at its cell " + Box(t.rect) + " " + Quoted(t.text));
+    }
+  if (n > 8) out += "and " + std::to_string(n - 8) + " more\n";
+  return out;
 }
 
 class ReferenceDrawing : public testing::TestWithParam<Reference> {
@@ -312,6 +375,23 @@ TEST_P(ReferenceDrawing, MatchesItsListing) {
   EXPECT_TRUE(diff.empty()) << ref.file << ": the drawing differs from its reference\n"
                             << diff
                             << "If the change is meant, run scripts/update-references.";
+}
+
+// Whatever paper the printer has, the whole statement stays on it: a printable
+// area narrower than the Letter layout needs (A4) gets the page scaled down.
+TEST_P(ReferenceDrawing, EveryItemIsInsideThePrintableAreaOfA4AndLetter) {
+  const Reference& ref = GetParam();
+  for (const Paper& paper : {Paper{"Letter", 9866, 12866}, Paper{"A4", 9587, 13697}}) {
+    SCOPED_TRACE(paper.name);
+    CRecordingDC dc;
+    dc.SetDeviceCaps(HORZRES, paper.width);
+    dc.SetDeviceCaps(VERTRES, paper.height);
+    dc.SetDeviceCaps(LOGPIXELSX, 1200);
+    dc.SetDeviceCaps(LOGPIXELSY, 1200);
+    PrintReference(ref, dc);
+    ASSERT_GT(dc.texts.size(), 100u);
+    EXPECT_EQ(Outside(dc, paper.width, paper.height), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,9 +8,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <string>
@@ -185,6 +187,41 @@ TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange
   view.OnFilePrint();
   EXPECT_EQ(view.printed, Range(1, kPages));
   EXPECT_EQ(PdfPageCount(Pdf("range.pdf")), kPages);
+}
+
+// What the print dialog's file field shows when it opens; the dialog is cancelled.
+QString ProposedFile(PrintView& view) {
+  QString shown = QStringLiteral("<no file field>");
+  WhenModal<QPrintDialog>([&shown](QPrintDialog* dialog) {
+    if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+      shown = field->text();
+    dialog->reject();
+  });
+  view.OnFilePrint();
+  return shown;
+}
+
+TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
+  doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
+  EXPECT_EQ(ProposedFile(view), Pdf("Ann Smith.pdf"));
+
+  // Another statement: its own name again.
+  doc.SetPathName(Pdf("Bob Jones.fis").toStdString(), FALSE);
+  EXPECT_EQ(ProposedFile(view), Pdf("Bob Jones.pdf"));
+
+  // A file the user chose before stays.
+  ToPdf(SharedPrinter(), Pdf("mine.pdf"));
+  EXPECT_EQ(ProposedFile(view), Pdf("mine.pdf"));
+  SharedPrinter().setOutputFileName(QString());
+
+  // A statement without a file: its title, in the documents folder.
+  CWortholioDoc untitled;
+  statements::AnswerRequired(untitled);
+  services.activeDocument = &untitled;
+  PrintView other(&untitled);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(ProposedFile(other), documents + "/Untitled.pdf");
+  services.activeDocument = &doc;
 }
 
 TEST_F(PrintLoopTest, AJobThePdfWriterRefusesIsReportedAndEnded) {
