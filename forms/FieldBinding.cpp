@@ -72,7 +72,7 @@ void CFieldBindings::Show(CFormView& form, void* record) const {
       case FieldKind::String: form.SetDlgItemText(f.id, Str(m)); break;
       case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
-      case FieldKind::Flag: form.CheckDlgButton(f.id, *static_cast<std::int32_t*>(m) == 1); break;
+      case FieldKind::Flag: form.CheckDlgButton(f.id, Int(m) != 0); break;
       case FieldKind::Percent: form.ShowDollars(f.id, Int(m)); break;
       case FieldKind::RadioPair: ShowPair(form, f, Int(m)); break;
       case FieldKind::ListChoice:
@@ -108,7 +108,9 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
         break;
       }
       case FieldKind::Flag:
-        *static_cast<std::int32_t*>(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
+        // A set flag other than 1 (from a file) stays as it is while the box shows it.
+        if ((Int(m) != 0) != (form.IsDlgButtonChecked(f.id) != 0))
+          Int(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
         break;
       case FieldKind::Percent:
         form.SaveDollars(f.id, Int(m));

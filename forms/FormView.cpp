@@ -312,7 +312,8 @@ BOOL CFormView::StoreCents(int nID, double& amount) {
 
 BOOL CFormView::StoreFlag(int nID, std::int32_t& flag) {
   std::int32_t ticked = IsDlgButtonChecked(nID) ? 1 : 0;
-  if (ticked == flag) return FALSE;
+  // Any flag but 0 is set.
+  if (ticked == (flag != 0 ? 1 : 0)) return FALSE;
   SetModified();
   flag = ticked;
   return TRUE;

@@ -44,6 +44,7 @@ class PersonInfoTest : public QObject {
   void unchangedPhoneKeepsWhatWasTyped();
   void socialSecurityIsNormalised();
   void willNoAndYes();
+  void willFlagSetWhenNotZero();
   void stateListHoldsEveryStateOnce();
   void noStateShowsNoSelection();
   void unlistedStoredStateIsShownAndKept();
@@ -253,6 +254,17 @@ void PersonInfoTest::willNoAndYes() {
   QCOMPARE(Shown(*view, CSpouseInfoView::IDC_EXECUTOR), QString("Mary Roe"));
   QVERIFY(view->GetDlgItem(CSpouseInfoView::IDC_EXECUTOR)->IsWindowEnabled());
   QVERIFY(h.doc.IsModified());
+}
+
+void PersonInfoTest::willFlagSetWhenNotZero() {
+  FormHarness h;
+  h.doc.m_Borrower.bHasWill = 2;  // from a file, printed as a will
+  SetFieldText(h.doc.m_Borrower.szExecutor, "Mary Roe");
+  auto view = h.Open<CYourInfoView>();
+  QCOMPARE(view->IsDlgButtonChecked(CYourInfoView::IDC_WILL_YES), 1);
+  QCOMPARE(view->IsDlgButtonChecked(CYourInfoView::IDC_WILL_NO), 0);
+  QCOMPARE(Shown(*view, CYourInfoView::IDC_EXECUTOR), QString("Mary Roe"));
+  QCOMPARE(h.doc.m_Borrower.bHasWill, 2);
 }
 
 void PersonInfoTest::stateListHoldsEveryStateOnce() {
