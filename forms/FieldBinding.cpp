@@ -16,7 +16,11 @@ std::string WholeOrRead(const CEdit& e, std::size_t width) {
   return width == 0 ? e.GetWindowText() : e.GetWindowText(width);
 }
 
-std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
+// Percentages: 0 to 100, compared as text like amounts.
+constexpr MoneyRule kPercentRule{false, 0, 100};
+std::int32_t ClampPercent(std::int32_t v) {
+  return std::clamp(v, kPercentRule.lowest, kPercentRule.highest);
+}
 
 // The block is rebuilt per call: it holds no state, and the table is shared.
 CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
@@ -160,30 +164,10 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
       Str(m) = std::move(text);
       return true;
     }
-    case FieldKind::Dollars:
-      if (!f->byValue) return form.StoreDollars(nID, Int(m));
-      if (CEdit* e = form.GetEdit(nID)) {
-        std::int32_t value = ParseDollars(e->GetWindowText(128));
-        if (value == Int(m)) return false;
-        form.SetModified();
-        Int(m) = value;
-        e->SetWindowText(FormatDollars(value));
-        return true;
-      }
-      return false;
+    case FieldKind::Dollars: return form.StoreDollars(nID, Int(m), {f->byValue});
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
-    case FieldKind::Percent: {
-      // The money rule, clamped before it is shown.
-      CEdit* e = form.GetEdit(nID);
-      if (e == nullptr) return false;
-      std::string text = e->GetWindowText(128);
-      if (text == FormatDollars(Int(m))) return false;
-      form.SetModified();
-      Int(m) = ClampPercent(ParseDollars(text));
-      e->SetWindowText(FormatDollars(Int(m)));
-      return true;
-    }
+    case FieldKind::Percent: return form.StoreDollars(nID, Int(m), kPercentRule);
     case FieldKind::RadioPair: {
       std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
       ShowPair(form, *f, code);

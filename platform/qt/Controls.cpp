@@ -109,13 +109,39 @@ class WheelGuard : public QObject {
   }
 };
 
+// What a line edit lets the user type: anything, or an amount (digits, the
+// thousands separators and one decimal point, whose cents the parse drops), or
+// digits alone.
+enum class Typing { Any, Amount, Digits };
+
+// Typed characters that the edit's kind refuses; editing keys and shortcuts pass.
+bool RefusedByTyping(Typing typing, const QLineEdit& edit, const QKeyEvent* e) {
+  if (typing == Typing::Any) return false;
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = e->text();
+  if (t.isEmpty()) return false;
+  // A point already there counts unless the typing replaces it.
+  QString kept = edit.text();
+  if (edit.hasSelectedText()) kept.remove(edit.selectionStart(), edit.selectedText().size());
+  bool point = kept.contains(QLatin1Char('.'));
+  for (QChar c : t) {
+    if (!c.isPrint()) return false;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+    if (typing == Typing::Digits) return true;
+    if (c == QLatin1Char(',')) continue;
+    if (c != QLatin1Char('.') || point) return true;
+    point = true;
+  }
+  return false;
+}
+
 class FormLineEdit : public QLineEdit {
  public:
-  FormLineEdit(QWidget* parent, bool digitsOnly) : QLineEdit(parent), m_bDigitsOnly(digitsOnly) {}
+  FormLineEdit(QWidget* parent, Typing typing) : QLineEdit(parent), m_typing(typing) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (m_bDigitsOnly && RejectsTyped(e)) {
+    if (RefusedByTyping(m_typing, *this, e)) {
       QApplication::beep();
       e->accept();
       return;
@@ -124,19 +150,7 @@ class FormLineEdit : public QLineEdit {
   }
 
  private:
-  // Typed characters other than digits; editing keys and shortcuts pass.
-  static bool RejectsTyped(const QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString t = e->text();
-    if (t.isEmpty()) return false;
-    for (QChar c : t) {
-      if (!c.isPrint()) return false;
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return true;
-    }
-    return false;
-  }
-
-  bool m_bDigitsOnly;
+  Typing m_typing;
 };
 
 class FormMultiEdit : public QPlainTextEdit {
@@ -515,7 +529,10 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
     case Ctl::Edit:
     case Ctl::MoneyEdit:
     case Ctl::CentsEdit: {
-      auto* e = new FormLineEdit(canvas, item.kind == Ctl::MoneyEdit);
+      Typing typing = item.kind != Ctl::MoneyEdit   ? Typing::Any
+                      : (item.style & CS_DIGITS) ? Typing::Digits
+                                                 : Typing::Amount;
+      auto* e = new FormLineEdit(canvas, typing);
       if (item.kind != Ctl::Edit || (item.style & CS_RIGHT))
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (item.style & CS_CENTER) e->setAlignment(Qt::AlignCenter);
