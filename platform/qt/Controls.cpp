@@ -227,6 +227,73 @@ class SpinArrows : public QWidget {
   }
 };
 
+// The open list of a combo keeps neither the keyboard nor the click that
+// opened it. Tab and Shift+Tab close it, keep the item gone to in it by keys
+// (as Return does) or else the box's own, and move on. A list opened while a
+// press is under way (the press that gives the box the focus) stays open when
+// that press's button is released.
+class OpenListGuard : public QObject {
+ public:
+  explicit OpenListGuard(QComboBox* combo) : QObject(combo), m_combo(combo) {
+    QAbstractItemView* list = combo->view();
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    if (QWidget* popup = list->parentWidget()) popup->installEventFilter(this);
+  }
+  void KeepOpenThroughRelease() { m_bEatRelease = true; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (watched != m_combo->view()) break;
+        if (Tabbed(static_cast<QKeyEvent*>(event))) return true;
+        m_bKeyed = true;
+        break;
+      case QEvent::MouseButtonPress:
+        m_bEatRelease = false;
+        break;
+      case QEvent::Show:
+      case QEvent::Hide:
+        // The list's current item when it opens is no choice of the user's.
+        if (watched == m_combo->view()->parentWidget()) m_bKeyed = false;
+        if (event->type() == QEvent::Hide) m_bEatRelease = false;
+        break;
+      case QEvent::MouseButtonRelease:
+        if (m_bEatRelease) {
+          m_bEatRelease = false;
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool Tabbed(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool back = k->key() == Qt::Key_Backtab ||
+                      (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+    if (!back && k->key() != Qt::Key_Tab) return false;
+    const QModelIndex current = m_combo->view()->currentIndex();
+    const bool keyed = m_bKeyed;
+    m_combo->hidePopup();
+    if (keyed && current.isValid() && current.row() != m_combo->currentIndex()) {
+      m_combo->setCurrentIndex(current.row());
+      emit m_combo->activated(current.row());
+    }
+    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(m_combo, &tab);
+    return true;
+  }
+
+  QComboBox* m_combo;
+  bool m_bEatRelease = false;
+  bool m_bKeyed = false;
+};
+
 const char* kModalFrameSheet =
     "QLineEdit, QPlainTextEdit { border: 2px outset palette(dark); padding: 0px 1px;"
     " background: palette(base); }";
@@ -421,10 +488,15 @@ std::string CComboBox::GetLBText(int nIndex) const {
 }
 
 void CComboBox::ShowDropDown(BOOL bShow) {
-  if (bShow)
-    Combo()->showPopup();
-  else
+  if (!bShow) {
     Combo()->hidePopup();
+    return;
+  }
+  Combo()->showPopup();
+  // Opened by the press that gave the box the focus: the click ends with the list open.
+  if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+    for (QObject* child : Combo()->children())
+      if (auto* guard = dynamic_cast<OpenListGuard*>(child)) guard->KeepOpenThroughRelease();
 }
 
 BOOL CComboBox::GetDroppedState() const {
@@ -604,6 +676,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       c->setMaxVisibleItems(12);
       c->setFocusPolicy(Qt::StrongFocus);
       c->installEventFilter(new WheelGuard(c));
+      new OpenListGuard(c);
       QObject::connect(c, &QComboBox::activated, c, [events, nID] {
         events->ControlSelChange(nID);
       });
