@@ -49,6 +49,7 @@ class PersonInfoTest : public QObject {
   void noStateShowsNoSelection();
   void unlistedStoredStateIsShownAndKept();
   void choosingStateStoresAndFillsSpouse();
+  void spouseTakesTheStateTheBorrowerLeavesWith();
   void dependentsMaritalStatusAndEmail();
   void employerKeepsLineBreaks();
   void commitPendingEditStoresFocusedField();
@@ -318,6 +319,22 @@ void PersonInfoTest::choosingStateStoresAndFillsSpouse() {
   ChooseInCombo(*view, CYourInfoView::IDC_STATE, "VA");
   QCOMPARE(FieldText(h.doc.m_Borrower.szState), std::string("VA"));
   QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string("VT"));
+}
+
+void PersonInfoTest::spouseTakesTheStateTheBorrowerLeavesWith() {
+  FormHarness h;
+  auto view = h.Open<CYourInfoView>();
+  // The first key picks TN on the way to TX.
+  TypeInto(*view, CYourInfoView::IDC_STATE, "tx");
+  QCOMPARE(FieldText(h.doc.m_Borrower.szState), std::string("TX"));
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string());
+  FocusOn(*view, CYourInfoView::IDC_ZIP);
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string("TX"));
+  // Passing through the box without a change copies nothing.
+  SetFieldText(h.doc.m_Spouse.szState, "");
+  FocusOn(*view, CYourInfoView::IDC_STATE);
+  FocusOn(*view, CYourInfoView::IDC_ZIP);
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string());
 }
 
 void PersonInfoTest::dependentsMaritalStatusAndEmail() {
