@@ -111,11 +111,12 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
         if (form.GetEdit(f.id) != nullptr && text != FormatCents(amount)) amount = ParseCents(text);
         break;
       }
-      case FieldKind::Flag:
+      case FieldKind::Flag: {
         // A set flag other than 1 (from a file) stays as it is while the box shows it.
-        if ((Int(m) != 0) != (form.IsDlgButtonChecked(f.id) != 0))
-          Int(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
+        const bool ticked = form.IsDlgButtonChecked(f.id) != 0;
+        if (ticked != (Int(m) != 0)) Int(m) = ticked ? 1 : 0;
         break;
+      }
       case FieldKind::Percent:
         form.SaveDollars(f.id, Int(m));
         Int(m) = ClampPercent(Int(m));

@@ -283,6 +283,8 @@ class OpenListGuard : public QObject {
       m_combo->setCurrentIndex(current.row());
       emit m_combo->activated(current.row());
     }
+    // A choice can move the focus itself (the investment type does): then it stays there.
+    if (m_combo->window()->focusWidget() != m_combo) return true;
     QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
                   back ? Qt::ShiftModifier : Qt::NoModifier);
     QCoreApplication::sendEvent(m_combo, &tab);

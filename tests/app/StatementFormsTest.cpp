@@ -239,6 +239,17 @@ TEST_F(StatementFormsTest, TabLeavesAListThatOpenedWithTheFocus) {
   EXPECT_FALSE(kind->view()->isVisible());
   Reactivate();
   EXPECT_NE(investments->GetFocusField(), CInvestmentView::IDC_TYPE);
+  // A type gone to by keys is chosen, and the focus stays where the choice puts it.
+  investments->GotoDlgCtrl(CInvestmentView::IDC_TYPE);
+  investments->GetCombo(CInvestmentView::IDC_TYPE)->ShowDropDown(TRUE);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kind->view()->isVisible(); }));
+  Type("b");
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(kind->view()->isVisible());
+  Reactivate();
+  const int added = Doc()->m_nInvestmentCount - 1;
+  EXPECT_EQ(Doc()->m_aInvestments[added].nType, INVTYPE_BONDS);
+  EXPECT_EQ(investments->GetFocusField(), CInvestmentView::IDC_DESCRIPTION);
 }
 
 TEST_F(StatementFormsTest, FirstClickOnTheArrowOfAnUnfocusedListLeavesItOpen) {
