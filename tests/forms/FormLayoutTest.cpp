@@ -294,15 +294,18 @@ void FormLayoutTest::layout() {
 
 void FormLayoutTest::listsStoreWhatTheyShow_data() {
   QTest::addColumn<int>("section");
-  // Typed into the box with its list closed first (Esc), or into the list as
-  // the focus leaves it, open or not.
+  // Typed as the focus leaves the box, into its list when that opens; and, on
+  // forms with a box that can be typed in, into the box with its list closed
+  // first (Esc), where the box completes the item itself.
   QTest::addColumn<bool>("listClosed");
   for (int id : FormSections()) {
     std::unique_ptr<CFormView> view = MakeForm(id);
     QVERIFY(view != nullptr);
-    if (view->GetCanvas()->findChildren<QComboBox*>().isEmpty()) continue;
-    for (bool closed : {false, true})
-      QTest::newRow(qPrintable(FormName(*view) + (closed ? ", list closed" : ""))) << id << closed;
+    const QList<QComboBox*> combos = view->GetCanvas()->findChildren<QComboBox*>();
+    if (combos.isEmpty()) continue;
+    QTest::newRow(qPrintable(FormName(*view))) << id << false;
+    if (std::any_of(combos.begin(), combos.end(), [](QComboBox* c) { return c->isEditable(); }))
+      QTest::newRow(qPrintable(FormName(*view) + ", list closed")) << id << true;
   }
 }
 
