@@ -110,7 +110,7 @@ void CCashView::OnSetFocusField(int nID) {
 void CCashView::OnKillFocusField(int nID) {
   switch (nID) {
     case IDC_ACCOUNT_TYPE: {
-      if (StoreListText(IDC_ACCOUNT_TYPE, Current().szAccountType)) RefreshTabLabel();
+      StoreAccountType();
       CComboBox* c = GetCombo(IDC_ACCOUNT_TYPE);
       if (c->GetDroppedState()) c->ShowDropDown(FALSE);
       return;
@@ -127,6 +127,17 @@ void CCashView::OnKillFocusField(int nID) {
     TakeOverAddress();
   }
   if (nID == IDC_BALANCE) ShowDollars(IDC_CASH_TOTAL, GetCashTotal(m_pDoc));
+}
+
+void CCashView::StoreAccountType() {
+  if (StoreListText(IDC_ACCOUNT_TYPE, Current().szAccountType)) RefreshTabLabel();
+}
+
+void CCashView::OnSelChange(int nID) {
+  // The box's own completion chooses its item only after the box has lost the
+  // focus, so the choice is stored when it is made.
+  if (nID == IDC_ACCOUNT_TYPE) return StoreAccountType();
+  CTabbedFormView::OnSelChange(nID);
 }
 
 void CCashView::TakeOverAddress() {

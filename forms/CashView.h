@@ -29,8 +29,11 @@ class CCashView : public CTabbedFormView {
   void OnSetFocusField(int nID) override;
   void OnKillFocusField(int nID) override;
   void OnClicked(int nID) override;
+  void OnSelChange(int nID) override;
 
  private:
+  // The chosen account type, when it differs from the stored one.
+  void StoreAccountType();
   CashAccount& Current() const;
   // A new institution's address from another account at the same one.
   void TakeOverAddress();

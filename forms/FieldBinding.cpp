@@ -16,7 +16,11 @@ std::string WholeOrRead(const CEdit& e, std::size_t width) {
   return width == 0 ? e.GetWindowText() : e.GetWindowText(width);
 }
 
-std::int32_t ClampPercent(std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 100); }
+// Percentages: 0 to 100, compared as text like amounts.
+constexpr MoneyRule kPercentRule{false, 0, 100};
+std::int32_t ClampPercent(std::int32_t v) {
+  return std::clamp(v, kPercentRule.lowest, kPercentRule.highest);
+}
 
 // The block is rebuilt per call: it holds no state, and the table is shared.
 CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
@@ -72,7 +76,7 @@ void CFieldBindings::Show(CFormView& form, void* record) const {
       case FieldKind::String: form.SetDlgItemText(f.id, Str(m)); break;
       case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
       case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
-      case FieldKind::Flag: form.CheckDlgButton(f.id, *static_cast<std::int32_t*>(m) == 1); break;
+      case FieldKind::Flag: form.CheckDlgButton(f.id, Int(m) != 0); break;
       case FieldKind::Percent: form.ShowDollars(f.id, Int(m)); break;
       case FieldKind::RadioPair: ShowPair(form, f, Int(m)); break;
       case FieldKind::ListChoice:
@@ -107,9 +111,12 @@ void CFieldBindings::Save(CFormView& form, void* record) const {
         if (form.GetEdit(f.id) != nullptr && text != FormatCents(amount)) amount = ParseCents(text);
         break;
       }
-      case FieldKind::Flag:
-        *static_cast<std::int32_t*>(m) = form.IsDlgButtonChecked(f.id) ? 1 : 0;
+      case FieldKind::Flag: {
+        // A set flag other than 1 (from a file) stays as it is while the box shows it.
+        const bool ticked = form.IsDlgButtonChecked(f.id) != 0;
+        if (ticked != (Int(m) != 0)) Int(m) = ticked ? 1 : 0;
         break;
+      }
       case FieldKind::Percent:
         form.SaveDollars(f.id, Int(m));
         Int(m) = ClampPercent(Int(m));
@@ -158,30 +165,10 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
       Str(m) = std::move(text);
       return true;
     }
-    case FieldKind::Dollars:
-      if (!f->byValue) return form.StoreDollars(nID, Int(m));
-      if (CEdit* e = form.GetEdit(nID)) {
-        std::int32_t value = ParseDollars(e->GetWindowText(128));
-        if (value == Int(m)) return false;
-        form.SetModified();
-        Int(m) = value;
-        e->SetWindowText(FormatDollars(value));
-        return true;
-      }
-      return false;
+    case FieldKind::Dollars: return form.StoreDollars(nID, Int(m), {f->byValue});
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
-    case FieldKind::Percent: {
-      // The money rule, clamped before it is shown.
-      CEdit* e = form.GetEdit(nID);
-      if (e == nullptr) return false;
-      std::string text = e->GetWindowText(128);
-      if (text == FormatDollars(Int(m))) return false;
-      form.SetModified();
-      Int(m) = ClampPercent(ParseDollars(text));
-      e->SetWindowText(FormatDollars(Int(m)));
-      return true;
-    }
+    case FieldKind::Percent: return form.StoreDollars(nID, Int(m), kPercentRule);
     case FieldKind::RadioPair: {
       std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
       ShowPair(form, *f, code);

@@ -288,13 +288,15 @@ BOOL CFormView::StoreText(int nID, char* field, std::size_t width) {
   return TRUE;
 }
 
-BOOL CFormView::StoreDollars(int nID, std::int32_t& amount) {
+BOOL CFormView::StoreDollars(int nID, std::int32_t& amount, const MoneyRule& rule) {
   CEdit* e = GetEdit(nID);
   if (e == nullptr) return FALSE;
   std::string text = e->GetWindowText(128);
-  if (text == FormatDollars(amount)) return FALSE;
+  if (!rule.byValue && text == FormatDollars(amount)) return FALSE;
+  std::int32_t value = std::clamp(ParseDollars(text), rule.lowest, rule.highest);
+  if (rule.byValue && value == amount) return FALSE;
   SetModified();
-  amount = ParseDollars(text);
+  amount = value;
   e->SetWindowText(FormatDollars(amount));
   return TRUE;
 }
@@ -312,7 +314,8 @@ BOOL CFormView::StoreCents(int nID, double& amount) {
 
 BOOL CFormView::StoreFlag(int nID, std::int32_t& flag) {
   std::int32_t ticked = IsDlgButtonChecked(nID) ? 1 : 0;
-  if (ticked == flag) return FALSE;
+  // Any flag but 0 is set.
+  if (ticked == (flag != 0 ? 1 : 0)) return FALSE;
   SetModified();
   flag = ticked;
   return TRUE;

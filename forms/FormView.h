@@ -20,6 +20,16 @@
 
 class CWortholioDoc;
 
+// How the money rule compares and bounds an amount.
+struct MoneyRule {
+  // Compared as the number the text parses to, so the same amount typed
+  // another way (1234 over 1,234) stores nothing and keeps its text; else as
+  // text with the formatted amount.
+  bool byValue = false;
+  std::int32_t lowest = INT32_MIN;
+  std::int32_t highest = INT32_MAX;
+};
+
 class CFormView : public QScrollArea, public CView, private IControlEvents {
  public:
   // titlePoints: 18 on most forms, 14 where the title is long.
@@ -77,9 +87,10 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   BOOL StoreText(int nID, char (&field)[N]) {
     return StoreText(nID, field, N);
   }
-  // The money rule: compared as text with the formatted amount; a change is
-  // parsed, stored, marked and shown formatted. TRUE when stored.
-  BOOL StoreDollars(int nID, std::int32_t& amount);
+  // The money rule: compared as the rule says; a change is parsed (what
+  // follows a '.' dropped), bounded, stored, marked and shown formatted. TRUE
+  // when stored.
+  BOOL StoreDollars(int nID, std::int32_t& amount, const MoneyRule& rule = {});
   // The same with dollars and cents.
   BOOL StoreCents(int nID, double& amount);
   // The 1/0 flag rule of a box's click. TRUE when stored.

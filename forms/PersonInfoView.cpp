@@ -104,7 +104,7 @@ void CPersonInfoView::ShowPersonalInfo() {
   PersonInfo& p = Person();
   m_fields.Show(*this, &p);
   ShowState();
-  bool will = p.bHasWill == 1;
+  bool will = p.bHasWill != 0;
   CheckDlgButton(m_ids.willYes, will ? 1 : 0);
   CheckDlgButton(m_ids.willNo, will ? 0 : 1);
   if (will)

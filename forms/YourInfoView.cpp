@@ -66,6 +66,7 @@ CYourInfoView::CYourInfoView(QWidget* parent)
 PersonInfo& CYourInfoView::Person() const { return m_pDoc->m_Borrower; }
 
 void CYourInfoView::ShowPersonalInfo() {
+  m_bStateChanged = false;
   CPersonInfoView::ShowPersonalInfo();
   SetDlgItemText(IDC_DEPENDENTS, std::to_string(static_cast<std::uint32_t>(m_pDoc->m_nDependents)));
   CComboBox* marital = GetCombo(IDC_MARITAL_STATUS);
@@ -94,11 +95,18 @@ void CYourInfoView::OnPersonFieldStored(int nID) {
       CopyIfEmpty(s.szHomePhone, b.szHomePhone);
       break;
     case IDC_STATE:
-      CopyIfEmpty(s.szState, b.szState);
+      // Typing picks states on the way ("TX" passes TN): the one left with counts.
+      m_bStateChanged = true;
+      if (GetFocusField() != IDC_STATE) TakeOverState();
       break;
     default:
       break;
   }
+}
+
+void CYourInfoView::TakeOverState() {
+  if (m_bStateChanged) CopyIfEmpty(m_pDoc->m_Spouse.szState, m_pDoc->m_Borrower.szState);
+  m_bStateChanged = false;
 }
 
 std::string CYourInfoView::DefaultFilePath(const std::string& borrowerName) {
@@ -144,7 +152,9 @@ void CYourInfoView::OnSelchangeMaritalStatus() {
 }
 
 void CYourInfoView::OnKillFocusField(int nID) {
-  if (nID == IDC_DEPENDENTS) {
+  if (nID == IDC_STATE) {
+    TakeOverState();
+  } else if (nID == IDC_DEPENDENTS) {
     OnKillfocusDependents();
   } else if (nID == IDC_EMAIL) {
     std::string email = GetDlgItemText(IDC_EMAIL);

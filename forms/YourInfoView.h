@@ -53,4 +53,10 @@ class CYourInfoView : public CPersonInfoView {
   void OnPersonFieldStored(int nID) override;
   void OnKillFocusField(int nID) override;
   void OnSelChange(int nID) override;
+
+ private:
+  // The borrower's state into an empty spouse state, once the borrower has
+  // left the state box with a changed state.
+  void TakeOverState();
+  bool m_bStateChanged = false;
 };

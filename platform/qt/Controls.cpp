@@ -111,13 +111,39 @@ class WheelGuard : public QObject {
   }
 };
 
+// What a line edit lets the user type: anything, or an amount (digits, the
+// thousands separators and one decimal point, whose cents the parse drops), or
+// digits alone.
+enum class Typing { Any, Amount, Digits };
+
+// Typed characters that the edit's kind refuses; editing keys and shortcuts pass.
+bool RefusedByTyping(Typing typing, const QLineEdit& edit, const QKeyEvent* e) {
+  if (typing == Typing::Any) return false;
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString t = e->text();
+  if (t.isEmpty()) return false;
+  // A point already there counts unless the typing replaces it.
+  QString kept = edit.text();
+  if (edit.hasSelectedText()) kept.remove(edit.selectionStart(), edit.selectedText().size());
+  bool point = kept.contains(QLatin1Char('.'));
+  for (QChar c : t) {
+    if (!c.isPrint()) return false;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
+    if (typing == Typing::Digits) return true;
+    if (c == QLatin1Char(',')) continue;
+    if (c != QLatin1Char('.') || point) return true;
+    point = true;
+  }
+  return false;
+}
+
 class FormLineEdit : public QLineEdit {
  public:
-  FormLineEdit(QWidget* parent, bool digitsOnly) : QLineEdit(parent), m_bDigitsOnly(digitsOnly) {}
+  FormLineEdit(QWidget* parent, Typing typing) : QLineEdit(parent), m_typing(typing) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
-    if (m_bDigitsOnly && RejectsTyped(e)) {
+    if (RefusedByTyping(m_typing, *this, e)) {
       QApplication::beep();
       e->accept();
       return;
@@ -126,19 +152,7 @@ class FormLineEdit : public QLineEdit {
   }
 
  private:
-  // Typed characters other than digits; editing keys and shortcuts pass.
-  static bool RejectsTyped(const QKeyEvent* e) {
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString t = e->text();
-    if (t.isEmpty()) return false;
-    for (QChar c : t) {
-      if (!c.isPrint()) return false;
-      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return true;
-    }
-    return false;
-  }
-
-  bool m_bDigitsOnly;
+  Typing m_typing;
 };
 
 class FormMultiEdit : public QPlainTextEdit {
@@ -213,6 +227,75 @@ class SpinArrows : public QWidget {
                        [events, nID, step] { events->ControlDeltaPos(nID, step); });
     }
   }
+};
+
+// The open list of a combo keeps neither the keyboard nor the click that
+// opened it. Tab and Shift+Tab close it, keep the item gone to in it by keys
+// (as Return does) or else the box's own, and move on. A list opened while a
+// press is under way (the press that gives the box the focus) stays open when
+// that press's button is released.
+class OpenListGuard : public QObject {
+ public:
+  explicit OpenListGuard(QComboBox* combo) : QObject(combo), m_combo(combo) {
+    QAbstractItemView* list = combo->view();
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    if (QWidget* popup = list->parentWidget()) popup->installEventFilter(this);
+  }
+  void KeepOpenThroughRelease() { m_bEatRelease = true; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (watched != m_combo->view()) break;
+        if (Tabbed(static_cast<QKeyEvent*>(event))) return true;
+        m_bKeyed = true;
+        break;
+      case QEvent::MouseButtonPress:
+        m_bEatRelease = false;
+        break;
+      case QEvent::Show:
+      case QEvent::Hide:
+        // The list's current item when it opens is no choice of the user's.
+        if (watched == m_combo->view()->parentWidget()) m_bKeyed = false;
+        if (event->type() == QEvent::Hide) m_bEatRelease = false;
+        break;
+      case QEvent::MouseButtonRelease:
+        if (m_bEatRelease) {
+          m_bEatRelease = false;
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  bool Tabbed(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const bool back = k->key() == Qt::Key_Backtab ||
+                      (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+    if (!back && k->key() != Qt::Key_Tab) return false;
+    const QModelIndex current = m_combo->view()->currentIndex();
+    const bool keyed = m_bKeyed;
+    m_combo->hidePopup();
+    if (keyed && current.isValid() && current.row() != m_combo->currentIndex()) {
+      m_combo->setCurrentIndex(current.row());
+      emit m_combo->activated(current.row());
+    }
+    // A choice can move the focus itself (the investment type does): then it stays there.
+    if (m_combo->window()->focusWidget() != m_combo) return true;
+    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(m_combo, &tab);
+    return true;
+  }
+
+  QComboBox* m_combo;
+  bool m_bEatRelease = false;
+  bool m_bKeyed = false;
 };
 
 const char* kModalFrameSheet =
@@ -422,10 +505,15 @@ std::string CComboBox::GetLBText(int nIndex) const {
 }
 
 void CComboBox::ShowDropDown(BOOL bShow) {
-  if (bShow)
-    Combo()->showPopup();
-  else
+  if (!bShow) {
     Combo()->hidePopup();
+    return;
+  }
+  Combo()->showPopup();
+  // Opened by the press that gave the box the focus: the click ends with the list open.
+  if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+    for (QObject* child : Combo()->children())
+      if (auto* guard = dynamic_cast<OpenListGuard*>(child)) guard->KeepOpenThroughRelease();
 }
 
 BOOL CComboBox::GetDroppedState() const {
@@ -530,7 +618,10 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
     case Ctl::Edit:
     case Ctl::MoneyEdit:
     case Ctl::CentsEdit: {
-      auto* e = new FormLineEdit(canvas, item.kind == Ctl::MoneyEdit);
+      Typing typing = item.kind != Ctl::MoneyEdit   ? Typing::Any
+                      : (item.style & CS_DIGITS) ? Typing::Digits
+                                                 : Typing::Amount;
+      auto* e = new FormLineEdit(canvas, typing);
       if (item.kind != Ctl::Edit || (item.style & CS_RIGHT))
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (item.style & CS_CENTER) e->setAlignment(Qt::AlignCenter);
@@ -605,6 +696,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       c->setMaxVisibleItems(12);
       c->setFocusPolicy(Qt::StrongFocus);
       c->installEventFilter(new WheelGuard(c));
+      new OpenListGuard(c);
       QObject::connect(c, &QComboBox::activated, c, [events, nID] {
         events->ControlSelChange(nID);
       });

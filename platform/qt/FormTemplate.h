@@ -15,7 +15,7 @@ constexpr int IDC_STATIC = -1;
 enum class Ctl {
   Edit,          // single-line text edit
   MultiEdit,     // several lines, Return starts a line; line breaks stored as CR LF
-  MoneyEdit,     // right-aligned; only digits can be typed; whole dollars
+  MoneyEdit,     // right-aligned; digits, ',' and one '.' can be typed; whole dollars
   CentsEdit,     // right-aligned; dollars and cents
   TotalBox,      // sunken right-aligned static showing a total
   CheckBox,      // the form sets its state; a click only notifies
@@ -44,6 +44,7 @@ enum : UINT {
   CS_NOHILITE = 0x80,  // edits: not enlarged while focused
   CS_NOVSCROLL = 0x100,  // multi-line edits: no scroll bar
   CS_MULTILINE = 0x200,  // buttons and boxes: the text wraps to the width
+  CS_DIGITS = 0x400,     // money edits: only digits can be typed (percentages)
 };
 
 struct DlgItem {

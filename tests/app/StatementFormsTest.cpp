@@ -1,9 +1,12 @@
 // The closing sections in the running program: the legal questions as the
 // frame makes them, the recap's buttons, the completion form's two saves, a
 // statement entered in the forms surviving save and reopen, and a statement
-// made only in the program getting past every print blocker.
+// made only in the program getting past every print blocker, and the lists
+// that open when they get the focus letting the keyboard and the mouse go on.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <filesystem>
@@ -14,7 +17,9 @@
 #include "forms/CashFlowView.h"
 #include "forms/CashSourceView.h"
 #include "forms/CashUseView.h"
+#include "forms/CashView.h"
 #include "forms/EndNuvView.h"
+#include "forms/InvestmentView.h"
 #include "forms/Professionals.h"
 #include "forms/QuestionsView.h"
 #include "forms/YourInfoView.h"
@@ -49,6 +54,24 @@ class StatementFormsTest : public AppTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->GetFocusField() == id; }));
     form->SetDlgItemText(id, text);
     Frame()->CommitPendingEdit();
+  }
+  // Keys as the user presses them: to what holds the keyboard, an open list included.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    ProcessEvents();
+  }
+  static void Type(const char* text) {
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+    ProcessEvents();
+  }
+  static QComboBox* Combo(CFormView* form, int id) {
+    return static_cast<QComboBox*>(form->GetDlgItem(id)->GetWidget());
+  }
+  // The program's window active again after a list closed: the offscreen
+  // platform leaves the closed list the active window.
+  void Reactivate() {
+    QApplication::setActiveWindow(Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
   }
 };
 
@@ -196,5 +219,87 @@ TEST_F(StatementFormsTest, StatementMadeInTheProgramGetsPastThePrintBlockers) {
   const Section* taxes = FindSection(SECTION_TAXES);
   if (!taxes->create) GTEST_SKIP() << "the taxes form is not in this build: only the legal questions checked";
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
+}
+
+TEST_F(StatementFormsTest, TabLeavesAListThatOpenedWithTheFocus) {
+  StartActive();
+  auto* cash = Show<CCashView>(SECTION_CASH);
+  ASSERT_NE(cash, nullptr);
+  QComboBox* type = Combo(cash, CCashView::IDC_ACCOUNT_TYPE);
+  cash->GotoDlgCtrl(CCashView::IDC_ACCOUNT_NUMBER);
+  ProcessEvents();
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return type->view()->isVisible(); }));
+  // Nothing chosen: Tab leaves the list as it was, and what is typed next goes
+  // to the next field.
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(type->view()->isVisible());
+  Reactivate();
+  EXPECT_EQ(cash->GetFocusField(), CCashView::IDC_ACCOUNT_NUMBER);
+  Type("12345");
+  EXPECT_EQ(cash->GetDlgItemText(CCashView::IDC_ACCOUNT_NUMBER), "12345");
+  EXPECT_EQ(FieldText(Doc()->m_aCashAccounts[0].szAccountType), "");
+
+  // An item picked in the open list is kept by Shift+Tab, which goes back.
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return type->view()->isVisible(); }));
+  Type("m");
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_FALSE(type->view()->isVisible());
+  Reactivate();
+  EXPECT_EQ(cash->GetFocusField(), CCashView::IDC_ADDRESS);
+  EXPECT_EQ(type->currentText().toStdString(), "Money Market");
+  EXPECT_EQ(FieldText(Doc()->m_aCashAccounts[0].szAccountType), "Money Market");
+  EXPECT_EQ(FieldText(Doc()->m_aCashAccounts[0].szAccountNumber), "12345");
+
+  // The type list that Add opens on the investments form lets Tab go as well.
+  auto* investments = Show<CInvestmentView>(SECTION_INVESTMENTS);
+  ASSERT_NE(investments, nullptr);
+  Click(investments, IDC_ADD_RECORD);
+  QComboBox* kind = Combo(investments, CInvestmentView::IDC_TYPE);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kind->view()->isVisible(); }));
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(kind->view()->isVisible());
+  Reactivate();
+  EXPECT_NE(investments->GetFocusField(), CInvestmentView::IDC_TYPE);
+  // A type gone to by keys is chosen, and the focus stays where the choice puts it.
+  investments->GotoDlgCtrl(CInvestmentView::IDC_TYPE);
+  investments->GetCombo(CInvestmentView::IDC_TYPE)->ShowDropDown(TRUE);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kind->view()->isVisible(); }));
+  Type("b");
+  Press(Qt::Key_Tab);
+  EXPECT_FALSE(kind->view()->isVisible());
+  Reactivate();
+  const int added = Doc()->m_nInvestmentCount - 1;
+  EXPECT_EQ(Doc()->m_aInvestments[added].nType, INVTYPE_BONDS);
+  EXPECT_EQ(investments->GetFocusField(), CInvestmentView::IDC_DESCRIPTION);
+}
+
+TEST_F(StatementFormsTest, FirstClickOnTheArrowOfAnUnfocusedListLeavesItOpen) {
+  StartActive();
+  auto* cash = Show<CCashView>(SECTION_CASH);
+  ASSERT_NE(cash, nullptr);
+  QComboBox* type = Combo(cash, CCashView::IDC_ACCOUNT_TYPE);
+  ASSERT_FALSE(type->hasFocus());
+  // Through the window, as the platform delivers a click, so that an open
+  // list gets the release.
+  QWindow* window = Frame()->windowHandle();
+  const QPoint arrow = type->mapTo(Frame(), QPoint(type->width() - 6, type->height() / 2));
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, arrow);
+  ProcessEvents();
+  QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, arrow, 100);
+  ProcessEvents();
+  EXPECT_TRUE(type->view()->isVisible());
+  EXPECT_EQ(cash->GetFocusField(), CCashView::IDC_ACCOUNT_TYPE);
+  // The next click picks an item.
+  QAbstractItemView* list = type->view();
+  const QRect item = list->visualRect(list->model()->index(1, 0));
+  QWindow* popup = list->window()->windowHandle();
+  ASSERT_NE(popup, nullptr);
+  const QPoint at = list->viewport()->mapTo(list->window(), item.center());
+  QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, at, 400);
+  ProcessEvents();
+  EXPECT_FALSE(type->view()->isVisible());
+  EXPECT_EQ(FieldText(Doc()->m_aCashAccounts[0].szAccountType), "Saving");
 }
 }  // namespace

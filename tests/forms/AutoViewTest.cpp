@@ -26,7 +26,8 @@ class AutoViewTest : public QObject {
   void unchangedMoneyStoresNothing();
   void retypedDigitsMarkAndReformat();
   void zeroEmptiesTheEdit();
-  void moneyEditTakesOnlyDigits();
+  void moneyEditTakesAnAmount_data();
+  void moneyEditTakesAnAmount();
   void textLimitKeepsWhatIsTyped();
   void addUpToTheMaximum();
   void deleteTheOnlyRecordEmptiesIt();
@@ -125,11 +126,29 @@ void AutoViewTest::zeroEmptiesTheEdit() {
   QVERIFY(h.doc.IsModified());
 }
 
-void AutoViewTest::moneyEditTakesOnlyDigits() {
+void AutoViewTest::moneyEditTakesAnAmount_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("shownTyped");
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<QString>("shownStored");
+  QTest::newRow("separators and cents") << "12,450.75" << "12,450.75" << 12450 << "12,450";
+  QTest::newRow("one point only") << "1.2.3" << "1.23" << 1 << "1";
+  QTest::newRow("other characters refused") << "1a2,3.4-5 x" << "12,3.45" << 123 << "123";
+  QTest::newRow("no sign or parentheses") << "$-(500)" << "500" << 500 << "500";
+}
+
+void AutoViewTest::moneyEditTakesAnAmount() {
+  QFETCH(QString, typed);
+  QFETCH(QString, shownTyped);
+  QFETCH(int, stored);
+  QFETCH(QString, shownStored);
   FormHarness h;
   auto view = h.Open<CAutoView>();
-  TypeInto(*view, CAutoView::IDC_PRESENT_VALUE, "1a2,3.4-5 x");
-  QCOMPARE(Shown(*view, CAutoView::IDC_PRESENT_VALUE), QString("12345"));
+  TypeInto(*view, CAutoView::IDC_PRESENT_VALUE, typed);
+  QCOMPARE(Shown(*view, CAutoView::IDC_PRESENT_VALUE), shownTyped);
+  FocusOn(*view, CAutoView::IDC_LIEN_HOLDER);
+  QCOMPARE(h.doc.m_aVehicles[0].nPresentValue, stored);
+  QCOMPARE(Shown(*view, CAutoView::IDC_PRESENT_VALUE), shownStored);
   // A text edit takes everything.
   TypeInto(*view, CAutoView::IDC_LIEN_HOLDER, "Bank 1, N.A.");
   QCOMPARE(Shown(*view, CAutoView::IDC_LIEN_HOLDER), QString("Bank 1, N.A."));

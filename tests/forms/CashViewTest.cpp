@@ -143,8 +143,9 @@ class CashViewTest : public QObject {
     FormHarness h;
     SetAccount(h.doc, 0, "First Bank", "");
     auto v = h.Open<V>();
+    // Stored when chosen, as the box's own completion chooses only after the focus has left.
     Choose(*v, V::IDC_ACCOUNT_TYPE, 1);
-    QCOMPARE(FieldText(h.doc.m_aCashAccounts[0].szAccountType), std::string());
+    QCOMPARE(FieldText(h.doc.m_aCashAccounts[0].szAccountType), std::string("Saving"));
     FocusOn(*v, V::IDC_ACCOUNT_NUMBER);
     QCOMPARE(FieldText(h.doc.m_aCashAccounts[0].szAccountType), std::string("Saving"));
     QCOMPARE(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(0), std::string("First Bank-Saving"));

@@ -97,6 +97,29 @@ class FieldBindingTest : public QObject {
     QCOMPARE(r.dSharePrice, 0.125);
   }
 
+  void flagSetWhenNotZero() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    Investment& r = v->Rec();
+    r.bMarketable = 2;  // from a file
+    kFields.Show(*v, &r);
+    QCOMPARE(v->IsDlgButtonChecked(IDC_MARKETABLE), 1);
+    h.doc.SetModifiedFlag(FALSE);
+    // Saved and stored while unchanged, it stays as the file gave it.
+    kFields.Save(*v, &r);
+    kFields.StoreChanged(*v, &r);
+    QVERIFY(!kFields.Store(*v, IDC_MARKETABLE, &r));
+    QCOMPARE(r.bMarketable, 2);
+    QVERIFY(!h.doc.IsModified());
+    // The user's change stores 0, then 1.
+    ClickOn(*v, IDC_MARKETABLE);
+    QCOMPARE(r.bMarketable, 0);
+    QVERIFY(h.doc.IsModified());
+    ClickOn(*v, IDC_MARKETABLE);
+    QCOMPARE(r.bMarketable, 1);
+    QCOMPARE(v->stored, (std::vector<int>{IDC_MARKETABLE, IDC_MARKETABLE}));
+  }
+
   void killFocusStoresOnlyAChange() {
     FormHarness h;
     auto v = h.Open<CBoundProbe>();

@@ -1,8 +1,12 @@
 // Every section form laid out for a person: nothing overlaps, no control
-// touches a frame's line, everything lies on the form, Tab goes through the fields in reading order, and the form fits
-// the right pane of the smallest main window. With WORTHO_FORM_PNG_DIR set,
-// each form is also saved as a picture to look at.
+// touches a frame's line, everything lies on the form, Tab goes through the
+// fields in reading order, and the form fits the right pane of the smallest
+// main window. With WORTHO_FORM_PNG_DIR set,
+// each form is also saved as a picture to look at. Every list of every form
+// also stores the item it shows when it is left by Tab.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -182,6 +186,37 @@ QPoint Touch(QWidget* frame, const QImage& frameMarks, QWidget* control) {
   return QPoint();
 }
 
+// The lists the user can reach on a form, in the order of its controls.
+QList<QComboBox*> UsableCombos(QWidget* canvas) {
+  QList<QComboBox*> out;
+  for (QObject* o : canvas->children())
+    if (auto* c = qobject_cast<QComboBox*>(o); c && c->isVisible() && c->isEnabled()) out << c;
+  return out;
+}
+
+// The shortest start of a list item that no other item of the list starts with.
+QString NamingPrefix(const QComboBox* combo, int item) {
+  const QString text = combo->itemText(item);
+  for (int k = 1; k < text.size(); ++k) {
+    const QString prefix = text.left(k);
+    bool unique = true;
+    for (int i = 0; i < combo->count() && unique; ++i)
+      unique = i == item || !combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive);
+    if (unique) return prefix;
+  }
+  return text;
+}
+
+// Keys as the user presses them: to what holds the keyboard, an open list included.
+void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+void Press(const QString& text) {
+  for (QChar c : text) QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
+}
+// A list opening or closing moves the active window only once its events are handled.
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
 QList<QWidget*> Controls(QWidget* canvas) {
   QList<QWidget*> out;
   for (QObject* o : canvas->children())
@@ -196,6 +231,8 @@ class FormLayoutTest : public QObject {
  private slots:
   void layout_data();
   void layout();
+  void listsStoreWhatTheyShow_data();
+  void listsStoreWhatTheyShow();
 };
 
 void FormLayoutTest::layout_data() {
@@ -352,6 +389,64 @@ void FormLayoutTest::layout() {
   }
   QCOMPARE(visited.size(), focusable.size());
 
+}
+
+void FormLayoutTest::listsStoreWhatTheyShow_data() {
+  QTest::addColumn<int>("section");
+  // Typed as the focus leaves the box, into its list when that opens; and, on
+  // forms with a box that can be typed in, into the box with its list closed
+  // first (Esc), where the box completes the item itself.
+  QTest::addColumn<bool>("listClosed");
+  for (int id : FormSections()) {
+    std::unique_ptr<CFormView> view = MakeForm(id);
+    QVERIFY(view != nullptr);
+    const QList<QComboBox*> combos = view->GetCanvas()->findChildren<QComboBox*>();
+    if (combos.isEmpty()) continue;
+    QTest::newRow(qPrintable(FormName(*view))) << id << false;
+    if (std::any_of(combos.begin(), combos.end(), [](QComboBox* c) { return c->isEditable(); }))
+      QTest::newRow(qPrintable(FormName(*view) + ", list closed")) << id << true;
+  }
+}
+
+void FormLayoutTest::listsStoreWhatTheyShow() {
+  QFETCH(int, section);
+  QFETCH(bool, listClosed);
+  FormHarness h;
+  FillStatement(h.doc);
+  std::unique_ptr<CFormView> view = MakeForm(section);
+  QVERIFY(view != nullptr);
+  h.Bind(*view, kPaneWidth, kPaneHeight);
+  const QList<QComboBox*> combos = UsableCombos(view->GetCanvas());
+  QVERIFY(!combos.isEmpty());
+  QStringList shown;
+  for (QComboBox* combo : combos) {
+    // The last item that the box does not show yet, named by its start.
+    int item = combo->count() - 1;
+    while (item > 0 && combo->itemText(item) == combo->currentText()) --item;
+    const QString wanted = combo->itemText(item);
+    combo->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(combo->hasFocus() || combo->view()->isVisible());
+    Settle();
+    if (listClosed && combo->view()->isVisible()) {
+      Press(Qt::Key_Escape);
+      Settle();
+      // The offscreen platform leaves the closed list the active window.
+      view->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(view.get()));
+      QVERIFY(combo->hasFocus());
+    }
+    Press(NamingPrefix(combo, item).toLower());
+    Press(Qt::Key_Tab);
+    Settle();
+    QVERIFY2(!combo->view()->isVisible(), qPrintable(wanted));
+    QVERIFY2(!combo->hasFocus(), qPrintable(wanted));
+    QCOMPARE(combo->currentText(), wanted);
+    shown << combo->currentText();
+  }
+  QVERIFY(h.SaveAndReopen(*view));
+  QStringList reopened;
+  for (QComboBox* combo : combos) reopened << combo->currentText();
+  QCOMPARE(reopened, shown);
 }
 
 QTEST_MAIN(FormLayoutTest)

@@ -44,10 +44,12 @@ class PersonInfoTest : public QObject {
   void unchangedPhoneKeepsWhatWasTyped();
   void socialSecurityIsNormalised();
   void willNoAndYes();
+  void willFlagSetWhenNotZero();
   void stateListHoldsEveryStateOnce();
   void noStateShowsNoSelection();
   void unlistedStoredStateIsShownAndKept();
   void choosingStateStoresAndFillsSpouse();
+  void spouseTakesTheStateTheBorrowerLeavesWith();
   void dependentsMaritalStatusAndEmail();
   void employerKeepsLineBreaks();
   void commitPendingEditStoresFocusedField();
@@ -258,6 +260,17 @@ void PersonInfoTest::willNoAndYes() {
   QVERIFY(h.doc.IsModified());
 }
 
+void PersonInfoTest::willFlagSetWhenNotZero() {
+  FormHarness h;
+  h.doc.m_Borrower.bHasWill = 2;  // from a file, printed as a will
+  SetFieldText(h.doc.m_Borrower.szExecutor, "Mary Roe");
+  auto view = h.Open<CYourInfoView>();
+  QCOMPARE(view->IsDlgButtonChecked(CYourInfoView::IDC_WILL_YES), 1);
+  QCOMPARE(view->IsDlgButtonChecked(CYourInfoView::IDC_WILL_NO), 0);
+  QCOMPARE(Shown(*view, CYourInfoView::IDC_EXECUTOR), QString("Mary Roe"));
+  QCOMPARE(h.doc.m_Borrower.bHasWill, 2);
+}
+
 void PersonInfoTest::stateListHoldsEveryStateOnce() {
   FormHarness h;
   auto borrower = h.Open<CYourInfoView>();
@@ -309,6 +322,22 @@ void PersonInfoTest::choosingStateStoresAndFillsSpouse() {
   ChooseInCombo(*view, CYourInfoView::IDC_STATE, "VA");
   QCOMPARE(FieldText(h.doc.m_Borrower.szState), std::string("VA"));
   QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string("VT"));
+}
+
+void PersonInfoTest::spouseTakesTheStateTheBorrowerLeavesWith() {
+  FormHarness h;
+  auto view = h.Open<CYourInfoView>();
+  // The first key picks TN on the way to TX.
+  TypeInto(*view, CYourInfoView::IDC_STATE, "tx");
+  QCOMPARE(FieldText(h.doc.m_Borrower.szState), std::string("TX"));
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string());
+  FocusOn(*view, CYourInfoView::IDC_ZIP);
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string("TX"));
+  // Passing through the box without a change copies nothing.
+  SetFieldText(h.doc.m_Spouse.szState, "");
+  FocusOn(*view, CYourInfoView::IDC_STATE);
+  FocusOn(*view, CYourInfoView::IDC_ZIP);
+  QCOMPARE(FieldText(h.doc.m_Spouse.szState), std::string());
 }
 
 void PersonInfoTest::dependentsMaritalStatusAndEmail() {

@@ -145,6 +145,21 @@ class REContingentTest : public QObject {
     QCOMPARE(v->GetFocusField(), int(V::IDC_OWNERSHIP));
   }
 
+  void percentsTakeOnlyDigits() {
+    FormHarness h;
+    CREContData p = Property("Tower");
+    p.m_bSecondMortgage = 1;
+    h.doc.m_arrContingentRealEstate.push_back(p);
+    auto v = h.Open<V>();
+    for (int id : {V::IDC_LIABILITY, V::IDC_OWNERSHIP, V::IDC_OCCUPANCY, V::IDC_SECOND_LIABILITY}) {
+      TypeInto(*v, id, "7.5,");
+      QCOMPARE(Shown(*v, id), QString("75"));
+    }
+    // An amount beside them takes its point.
+    TypeInto(*v, V::IDC_MARKET_VALUE, "7.5");
+    QCOMPARE(Shown(*v, V::IDC_MARKET_VALUE), QString("7.5"));
+  }
+
   void secondMortgageOffAndOnKeepsItsTexts() {
     FormHarness h;
     CREContData p = Property("Tower");

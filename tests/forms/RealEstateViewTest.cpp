@@ -124,6 +124,9 @@ class RealEstateViewTest : public QObject {
       QTest::newRow(id + " 150") << edit << "150" << 100 << "100";
       QTest::newRow(id + " 35") << edit << "35" << 35 << "35";
       QTest::newRow(id + " 0") << edit << "0" << 0 << "";
+      // Digits only: no point and no separator, as in an amount.
+      QTest::newRow(id + " 5.5") << edit << "5.5" << 55 << "55";
+      QTest::newRow(id + " 1,5") << edit << "1,5" << 15 << "15";
     }
   }
   void typedPercentIsClamped() {

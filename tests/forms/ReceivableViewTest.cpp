@@ -32,6 +32,20 @@ class ReceivableViewTest : public QObject {
     QVERIFY(!h.doc.IsModified());
   }
 
+  void relatedFlagFromAFileSurvivesATabChange() {
+    FormHarness h;
+    h.doc.m_aReceivables[0].bRelated = 2;
+    h.doc.m_nReceivableCount = 2;
+    auto v = h.Open<V>();
+    QCOMPARE(v->IsDlgButtonChecked(V::IDC_RELATED), 1);
+    ClickTab(*v, 1);
+    ClickTab(*v, 0);
+    QCOMPARE(v->GetCurrentRecord(), 0);
+    QCOMPARE(h.doc.m_aReceivables[0].bRelated, 2);
+    QCOMPARE(v->IsDlgButtonChecked(V::IDC_RELATED), 1);
+    QVERIFY(!h.doc.IsModified());
+  }
+
   void tabChangeStoresWhatChanged() {
     FormHarness h;
     SetFieldText(h.doc.m_aReceivables[0].szDebtorName, "Sam Smith & Sons");
