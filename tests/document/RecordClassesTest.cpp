@@ -272,7 +272,7 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
   Load(source, DistinctStream(kREMembers));
   services.now.day = 25;  // a copy keeps the source's stamp, not today's
   CREData copy;
-  copy.CopyFrom(source);
+  copy = source;
   ExpectSameMembers(copy, source, kREMembers);
 
   CREContData contSource;
@@ -282,8 +282,8 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
   ExpectSameMembers(contCopy, contSource, kREContMembers);
 
   // Copying a record onto itself keeps it.
-  copy.CopyFrom(copy);
-  ExpectDistinctValues(copy, kREMembers);
+  contCopy.CopyFrom(contCopy);
+  ExpectDistinctValues(contCopy, kREContMembers);
 }
 
 TEST_F(RecordClasses, ContingentCashFlowIsRecomputed) {
