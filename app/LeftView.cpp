@@ -1,10 +1,9 @@
 #include "app/LeftView.h"
 
 #include <QSignalBlocker>
-#include <cstdio>
 
 #include "app/MainFrame.h"
-#include "document/SectionIds.h"
+#include "app/SectionTable.h"
 #include "document/WortholioDoc.h"
 
 namespace {
@@ -33,12 +32,19 @@ QTreeWidgetItem* CLeftView::ItemOf(int section) const {
   return it != m_itemOfSection.end() ? it->second : nullptr;
 }
 
-QTreeWidgetItem* CLeftView::InsertItem(const char* text, int section, QTreeWidgetItem* parent) {
+QTreeWidgetItem* CLeftView::FindItem(const std::string& caption) const {
+  auto it = m_itemOfCaption.find(caption);
+  return it != m_itemOfCaption.end() ? it->second : nullptr;
+}
+
+QTreeWidgetItem* CLeftView::InsertItem(const std::string& text, int section,
+                                       QTreeWidgetItem* parent) {
   auto* item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-  item->setText(0, QString::fromUtf8(text));
+  item->setText(0, QString::fromStdString(text));
   item->setData(0, kSectionRole, section);
   // The first item of a section is the one the tree selects for it.
   if (section != SECTION_NONE) m_itemOfSection.emplace(section, item);
+  m_itemOfCaption.emplace(text, item);
   return item;
 }
 
@@ -56,59 +62,19 @@ void CLeftView::OnInitialUpdate() {
 
 void CLeftView::BuildTree() {
   CWortholioDoc* doc = GetStatement();
-  int questions = doc != nullptr ? doc->m_Questions.GetCount() : 0;
-  if (questions > CQuestionList::kMaxQuestions) questions = CQuestionList::kMaxQuestions;
+  const int questions = doc != nullptr ? doc->m_Questions.GetCount() : 0;
 
   // The signals stay quiet while the tree fills: the frame learns the selection at the end.
   blockSignals(true);
-  m_hRoot = InsertItem("Personal Financial Statement", SECTION_NONE, nullptr);
-  m_hYourInfo = InsertItem("Your Information", SECTION_YOUR_INFO, m_hRoot);
-  m_hSpouseInfo = InsertItem("Spouse Information", SECTION_SPOUSE_INFO, m_hRoot);
-  m_hProfessionals = InsertItem("Professionals", SECTION_PROFESSIONALS, m_hRoot);
-  m_hAssets = InsertItem("Assets", SECTION_NONE, m_hRoot);
-  m_hLiabilities = InsertItem("Liabilities", SECTION_NONE, m_hRoot);
-  m_hLegalQuestions = InsertItem("Legal Questions", SECTION_NONE, m_hRoot);
-
-  m_hCash = InsertItem("Cash", SECTION_CASH, m_hAssets);
-  m_hInvestments = InsertItem("Investments", SECTION_INVESTMENTS, m_hAssets);
-  m_hReceivables = InsertItem("Receivables", SECTION_RECEIVABLES, m_hAssets);
-  m_hRealEstate = InsertItem("Real Estate", SECTION_REAL_ESTATE, m_hAssets);
-  m_hLifeInsurance = InsertItem("Life Insurance", SECTION_LIFE_INSURANCE, m_hAssets);
-  m_hAutomobiles = InsertItem("Automobiles", SECTION_AUTOMOBILES, m_hAssets);
-  m_hPersonalProperty = InsertItem("Personal Property", SECTION_PERSONAL_PROPERTY, m_hAssets);
-  m_hBusinessAssets = InsertItem("Business Assets", SECTION_BUSINESS_ASSETS, m_hAssets);
-  m_hOtherAssets = InsertItem("Other Assets", SECTION_OTHER_ASSETS, m_hAssets);
-
-  m_hCreditCards = InsertItem("Credit Cards", SECTION_CREDIT_CARDS, m_hLiabilities);
-  m_hBankPayables = InsertItem("Bank Payables", SECTION_BANK_PAYABLES, m_hLiabilities);
-  m_hOtherPayables = InsertItem("Other Payables", SECTION_OTHER_PAYABLES, m_hLiabilities);
-  m_hMortgages = InsertItem("Mortages (See Real Estate)", SECTION_REAL_ESTATE, m_hLiabilities);
-  m_hTaxes = InsertItem("Taxes", SECTION_TAXES, m_hLiabilities);
-  m_hAutoLoans = InsertItem("Auto Loans (See Automobiles)", SECTION_AUTOMOBILES, m_hLiabilities);
-  m_hOtherLiabilities = InsertItem("Other Liabilities", SECTION_OTHER_LIABILITIES, m_hLiabilities);
-  m_hContingentLiabilities =
-      InsertItem("Contingent Liabilities", SECTION_CONTINGENT_LIABILITIES, m_hLiabilities);
-  m_hContingentRealEstate =
-      InsertItem("Contingent Real Estate", SECTION_CONTINGENT_REAL_ESTATE, m_hLiabilities);
-
-  for (int k = 1; k <= questions; ++k) {
-    char text[32];
-    std::snprintf(text, sizeof text, "Personal Question %d", k);
-    m_ahQuestions[k - 1] = InsertItem(text, SECTION_LEGAL_QUESTION_1 + k - 1, m_hLegalQuestions);
-  }
-  m_hRoot->setExpanded(true);
-  m_hAssets->setExpanded(true);
-  m_hLiabilities->setExpanded(true);
-  m_hLegalQuestions->setExpanded(true);
-
-  m_hCashFlow = InsertItem("Cash Flow", SECTION_CASH_FLOW, m_hRoot);
-  m_hCashSources = InsertItem("Sources of Cash", SECTION_CASH_SOURCES, m_hCashFlow);
-  m_hCashUses = InsertItem("Uses of Cash", SECTION_CASH_USES, m_hCashFlow);
-  m_hCashFlow->setExpanded(true);
-  m_hCompleted = InsertItem("Nuv Completed", SECTION_COMPLETED, m_hRoot);
+  for (const Section& row : SectionTable())
+    if (row.question <= questions)
+      InsertItem(row.caption, row.id, row.parent != nullptr ? FindItem(row.parent) : nullptr);
+  // Every item with rows under it is open, the legal questions also without a question.
+  for (const Section& row : SectionTable())
+    if (row.parent != nullptr) FindItem(row.parent)->setExpanded(true);
   blockSignals(false);
 
-  SelectQuietly(m_hYourInfo);
+  SelectQuietly(ItemOf(SECTION_YOUR_INFO));
 }
 
 // The tree following the section must not post it back: the frame would

@@ -5,6 +5,7 @@
 // document like a form's.
 #include <QTreeWidget>
 #include <map>
+#include <string>
 
 #include "platform/qt/View.h"
 
@@ -29,41 +30,12 @@ class CLeftView : public QTreeWidget, public CView {
   static int SectionOf(const QTreeWidgetItem* item);
   // The item selected for a section (the asset items for 7 and 9); null when none.
   QTreeWidgetItem* ItemOf(int section) const;
-
-  QTreeWidgetItem* m_hRoot = nullptr;
-  QTreeWidgetItem* m_hYourInfo = nullptr;
-  QTreeWidgetItem* m_hSpouseInfo = nullptr;
-  QTreeWidgetItem* m_hProfessionals = nullptr;
-  QTreeWidgetItem* m_hAssets = nullptr;
-  QTreeWidgetItem* m_hLiabilities = nullptr;
-  QTreeWidgetItem* m_hLegalQuestions = nullptr;
-  QTreeWidgetItem* m_hCompleted = nullptr;
-  QTreeWidgetItem* m_hCash = nullptr;
-  QTreeWidgetItem* m_hInvestments = nullptr;
-  QTreeWidgetItem* m_hReceivables = nullptr;
-  QTreeWidgetItem* m_hRealEstate = nullptr;
-  QTreeWidgetItem* m_hLifeInsurance = nullptr;
-  QTreeWidgetItem* m_hAutomobiles = nullptr;
-  QTreeWidgetItem* m_hPersonalProperty = nullptr;
-  QTreeWidgetItem* m_hBusinessAssets = nullptr;
-  QTreeWidgetItem* m_hOtherAssets = nullptr;
-  QTreeWidgetItem* m_hCreditCards = nullptr;
-  QTreeWidgetItem* m_hBankPayables = nullptr;
-  QTreeWidgetItem* m_hOtherPayables = nullptr;
-  QTreeWidgetItem* m_hMortgages = nullptr;
-  QTreeWidgetItem* m_hTaxes = nullptr;
-  QTreeWidgetItem* m_hAutoLoans = nullptr;
-  QTreeWidgetItem* m_hOtherLiabilities = nullptr;
-  QTreeWidgetItem* m_hContingentLiabilities = nullptr;
-  QTreeWidgetItem* m_hContingentRealEstate = nullptr;
-  QTreeWidgetItem* m_ahQuestions[10] = {};
-  QTreeWidgetItem* m_hCashFlow = nullptr;
-  QTreeWidgetItem* m_hCashSources = nullptr;
-  QTreeWidgetItem* m_hCashUses = nullptr;
+  // The item of a caption; null when the tree has none.
+  QTreeWidgetItem* FindItem(const std::string& caption) const;
 
  private:
   void BuildTree();
-  QTreeWidgetItem* InsertItem(const char* text, int section, QTreeWidgetItem* parent);
+  QTreeWidgetItem* InsertItem(const std::string& text, int section, QTreeWidgetItem* parent);
   void OnSelchangedTree();
   void SelectQuietly(QTreeWidgetItem* item);
   CWortholioDoc* GetStatement() const;
@@ -71,4 +43,5 @@ class CLeftView : public QTreeWidget, public CView {
   // Built once per run: the question items always match the list loaded at start-up.
   bool m_bTreeBuilt = false;
   std::map<int, QTreeWidgetItem*> m_itemOfSection;
+  std::map<std::string, QTreeWidgetItem*> m_itemOfCaption;
 };

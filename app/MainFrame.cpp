@@ -17,8 +17,7 @@
 #include "app/LeftView.h"
 #include "app/Pictures.h"
 #include "app/Resource.h"
-#include "app/SectionForms.h"
-#include "app/SectionNavigation.h"
+#include "app/SectionTable.h"
 #include "app/WortholioApp.h"
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
@@ -243,7 +242,7 @@ void CMainFrame::OnCreateClient() {
   m_wndSplitter->setSizes({250, 550});
   setCentralWidget(m_wndSplitter);
 
-  const SectionForm* first = FindSectionForm(SECTION_YOUR_INFO);
+  const Section* first = FindSection(SECTION_YOUR_INFO);
   if (first != nullptr && first->create) {
     CView* view = first->create(m_pFormPane);
     view->SetDocument(GetActiveDocument());
@@ -281,7 +280,7 @@ LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
 
   // What was typed last in the old form is stored before the form goes.
   if (m_pFormView != nullptr) m_pFormView->CommitPendingEdit();
-  const SectionForm* section = FindSectionForm(id);
+  const Section* section = FindSection(id);
   CView* view = nullptr;
   if (section != nullptr && section->create) {
     view = section->create(m_pFormPane);
@@ -320,7 +319,7 @@ void CMainFrame::OnPrevious() {
 void CMainFrame::OnSectionHelp() {
   CWortholioDoc* doc = GetStatement();
   if (doc == nullptr) return;
-  const SectionForm* section = FindSectionForm(doc->m_nCurrentSection);
+  const Section* section = FindSection(doc->m_nCurrentSection);
   if (section == nullptr || section->helpContext == 0) return;
   if (CWinApp* app = AfxGetApp()) app->WinHelp(section->helpContext, HELP_CONTEXT);
 }

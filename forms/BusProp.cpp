@@ -3,5 +3,7 @@
 #include "document/SectionTotals.h"
 
 CBusProp::CBusProp(QWidget* parent)
-    : CAssetGridView(parent, {"Business Assets", &CWortholioDoc::m_aBusinessAssets,
-                              &GetBusinessAssetsTotal, 50}) {}
+    : CAssetGridView(parent, {.title = "Business Assets",
+                              .rows = &CWortholioDoc::m_aBusinessAssets,
+                              .total = &GetBusinessAssetsTotal,
+                              .readWidth = 50}) {}

@@ -4,11 +4,20 @@
 
 namespace {
 const PayableConfig kConfig{
-    "Credit Cards",       CCCView::IDC_CARD_NAME,      "Card Name",
-    CCCView::IDC_MEMBER_SINCE, "Member Since (Year)", "Add a Credit Card",
-    "Delete Credit Card", CCCView::IDC_BALANCE_TOTAL,  "Credit Card \nBalance",
-    &GetCreditCardBalanceTotal, Ctl::CheckBox,        "Credit Cards",
-    "Delete Credit Card"};
+    .title = "Credit Cards",
+    .nameId = CCCView::IDC_CARD_NAME,
+    .nameLabel = "Card Name",
+    .yearId = CCCView::IDC_MEMBER_SINCE,
+    .yearLabel = "Member Since (Year)",
+    .addText = "Add a Credit Card",
+    .deleteText = "Delete Credit Card",
+    .totalId = CCCView::IDC_BALANCE_TOTAL,
+    .totalLabel = "Credit Card \nBalance",
+    .total = &GetCreditCardBalanceTotal,
+    .paymentBoxes = Ctl::CheckBox,
+    .defaultName = "Credit Cards",
+    .deleteCaption = "Delete Credit Card",
+};
 const PayableBinding kBinding =
     BindPayable(kConfig, &CWortholioDoc::m_aCreditCards, &CWortholioDoc::m_nCreditCardCount,
                 &CreditCard::szCardName, &CreditCard::szMemberSince);

@@ -5,11 +5,20 @@
 namespace {
 // The payment boxes tick themselves; the payment rules set both anyway.
 const PayableConfig kConfig{
-    "Other Notes Payable", COtherPayablesView::IDC_ACCOUNT_NAME, "Account Name",
-    COtherPayablesView::IDC_DATE_OPENED, "Date Opened (Year)", "Add a Payable",
-    "Delete a Payable",    COtherPayablesView::IDC_BALANCE_TOTAL, "Total Balance",
-    &GetOtherNoteBalanceTotal, Ctl::AutoCheckBox,              "Other Payables",
-    "Other Notes Payable"};
+    .title = "Other Notes Payable",
+    .nameId = COtherPayablesView::IDC_ACCOUNT_NAME,
+    .nameLabel = "Account Name",
+    .yearId = COtherPayablesView::IDC_DATE_OPENED,
+    .yearLabel = "Date Opened (Year)",
+    .addText = "Add a Payable",
+    .deleteText = "Delete a Payable",
+    .totalId = COtherPayablesView::IDC_BALANCE_TOTAL,
+    .totalLabel = "Total Balance",
+    .total = &GetOtherNoteBalanceTotal,
+    .paymentBoxes = Ctl::AutoCheckBox,
+    .defaultName = "Other Payables",
+    .deleteCaption = "Other Notes Payable",
+};
 const PayableBinding kBinding =
     BindPayable(kConfig, &CWortholioDoc::m_aOtherNotes, &CWortholioDoc::m_nOtherNoteCount,
                 &OtherNote::szAccountName, &OtherNote::szDateOpened);

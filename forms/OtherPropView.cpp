@@ -4,5 +4,7 @@
 
 // Its descriptions are read with a larger buffer, so all 50 typed characters are kept.
 COtherPropView::COtherPropView(QWidget* parent)
-    : CAssetGridView(parent,
-                     {"Other Assets", &CWortholioDoc::m_aOtherAssets, &GetOtherAssetsTotal, 127}) {}
+    : CAssetGridView(parent, {.title = "Other Assets",
+                              .rows = &CWortholioDoc::m_aOtherAssets,
+                              .total = &GetOtherAssetsTotal,
+                              .readWidth = 127}) {}

@@ -3,5 +3,7 @@
 #include "document/SectionTotals.h"
 
 CPerPropView::CPerPropView(QWidget* parent)
-    : CAssetGridView(parent, {"Personal Property", &CWortholioDoc::m_aPersonalProperty,
-                              &GetPersonalPropertyTotal, 50}) {}
+    : CAssetGridView(parent, {.title = "Personal Property",
+                              .rows = &CWortholioDoc::m_aPersonalProperty,
+                              .total = &GetPersonalPropertyTotal,
+                              .readWidth = 50}) {}

@@ -141,11 +141,8 @@ void DrawBox(CDC* pDC, int left, int top, int right, int bottom) {
 
 void DrawLabelBox(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, int U, UINT format) {
-  CellStyle style;
-  style.weight = FW_BOLD;
-  style.inset = static_cast<int>(U * 0.0625);
-  style.format = format;
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.weight = FW_BOLD, .inset = static_cast<int>(U * 0.0625), .format = format});
 }
 
 void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
@@ -168,80 +165,75 @@ void DrawBoldHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int
 
 void DrawHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, BOOL wrap, int U, int weight) {
-  CellStyle style;
-  style.weight = weight;
-  style.centred = wrap != FALSE;
-  style.format = CellFormat(wrap, DT_CENTER);
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.weight = weight, .centred = wrap != FALSE, .format = CellFormat(wrap, DT_CENTER)});
 }
 
 void DrawGrayCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, BOOL wrap, int U) {
-  CellStyle style;
-  style.filled = true;
-  style.fill = kGray;
-  style.transparent = true;
-  style.centred = wrap != FALSE;
-  style.format = CellFormat(wrap, DT_CENTER);
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.filled = true,
+            .fill = kGray,
+            .transparent = true,
+            .centred = wrap != FALSE,
+            .format = CellFormat(wrap, DT_CENTER)});
 }
 
 void DrawGrayLabelCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                        const std::string& text, BOOL wrap, int U) {
-  CellStyle style;
-  style.filled = true;
-  style.fill = kGray;
-  style.weight = FW_BOLD;
-  style.transparent = true;
-  style.centred = wrap != FALSE;
-  style.inset = U / 8;
-  style.format = CellFormat(wrap, DT_LEFT);
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.filled = true,
+            .fill = kGray,
+            .weight = FW_BOLD,
+            .transparent = true,
+            .centred = wrap != FALSE,
+            .inset = U / 8,
+            .format = CellFormat(wrap, DT_LEFT)});
 }
 
 void DrawCellText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, BOOL wrap, int U, BOOL frame, BOOL bold, int align) {
-  CellStyle style;
-  style.frame = frame != FALSE;
-  style.weight = bold ? FW_BOLD : 0;
-  style.centred = wrap != FALSE;
+  bool aligned = true;
+  UINT horizontal = DT_LEFT;
   switch (align) {
     case CELLALIGN_LEFT:
-      style.format = CellFormat(wrap, DT_LEFT);
       break;
     case CELLALIGN_CENTER:
-      style.format = CellFormat(wrap, DT_CENTER);
+      horizontal = DT_CENTER;
       break;
     case CELLALIGN_RIGHT:
-      style.format = CellFormat(wrap, DT_RIGHT);
+      horizontal = DT_RIGHT;
       break;
     default:
-      style.drawText = false;
+      aligned = false;
   }
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.frame = frame != FALSE,
+            .weight = bold ? FW_BOLD : 0,
+            .centred = wrap != FALSE,
+            .drawText = aligned,
+            .format = CellFormat(wrap, horizontal)});
 }
 
 void DrawBlackCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                    const std::string& text, BOOL wrap, int U) {
-  CellStyle style;
-  style.filled = true;
-  style.fill = kBlack;
-  style.color = kWhite;
-  style.transparent = true;
-  style.centred = wrap != FALSE;
-  style.format = CellFormat(wrap, DT_CENTER);
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.filled = true,
+            .fill = kBlack,
+            .color = kWhite,
+            .transparent = true,
+            .centred = wrap != FALSE,
+            .format = CellFormat(wrap, DT_CENTER)});
 }
 
 void DrawRightBoldText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                        const std::string& text, BOOL wrap, int U) {
-  CellStyle style;
-  style.frame = false;
-  style.weight = FW_BOLD;
-  style.centred = wrap != FALSE;
-  style.inset = U / 8;
-  style.format = CellFormat(wrap, DT_RIGHT);
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U, style);
+  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
+           {.frame = false,
+            .weight = FW_BOLD,
+            .centred = wrap != FALSE,
+            .inset = U / 8,
+            .format = CellFormat(wrap, DT_RIGHT)});
 }
 
 void DrawTitleBox(CDC* pDC, int left, int top, int right, int bottom, const std::string& title,

@@ -26,7 +26,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "document/SectionIds.h"
 #include "document/SectionTotals.h"
 #include "forms/FormView.h"
@@ -348,7 +348,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   }
   ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
   for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id) {
-    const SectionForm* f = FindSectionForm(id);
+    const Section* f = FindSection(id);
     const bool unasked = id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
     if (f != nullptr && f->create && !unasked) {
       EXPECT_TRUE(forms.count(id)) << "Next never reached section " << id;

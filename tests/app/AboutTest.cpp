@@ -8,7 +8,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/Resource.h"
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "app/VersionInfo.h"
 
 namespace {
@@ -68,7 +68,7 @@ TEST(AboutTest, VersionInfoOfTheProgramOnly) {
 TEST(HelpPagesTest, EverySectionContextHasAPageBesideTheProgram) {
   std::vector<unsigned long> contexts = {HELP_CONTEXT_FIRST_START};
   for (int id = 0; id < 64; ++id)
-    if (const SectionForm* f = FindSectionForm(id); f != nullptr && f->helpContext != 0)
+    if (const Section* f = FindSection(id); f != nullptr && f->helpContext != 0)
       contexts.push_back(f->helpContext);
   EXPECT_EQ(contexts.size(), 33u);
   for (unsigned long context : contexts) {

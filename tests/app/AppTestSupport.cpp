@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "platform/core/ProgramFolder.h"
 #include "platform/qt/WinApp.h"
 
@@ -50,7 +50,7 @@ TestView::TestView(QWidget* parent, Counters* counters)
 TestView::~TestView() { ++m_counters->destroyed; }
 
 FormOverride::FormOverride(int section, TestView::Counters* counters) : m_section(section) {
-  m_saved = FindSectionForm(section)->create;
+  m_saved = FindSection(section)->create;
   if (counters == nullptr) {
     SetSectionFormFactory(section, nullptr);
     return;

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "document/SectionIds.h"
 #include "platform/core/FileIO.h"
 #include "platform/qt/AfxRes.h"

@@ -23,20 +23,21 @@ bool Shows(CView* view) {
 TEST_F(LiabilityFormsTest, TreeItemsShowTheirForms) {
   ASSERT_TRUE(Start());
   struct Case {
-    QTreeWidgetItem* CLeftView::*item;
+    const char* item;
     bool (*shows)(CView*);
   };
   const Case cases[] = {
-      {&CLeftView::m_hCreditCards, &Shows<CCCView>},
-      {&CLeftView::m_hBankPayables, &Shows<CBankPayablesView>},
-      {&CLeftView::m_hOtherPayables, &Shows<COtherPayablesView>},
-      {&CLeftView::m_hTaxes, &Shows<CTaxesView>},
-      {&CLeftView::m_hAutoLoans, &Shows<CAutoView>},
-      {&CLeftView::m_hContingentLiabilities, &Shows<CContingentView>},
+      {"Credit Cards", &Shows<CCCView>},
+      {"Bank Payables", &Shows<CBankPayablesView>},
+      {"Other Payables", &Shows<COtherPayablesView>},
+      {"Taxes", &Shows<CTaxesView>},
+      {"Auto Loans (See Automobiles)", &Shows<CAutoView>},
+      {"Contingent Liabilities", &Shows<CContingentView>},
   };
   for (const Case& c : cases) {
-    QTreeWidgetItem* item = Tree()->*c.item;
-    SCOPED_TRACE(item->text(0).toStdString());
+    SCOPED_TRACE(c.item);
+    QTreeWidgetItem* item = Tree()->FindItem(c.item);
+    ASSERT_NE(item, nullptr);
     Tree()->setCurrentItem(item);
     ProcessEvents();
     EXPECT_TRUE(c.shows(Frame()->GetFormView()));

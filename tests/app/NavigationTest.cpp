@@ -2,8 +2,7 @@
 #include <QPushButton>
 
 #include "app/Resource.h"
-#include "app/SectionForms.h"
-#include "app/SectionNavigation.h"
+#include "app/SectionTable.h"
 #include "document/SectionIds.h"
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
@@ -63,7 +62,7 @@ TEST_F(MainFrameTest, NextAndBackWalkTheWholeOrderAndTheTreeFollows) {
       EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(visited.back()));
     }
     EXPECT_EQ(visited, NavigationOrder(q));
-    EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCompleted);
+    EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_COMPLETED));
 
     std::vector<int> back = {Doc()->m_nCurrentSection};
     for (int i = 0; i < 40; ++i) {
@@ -112,7 +111,7 @@ TEST_F(MainFrameTest, SectionShownIsNotRecreatedAndTheOldFormGoes) {
   CView* form = Frame()->GetFormView();
   ProcessEvents();  // the tree's selection notice posts section 4 again
   Frame()->OnShowSection(SECTION_CASH, 0);
-  Tree()->setCurrentItem(Tree()->m_hCash);
+  Tree()->setCurrentItem(Tree()->ItemOf(SECTION_CASH));
   ProcessEvents();
   EXPECT_EQ(cash.created, 1);
   EXPECT_EQ(cash.initialUpdates, 1);
@@ -120,7 +119,7 @@ TEST_F(MainFrameTest, SectionShownIsNotRecreatedAndTheOldFormGoes) {
   EXPECT_EQ(Frame()->GetActiveView(), form);
   EXPECT_EQ(form->GetDocument(), Doc());
 
-  Tree()->setCurrentItem(Tree()->m_hInvestments);
+  Tree()->setCurrentItem(Tree()->ItemOf(SECTION_INVESTMENTS));
   ProcessEvents();
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_INVESTMENTS);
   EXPECT_EQ(Doc()->m_nPreviousSection, SECTION_CASH);
@@ -138,7 +137,7 @@ TEST_F(MainFrameTest, SectionWithoutFormLeavesTheRightPaneEmpty) {
   Frame()->OnShowSection(SECTION_TAXES, 0);
   EXPECT_EQ(Frame()->GetFormView(), nullptr);
   EXPECT_EQ(cash.destroyed, 1);
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_TAXES));
   // Without an active view the frame's document is still the active one.
   EXPECT_EQ(Frame()->GetActiveDocument(), Doc());
 }
@@ -147,55 +146,56 @@ TEST_F(MainFrameTest, TreeItemsShowTheirSections) {
   UseQuestions(5);
   ASSERT_TRUE(Start());
   struct Case {
-    QTreeWidgetItem* CLeftView::*item;
     const char* text;
     int section;  // shown after selecting the item
-    QTreeWidgetItem* CLeftView::*selected;
+    const char* selected;
   };
   const Case cases[] = {
-      {&CLeftView::m_hSpouseInfo, "Spouse Information", 2, &CLeftView::m_hSpouseInfo},
-      {&CLeftView::m_hProfessionals, "Professionals", 20, &CLeftView::m_hProfessionals},
-      {&CLeftView::m_hOtherAssets, "Other Assets", 12, &CLeftView::m_hOtherAssets},
-      {&CLeftView::m_hMortgages, "Mortages (See Real Estate)", 7, &CLeftView::m_hRealEstate},
-      {&CLeftView::m_hAutoLoans, "Auto Loans (See Automobiles)", 9, &CLeftView::m_hAutomobiles},
-      {&CLeftView::m_hContingentRealEstate, "Contingent Real Estate", 19,
-       &CLeftView::m_hContingentRealEstate},
-      {&CLeftView::m_hCashFlow, "Cash Flow", 36, &CLeftView::m_hCashFlow},
-      {&CLeftView::m_hCashUses, "Uses of Cash", 38, &CLeftView::m_hCashUses},
-      {&CLeftView::m_hCompleted, "Nuv Completed", 39, &CLeftView::m_hCompleted},
+      {"Spouse Information", 2, "Spouse Information"},
+      {"Professionals", 20, "Professionals"},
+      {"Other Assets", 12, "Other Assets"},
+      {"Mortages (See Real Estate)", 7, "Real Estate"},
+      {"Auto Loans (See Automobiles)", 9, "Automobiles"},
+      {"Contingent Real Estate", 19, "Contingent Real Estate"},
+      {"Cash Flow", 36, "Cash Flow"},
+      {"Uses of Cash", 38, "Uses of Cash"},
+      {"Nuv Completed", 39, "Nuv Completed"},
       // The groups change nothing.
-      {&CLeftView::m_hAssets, "Assets", 39, &CLeftView::m_hAssets},
-      {&CLeftView::m_hRoot, "Personal Financial Statement", 39, &CLeftView::m_hRoot},
+      {"Assets", 39, "Assets"},
+      {"Personal Financial Statement", 39, "Personal Financial Statement"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    QTreeWidgetItem* item = Tree()->*c.item;
+    QTreeWidgetItem* item = Tree()->FindItem(c.text);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(0), QString::fromUtf8(c.text));
     Tree()->setCurrentItem(item);
     ProcessEvents();
     EXPECT_EQ(Doc()->m_nCurrentSection, c.section);
-    EXPECT_EQ(Tree()->currentItem(), Tree()->*c.selected);
+    EXPECT_EQ(Tree()->currentItem(), Tree()->FindItem(c.selected));
   }
 
-  ASSERT_EQ(Tree()->m_hLegalQuestions->childCount(), 5);
+  QTreeWidgetItem* root = Tree()->topLevelItem(0);
+  QTreeWidgetItem* questions = Tree()->FindItem("Legal Questions");
+  ASSERT_NE(questions, nullptr);
+  ASSERT_EQ(questions->childCount(), 5);
   for (int k = 0; k < 5; ++k) {
-    EXPECT_EQ(Tree()->m_hLegalQuestions->child(k)->text(0), QString("Personal Question %1").arg(k + 1));
-    EXPECT_EQ(CLeftView::SectionOf(Tree()->m_hLegalQuestions->child(k)), 25 + k);
+    EXPECT_EQ(questions->child(k)->text(0), QString("Personal Question %1").arg(k + 1));
+    EXPECT_EQ(CLeftView::SectionOf(questions->child(k)), 25 + k);
   }
-  EXPECT_EQ(Tree()->m_ahQuestions[5], nullptr);
-  EXPECT_EQ(Tree()->m_hAssets->childCount(), 9);
-  EXPECT_EQ(Tree()->m_hLiabilities->childCount(), 9);
-  EXPECT_EQ(Tree()->m_hRoot->childCount(), 8);
+  EXPECT_EQ(Tree()->ItemOf(SECTION_LEGAL_QUESTION_1 + 5), nullptr);
+  EXPECT_EQ(Tree()->FindItem("Assets")->childCount(), 9);
+  EXPECT_EQ(Tree()->FindItem("Liabilities")->childCount(), 9);
+  EXPECT_EQ(root->childCount(), 8);
 }
 
 TEST_F(MainFrameTest, MortgagesShowTheRealEstateForm) {
   ASSERT_TRUE(Start());
-  Tree()->setCurrentItem(Tree()->m_hMortgages);
+  Tree()->setCurrentItem(Tree()->FindItem("Mortages (See Real Estate)"));
   ProcessEvents();
   EXPECT_NE(dynamic_cast<CRealEstateView*>(Frame()->GetFormView()), nullptr);
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hRealEstate);
-  Tree()->setCurrentItem(Tree()->m_hContingentRealEstate);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_REAL_ESTATE));
+  Tree()->setCurrentItem(Tree()->ItemOf(SECTION_CONTINGENT_REAL_ESTATE));
   ProcessEvents();
   EXPECT_NE(dynamic_cast<CREContingent*>(Frame()->GetFormView()), nullptr);
 }
@@ -206,7 +206,7 @@ TEST_F(MainFrameTest, NextFromUsesOfCashSelectsCompleted) {
   Frame()->OnNext();
   ProcessEvents();
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCompleted);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_COMPLETED));
 }
 
 TEST_F(MainFrameTest, TreeSurvivesNewAndOpenAndReselectsTheCurrentSection) {
@@ -214,12 +214,12 @@ TEST_F(MainFrameTest, TreeSurvivesNewAndOpenAndReselectsTheCurrentSection) {
   ASSERT_TRUE(Start());
   Frame()->OnShowSection(SECTION_TAXES, 0);
   int items = Tree()->topLevelItem(0)->childCount();
-  Tree()->setCurrentItem(Tree()->m_hAssets);
+  Tree()->setCurrentItem(Tree()->FindItem("Assets"));
   app->OpenDocumentFile(path);
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
-  Tree()->setCurrentItem(Tree()->m_hAssets);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_TAXES));
+  Tree()->setCurrentItem(Tree()->FindItem("Assets"));
   app->OnFileNew();
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hTaxes);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_TAXES));
   EXPECT_EQ(Tree()->topLevelItem(0)->childCount(), items);
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_TAXES);
 }
@@ -263,12 +263,12 @@ namespace {
 TEST_F(MainFrameTest, SelectionPostedBeforeAButtonStillArrivesAndSettles) {
   TestView::Counters& cash = UseTestForm(SECTION_CASH);
   ASSERT_TRUE(Start());
-  Tree()->setCurrentItem(Tree()->m_hCash);  // posted
+  Tree()->setCurrentItem(Tree()->ItemOf(SECTION_CASH));  // posted
   Frame()->OnNext();                         // shown at once
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_SPOUSE_INFO);
   for (int i = 0; i < 5; ++i) ProcessEvents();
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_CASH);
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hCash);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_CASH));
   EXPECT_EQ(cash.created, 1);
 }
 }  // namespace

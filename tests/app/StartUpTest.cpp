@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/Resource.h"
+#include "document/SectionIds.h"
 #include "platform/core/ProgramFolder.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -25,7 +26,7 @@ TEST_F(StartUpTest, FirstStartShowsNewStatementWritesEmptyEntryAndOpensHelp) {
   EXPECT_TRUE(HasRecentEntry("File1"));
   EXPECT_EQ(RecentEntry("File1"), "");
   EXPECT_EQ(services.helpContexts, std::vector<unsigned long>{HELP_CONTEXT_FIRST_START});
-  EXPECT_EQ(Tree()->currentItem(), Tree()->m_hYourInfo);
+  EXPECT_EQ(Tree()->currentItem(), Tree()->ItemOf(SECTION_YOUR_INFO));
   EXPECT_EQ(Doc()->m_nCurrentSection, 1);
 }
 

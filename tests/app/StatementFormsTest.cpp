@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "document/SectionIds.h"
 #include "document/SectionTotals.h"
 #include "forms/CashFlowView.h"
@@ -170,7 +170,7 @@ TEST_F(StatementFormsTest, StatementMadeInTheProgramGetsPastThePrintBlockers) {
   ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
   EXPECT_EQ(GetPrintBlockers(Doc()) & PRINTBLOCK_LEGAL_QUESTIONS, 0);
   EXPECT_EQ(Doc()->m_aLegalAnswers[2].nAnswer, LEGAL_YES);
-  const SectionForm* taxes = FindSectionForm(SECTION_TAXES);
+  const Section* taxes = FindSection(SECTION_TAXES);
   if (!taxes->create) GTEST_SKIP() << "the taxes form is not in this build: only the legal questions checked";
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 }

@@ -18,7 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/SectionForms.h"
+#include "app/SectionTable.h"
 #include "document/SectionIds.h"
 #include "tests/forms/FormTestSupport.h"
 
@@ -91,12 +91,12 @@ void FillStatement(CWortholioDoc& d) {
 std::vector<int> FormSections() {
   std::vector<int> ids;
   for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id)
-    if (const SectionForm* f = FindSectionForm(id); f != nullptr && f->create) ids.push_back(id);
+    if (const Section* f = FindSection(id); f != nullptr && f->create) ids.push_back(id);
   return ids;
 }
 
 std::unique_ptr<CFormView> MakeForm(int section) {
-  std::unique_ptr<CView> view(FindSectionForm(section)->create(nullptr));
+  std::unique_ptr<CView> view(FindSection(section)->create(nullptr));
   auto* form = dynamic_cast<CFormView*>(view.get());
   if (form == nullptr) return nullptr;
   view.release();
