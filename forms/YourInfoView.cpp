@@ -122,7 +122,7 @@ void CYourInfoView::OnKillfocusBorrowerName() {
   if (std::filesystem::exists(path, ec) || ec) return;
   QString folder = QString::fromStdString(std::filesystem::path(path).parent_path().string());
   if (!QDir().mkpath(folder)) return;
-  m_pDoc->SetPathName(path);
+  m_pDoc->ProposePathName(path);
 }
 
 void CYourInfoView::OnKillfocusDependents() {

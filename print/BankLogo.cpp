@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <system_error>
 
 #include "document/Formatting.h"
@@ -15,6 +16,8 @@ std::string g_szBankLogoPath;
 std::string g_szBankNamePath;
 
 namespace {
+
+CBankLogoRead* g_pLogoRead = nullptr;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kCoreHeaderSize = 12;
@@ -37,7 +40,10 @@ bool IsRegularFile(const std::string& path) {
 void DrawLogoInBox(CDC* pDC, RECT box, int U, int neededCaps) {
   const std::string name = ReadBankName();
   if ((pDC->GetAttribDC()->GetDeviceCaps(RASTERCAPS) & neededCaps) == neededCaps) {
-    std::optional<std::vector<std::uint8_t>> file = LoadBitmapFile(BankLogoPath());
+    std::optional<std::vector<std::uint8_t>> ownRead;
+    if (CBankLogoRead::Current() == nullptr) ownRead = LoadBitmapFile(BankLogoPath());
+    const std::optional<std::vector<std::uint8_t>>& file =
+        CBankLogoRead::Current() != nullptr ? CBankLogoRead::Current()->File() : ownRead;
     LogoBitmap bmp;
     if (file && CheckBitmapFile(*file, bmp)) {
       const double a = static_cast<double>(bmp.width) / bmp.height;
@@ -81,10 +87,16 @@ std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path)
   if (!IsRegularFile(path)) return std::nullopt;
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size >= (std::uintmax_t{1} << 32)) return std::nullopt;
+  if (ec || size > kMaxLogoFileBytes) return std::nullopt;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return std::nullopt;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    std::fclose(f);
+    return std::nullopt;
+  }
   const std::size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
   if (got != bytes.size() || bytes.size() < kFileHeaderSize + 4) return std::nullopt;
@@ -92,6 +104,22 @@ std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path)
     return std::nullopt;
   return bytes;
 }
+
+CBankLogoRead::CBankLogoRead() : m_pPrevious(g_pLogoRead) { g_pLogoRead = this; }
+
+CBankLogoRead::~CBankLogoRead() {
+  if (g_pLogoRead == this) g_pLogoRead = m_pPrevious;
+}
+
+const std::optional<std::vector<std::uint8_t>>& CBankLogoRead::File() {
+  if (!m_bRead) {
+    m_file = LoadBitmapFile(BankLogoPath());
+    m_bRead = true;
+  }
+  return m_file;
+}
+
+CBankLogoRead* CBankLogoRead::Current() { return g_pLogoRead; }
 
 bool CheckBitmapFile(const std::vector<std::uint8_t>& file, LogoBitmap& bitmap) {
   const std::uint64_t n = file.size();

@@ -22,9 +22,37 @@ void InitBankFilePaths();
 std::string BankLogoPath();
 std::string BankNamePath();
 
-// The whole file, when it looks like a bitmap file: at least the file header
-// and the size of the bitmap header, "BM", and its size field matching.
+// The largest logo file that is read. A logo fills a box under 3 x 1 inches,
+// yet even a whole letter page at 600 dpi in 24-bit colour (5100 x 6600 x 3)
+// is about 100 MB: 256 MiB is two and a half times that, room for any picture
+// meant as a logo, while a huge or hostile file is refused before it is read.
+constexpr std::uintmax_t kMaxLogoFileBytes = std::uintmax_t{256} << 20;
+
+// The whole file, when it looks like a bitmap file: at most kMaxLogoFileBytes,
+// at least the file header and the size of the bitmap header, "BM", and its
+// size field matching. Nothing when there is not the memory to hold it.
 std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path);
+
+// While one lives, the logo file is read at most once, at its first draw: a
+// print job holds one, so that all its pages and every repaint of a preview
+// draw from that one read.
+class CBankLogoRead {
+ public:
+  CBankLogoRead();
+  ~CBankLogoRead();
+  CBankLogoRead(const CBankLogoRead&) = delete;
+  CBankLogoRead& operator=(const CBankLogoRead&) = delete;
+
+  // The logo file as LoadBitmapFile gives it, read on the first call.
+  const std::optional<std::vector<std::uint8_t>>& File();
+  // The one of the print in progress, or null.
+  static CBankLogoRead* Current();
+
+ private:
+  bool m_bRead = false;
+  std::optional<std::vector<std::uint8_t>> m_file;
+  CBankLogoRead* m_pPrevious;
+};
 
 // What a checked bitmap file holds, as offsets into it.
 struct LogoBitmap {

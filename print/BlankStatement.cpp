@@ -1,5 +1,7 @@
 #include "print/BlankStatement.h"
 
+#include <new>
+
 #include "document/Formatting.h"
 #include "platform/core/Services.h"
 #include "print/BankLogo.h"
@@ -136,24 +138,31 @@ void PrintBlankStatement(CDC* pDC) {
 
   DOCINFO info;
   info.lpszDocName = "Blank Personal Financial Statement";
+  CBankLogoRead logo;
   // Spooler errors go unreported: the job runs through to EndDoc regardless.
   pDC->StartDoc(&info);
-  pDC->StartPage();
-  DrawBlankFirstPage(pDC, g);
-  pDC->EndPage();
-  const PageContext page = MakePageContext(g.R);
-  void (*const formPages[])(CDC*, const PageContext&) = {
-      PrintBlankPage2, PrintBlankPage3, PrintBlankPage4, PrintBlankPage5,
-      PrintBlankPage6, PrintBlankPage7, PrintBlankPage8, PrintBlankPage9};
-  for (auto* printPage : formPages) {
+  try {
     pDC->StartPage();
-    printPage(pDC, page);
+    DrawBlankFirstPage(pDC, g);
     pDC->EndPage();
-  }
-  for (int purpose : {2, 3}) {
-    pDC->StartPage();
-    PrintLoanChecklist(pDC, page, purpose);
-    pDC->EndPage();
+    const PageContext page = MakePageContext(g.R);
+    void (*const formPages[])(CDC*, const PageContext&) = {
+        PrintBlankPage2, PrintBlankPage3, PrintBlankPage4, PrintBlankPage5,
+        PrintBlankPage6, PrintBlankPage7, PrintBlankPage8, PrintBlankPage9};
+    for (auto* printPage : formPages) {
+      pDC->StartPage();
+      printPage(pDC, page);
+      pDC->EndPage();
+    }
+    for (int purpose : {2, 3}) {
+      pDC->StartPage();
+      PrintLoanChecklist(pDC, page, purpose);
+      pDC->EndPage();
+    }
+  } catch (const std::bad_alloc&) {
+    // A page printer that runs out of memory fails the print, not the program.
+    Services().MessageBox("There is not enough memory to print the blank statement.",
+                          "Printing Error", MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
   }
   pDC->EndDoc();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "document/Formatting.h"
@@ -154,7 +155,19 @@ int CStatementPrintJob::PageOrdinal(int page) const {
 BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
   if (page < 1 || page > m_nPageCount || page > static_cast<int>(m_aPageItems.size()))
     return FALSE;
-  if (pDC == nullptr) return FALSE;
+  if (pDC == nullptr || m_bOutOfMemory) return FALSE;
+  try {
+    return DrawPlannedPage(page, pDC);
+  } catch (const std::bad_alloc&) {
+    // A page printer that runs out of memory fails the print, not the program.
+    m_bOutOfMemory = true;
+    Services().MessageBox("There is not enough memory to print the statement.", kPrintingError,
+                          MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    return FALSE;
+  }
+}
+
+BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
   CDC* attrib = pDC->GetAttribDC();
   // Plotters and character-stream devices cannot draw the page.
   if ((attrib->GetDeviceCaps(TECHNOLOGY) & 3) == 0) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "print/BankLogo.h"
 #include "print/PageContext.h"
 #include "print/PageRunMemo.h"
 
@@ -69,7 +70,9 @@ class CStatementPrintJob {
   int ScheduleRowCount(int schedule) const;
 
   // Draws page (1-based) on pDC. FALSE, with nothing drawn, for a page outside
-  // the plan and for a device that is refused (with its message).
+  // the plan and for a device that is refused (with its message). Running out
+  // of memory while drawing fails the page with a message, and every later
+  // page of the run without one.
   BOOL PrintPage(int page, CDC* pDC);
   // The head of a schedule page; returns the y where its first schedule starts.
   int DrawPageHeader(CDC* pDC, int page);
@@ -113,7 +116,12 @@ class CStatementPrintJob {
  private:
   // What the pages of this run work out once; a new plan forgets it.
   CPageRunMemo m_memo;
+  // The logo file, read once for the whole run.
+  CBankLogoRead m_logo;
+  bool m_bOutOfMemory = false;
 
+  // PrintPage's drawing of a checked page number.
+  BOOL DrawPlannedPage(int page, CDC* pDC);
   void AddPage(int firstItem);
   void AppendItem(int item);
   // Schedules 2a and 2b: the investments whose type takes accepts; nothing

@@ -45,6 +45,8 @@ void AppendUtf8(std::string& out, char32_t u) {
 }
 }  // namespace
 
+bool IsCp1252Character(char32_t u) { return u == U'?' || FromUnicode(u) != '?'; }
+
 std::string Cp1252ToUtf8(const std::string& cp1252) {
   std::string out;
   out.reserve(cp1252.size());

@@ -59,6 +59,8 @@ void ReportFailedSave(const std::string& path, const std::string& error) {
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_strPathName.clear();
+  m_fileState = FileState{};
+  m_bPathProposed = false;
   SetTitle(m_strDefaultName);
   SetModifiedFlag(FALSE);
   return TRUE;
@@ -67,7 +69,8 @@ BOOL CDocument::OnNewDocument() {
 BOOL CDocument::OnOpenDocument(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  switch (ReadWholeFile(path, bytes, kMaxStatementFileBytes, error)) {
+  FileState state;
+  switch (ReadWholeFile(path, bytes, kMaxStatementFileBytes, error, &state)) {
     case FileReadResult::read:
       break;
     case FileReadResult::cannotRead:
@@ -95,6 +98,7 @@ BOOL CDocument::OnOpenDocument(const std::string& path) {
   }
   SetModifiedFlag(m_bKeepModifiedAfterLoad);
   m_bKeepModifiedAfterLoad = FALSE;
+  m_readState = state;
   return TRUE;
 }
 
@@ -103,10 +107,19 @@ BOOL CDocument::OnSaveDocument(const std::string& path) {
   CArchive ar(bytes);
   Serialize(ar);
   std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) {
+  // Open refuses a larger file: writing it would replace a statement by one
+  // that can never be read again.
+  if (bytes.size() > kMaxStatementFileBytes) {
+    ReportFailedSave(path, "The statement is larger than any statement file can be (more than " +
+                               std::to_string(kMaxStatementFileBytes >> 20) + " MiB)");
+    return FALSE;
+  }
+  FileState written;
+  if (!WriteFileAtomically(path, bytes, error, &written)) {
     ReportFailedSave(path, error);
     return FALSE;
   }
+  m_writtenState = written;
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -125,13 +138,31 @@ BOOL CDocument::OpenDocumentFile(const std::string& path) {
     return FALSE;
   }
   SetPathName(path);
+  m_fileState = m_readState;
   return TRUE;
 }
 
 BOOL CDocument::DoFileSave() {
-  if (!m_strPathName.empty() && IsReadOnlyFile(m_strPathName)) {
+  if (m_strPathName.empty()) return DoSave(std::string());
+  const FileState now = GetFileState(m_strPathName);
+  // Another statement took the proposed name since: it is not this one's to replace.
+  if (m_bPathProposed && now.exists) return DoSave(std::string());
+  if (IsReadOnlyFile(m_strPathName)) {
     ReportFailedSave(m_strPathName, "The file is read-only");
     return DoSave(std::string());
+  }
+  if (m_fileState.exists && now.exists && now != m_fileState) {
+    switch (Services().MessageBox(FileTitle(m_strPathName) +
+                                      " was changed by another program since it was opened. "
+                                      "Replace it with this statement?",
+                                  kAppTitle, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+      case IDYES:
+        break;
+      case IDNO:
+        return DoSave(std::string());
+      default:
+        return FALSE;
+    }
   }
   return DoSave(m_strPathName);
 }
@@ -149,7 +180,10 @@ BOOL CDocument::DoSave(const std::string& path, BOOL bReplace) {
     if (!Services().PromptSaveAs(suggested, newName)) return FALSE;
   }
   if (!OnSaveDocument(newName)) return FALSE;
-  if (bReplace) SetPathName(newName);
+  if (bReplace) {
+    SetPathName(newName);
+    m_fileState = m_writtenState;
+  }
   return TRUE;
 }
 
@@ -195,11 +229,16 @@ void CDocument::OnFileSendMail() {
 BOOL CDocument::OnUpdateFileSendMail() const { return Services().CanSendMail() ? TRUE : FALSE; }
 
 void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU) {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(path, ec);
-  m_strPathName = ec ? path : full.lexically_normal().string();
+  m_strPathName = ResolvePathName(path);
+  m_fileState = FileState{};
+  m_bPathProposed = false;
   SetTitle(FileTitle(m_strPathName));
   if (bAddToMRU) Services().AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::ProposePathName(const std::string& path) {
+  SetPathName(path);
+  m_bPathProposed = true;
 }
 
 void CDocument::SetTitle(const std::string& title) {

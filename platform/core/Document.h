@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/FileIO.h"
 #include "platform/core/WinTypes.h"
 
 class CArchive;
@@ -27,7 +28,8 @@ class CDocument {
   virtual BOOL OnOpenDocument(const std::string& path);
   // Writes the document through Serialize to a temporary file renamed over path
   // (WriteFileAtomically). A failure, a read-only file among them, is reported,
-  // gives FALSE and leaves the old file as it was.
+  // gives FALSE and leaves the old file as it was. A statement larger than any
+  // file that can be opened again is refused the same way.
   virtual BOOL OnSaveDocument(const std::string& path);
   virtual void DeleteContents() {}
 
@@ -37,6 +39,9 @@ class CDocument {
 
   // File Save: saves to the path, or asks for one when there is none. A file
   // that is read-only is reported as a failed save, then Save As is offered.
+  // A file that another program changed since it was opened or saved here is
+  // replaced only when the user says so; a proposed path that a file has taken
+  // since is not replaced but asked for with Save As.
   BOOL DoFileSave();
   // Saves to path, or asks with the Save As dialog when path is empty.
   BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
@@ -56,7 +61,12 @@ class CDocument {
 
   const std::string& GetPathName() const { return m_strPathName; }
   // Sets the path and the title; enters the path in the recent-file list.
+  // The path is taken as the file system names it (ResolvePathName). Open and
+  // Save then remember the state of the file they read or wrote there.
   virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
+  // Sets a path that no file has yet, proposed for a new statement: Save writes
+  // there only while no file of that name has appeared.
+  void ProposePathName(const std::string& path);
   const std::string& GetTitle() const { return m_strTitle; }
   void SetTitle(const std::string& title);
 
@@ -80,6 +90,13 @@ class CDocument {
  private:
   BOOL m_bModified = FALSE;
   std::string m_strPathName;
+  // The file at m_strPathName as this document last read or wrote it; not
+  // known (exists false) for a path set by hand.
+  FileState m_fileState;
+  // What the last OnOpenDocument read and the last OnSaveDocument wrote.
+  FileState m_readState;
+  FileState m_writtenState;
+  bool m_bPathProposed = false;
   std::string m_strTitle = "Untitled";
   std::function<void(void*, long)> m_updateHook;
   std::function<void()> m_titleHook;

@@ -1,20 +1,30 @@
 #include "platform/core/FileIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <new>
+#include <random>
 #include <system_error>
 
 namespace {
 FileWriteHook& WriteHook() {
   static FileWriteHook hook;
   return hook;
+}
+
+bool& NamedTemporaryFiles() {
+  static bool named = false;
+  return named;
 }
 
 long WriteSome(int fd, const void* data, std::size_t size) {
@@ -72,18 +82,207 @@ const char* NotAFileReason(const struct stat& st) {
   return "";
 }
 
+FileState StateOf(const struct stat& st) {
+  FileState state;
+  state.exists = true;
+  state.device = st.st_dev;
+  state.inode = st.st_ino;
+  state.size = st.st_size;
+  state.mtimeSeconds = st.st_mtim.tv_sec;
+  state.mtimeNanoseconds = st.st_mtim.tv_nsec;
+  return state;
+}
+
 // Flushes the folder, so that a rename in it survives a power cut. A file
 // system that cannot flush folders says EINVAL; nothing more can be done there.
-int SyncFolder(const std::filesystem::path& folder) {
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) return errno;
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) return errno;
+int SyncFolder(int folderFd) {
+  if (::fsync(folderFd) != 0 && errno != EINVAL) return errno;
+  return 0;
+}
+
+// What a save reports when it may not make a file in the folder: the folder is
+// the cause, even though the file itself may be writable.
+std::string FolderNotWritable(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(folder, ec);
+  return "You may not create files in the folder \"" + (ec ? folder : full).string() +
+         "\", and a save writes the new file there before it replaces the old one";
+}
+
+std::string TemporaryName(const char* prefix) {
+  static std::mt19937 random{std::random_device{}()};
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
+  return std::string(prefix) + suffix;
+}
+
+bool HasPrefix(const char* name, const char* prefix) {
+  return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
+
+// Whether name is a temporary file of a named save: this program's prefix, or
+// the ".wortho-XXXXXX" of earlier versions.
+bool IsNamedTemporaryName(const char* name) {
+  if (HasPrefix(name, kSaveTempPrefix)) return true;
+  return HasPrefix(name, ".wortho-") && std::strlen(name) == 14;
+}
+
+// Removes what killed saves of this user left in the folder. A named
+// temporary file goes once it is an hour old, when no save still running can
+// own it. The name an unnamed file gets just before its rename goes as soon as
+// no save holds its lock: the save that linked it was killed before the rename.
+void RemoveStaleTemporaryFiles(int folderFd) {
+  int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return;
+  DIR* dir = ::fdopendir(listFd);
+  if (dir == nullptr) {
+    ::close(listFd);
+    return;
+  }
+  const std::time_t cutoff = std::time(nullptr) - 60 * 60;
+  while (const dirent* entry = ::readdir(dir)) {
+    const bool linked = HasPrefix(entry->d_name, kSaveLinkPrefix);
+    if (!linked && !IsNamedTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (!linked) {
+      if (st.st_mtime < cutoff) ::unlinkat(folderFd, entry->d_name, 0);
+      continue;
+    }
+    Descriptor fd(::openat(folderFd, entry->d_name,
+                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || opened.st_ino != st.st_ino ||
+        opened.st_dev != st.st_dev)
+      continue;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(folderFd, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Gives the unnamed file a temporary name in the folder; false when the system
+// cannot (no /proc and no privilege for AT_EMPTY_PATH), errno set.
+bool NameUnnamedFile(int fd, int folderFd, std::string& name) {
+  const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName(kSaveLinkPrefix);
+    if (::linkat(AT_FDCWD, proc.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+      return true;
+    if (errno == EEXIST) continue;
+    if (::linkat(fd, "", folderFd, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno == EEXIST) continue;
+    return false;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// One way of making the temporary file: unnamed, or named from the start.
+enum class TempKind { unnamed, named };
+
+// Writes the new file into the folder and renames it over target. Returns 0,
+// or the errno of the failure with the temporary file gone; -1 when an
+// unnamed file could be written but not linked (the caller tries named).
+int WriteAndReplace(TempKind kind, int folderFd, const std::filesystem::path& folder,
+                    const std::filesystem::path& target, const struct stat* old,
+                    const std::vector<std::uint8_t>& bytes, std::string& error,
+                    FileState* written) {
+  std::string tmpName;  // in the folder, once it has one
+  int raw = -1;
+  if (kind == TempKind::unnamed) {
+    raw = ::openat(folderFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  } else {
+    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+      tmpName = TemporaryName(kSaveTempPrefix);
+      raw = ::openat(folderFd, tmpName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+      if (raw < 0 && errno != EEXIST) break;
+    }
+  }
+  if (raw < 0) {
+    const int err = errno;
+    if (kind == TempKind::unnamed && (err == EOPNOTSUPP || err == EISDIR || err == EINVAL))
+      return -1;
+    error = (err == EACCES || err == EPERM) ? FolderNotWritable(folder) : std::strerror(err);
+    return err;
+  }
+  Descriptor fd(raw);
+  // Held until the file is renamed or the process ends: a later save sees by it
+  // whether the name the file gets for its rename belongs to a killed save.
+  if (kind == TempKind::unnamed) (void)::flock(fd.get(), LOCK_EX | LOCK_NB);
+  auto fail = [&](int err) {
+    error = std::strerror(err);
+    if (!tmpName.empty()) ::unlinkat(folderFd, tmpName.c_str(), 0);
+    return err;
+  };
+  mode_t mode;
+  if (old != nullptr) {
+    // Root saving a user's file gives it back to the user; an ordinary user can
+    // at most keep the group. Failing that, the file becomes the saver's own.
+    if (::fchown(fd.get(), old->st_uid, old->st_gid) != 0)
+      (void)::fchown(fd.get(), -1, old->st_gid);
+    mode = old->st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  // After fchown, which may clear the set-id bits.
+  if (::fchmod(fd.get(), mode) != 0) return fail(errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    long n = WriteSome(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(errno);
+    }
+    if (n == 0) return fail(EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) return fail(errno);
+  struct stat st {};
+  if (written != nullptr && ::fstat(fd.get(), &st) == 0) *written = StateOf(st);
+  // Only now, complete and on disk, does the file get a name.
+  if (kind == TempKind::unnamed && !NameUnnamedFile(fd.get(), folderFd, tmpName)) {
+    tmpName.clear();
+    return -1;
+  }
+  // The rename follows the link at once: the name lives only between the two.
+  if (kind == TempKind::unnamed) {
+    if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0) return fail(errno);
+    tmpName.clear();  // it is the target now
+    if (fd.Close() != 0) return fail(errno);
+    return 0;
+  }
+  if (fd.Close() != 0) return fail(errno);
+  if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0) return fail(errno);
   return 0;
 }
 }  // namespace
 
+FileState GetFileState(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileState{};
+  return StateOf(st);
+}
+
+std::string ResolvePathName(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec);
+  if (ec) return path;
+  const std::filesystem::path name = full.filename();
+  if (name.empty() || name == "." || name == "..") {
+    std::filesystem::path all = std::filesystem::weakly_canonical(full, ec);
+    return (ec ? full.lexically_normal() : all).string();
+  }
+  std::filesystem::path folder = std::filesystem::weakly_canonical(full.parent_path(), ec);
+  if (ec) return full.lexically_normal().string();
+  return (folder / name).string();
+}
+
 FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                             std::size_t maxBytes, std::string& error) {
+                             std::size_t maxBytes, std::string& error, FileState* state) {
   bytes.clear();
   // Non-blocking, so that opening a named pipe returns at once; fstat then refuses it.
   Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -96,6 +295,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>&
     error = NotAFileReason(st);
     return FileReadResult::cannotRead;
   }
+  if (state != nullptr) *state = StateOf(st);
   const auto tooLarge = [&] {
     bytes.clear();
     error = "It is larger than any statement can be (more than " +
@@ -139,7 +339,7 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error) {
+                         std::string& error, FileState* written) {
   std::filesystem::path target;
   if (!FollowLinks(path, target, error)) return false;
   struct stat old {};
@@ -154,47 +354,25 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   }
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) folder = ".";
-  // A short fixed name, so that any name the folder can hold can be saved.
-  std::string tmpName = (folder / ".wortho-XXXXXX").string();
-  Descriptor fd(::mkostemp(tmpName.data(), O_CLOEXEC));
-  if (fd.get() < 0) {
-    error = std::strerror(errno);
+  Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.get() < 0) {
+    error = errno == EACCES ? "You may not open the folder \"" + folder.string() + "\""
+                            : std::string(std::strerror(errno));
     return false;
   }
-  auto fail = [&](int err) {
-    error = std::strerror(err);
-    ::unlink(tmpName.c_str());
-    return false;
-  };
-  mode_t mode;
-  if (replacing) {
-    // Root saving a user's file gives it back to the user; an ordinary user can
-    // at most keep the group. Failing that, the file becomes the saver's own.
-    if (::fchown(fd.get(), old.st_uid, old.st_gid) != 0) (void)::fchown(fd.get(), -1, old.st_gid);
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  // After fchown, which may clear the set-id bits.
-  if (::fchmod(fd.get(), mode) != 0) return fail(errno);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    long n = WriteSome(fd.get(), bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return fail(errno);
-    }
-    if (n == 0) return fail(EIO);
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd.get()) != 0) return fail(errno);
-  if (fd.Close() != 0) return fail(errno);
-  if (::rename(tmpName.c_str(), target.c_str()) != 0) return fail(errno);
+  RemoveStaleTemporaryFiles(folderFd.get());
+  const struct stat* replaced = replacing ? &old : nullptr;
+  int result = -1;
+  if (!NamedTemporaryFiles())
+    result = WriteAndReplace(TempKind::unnamed, folderFd.get(), folder, target, replaced, bytes,
+                             error, written);
+  if (result == -1)
+    result = WriteAndReplace(TempKind::named, folderFd.get(), folder, target, replaced, bytes,
+                             error, written);
+  if (result != 0) return false;
   // The new file is in place; a folder that cannot be flushed is still reported,
   // so that the statement stays modified and is saved again.
-  if (int err = SyncFolder(folder); err != 0) {
+  if (int err = SyncFolder(folderFd.get()); err != 0) {
     error = std::strerror(err);
     return false;
   }
@@ -202,3 +380,5 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
 }
 
 void SetFileWriteHookForTesting(FileWriteHook hook) { WriteHook() = std::move(hook); }
+
+void SetNamedTemporaryFilesForTesting(bool named) { NamedTemporaryFiles() = named; }

@@ -28,6 +28,7 @@
 #include <cctype>
 
 #include "platform/core/Codepage.h"
+#include "platform/qt/StorableTextGuard.h"
 
 namespace {
 
@@ -520,6 +521,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (item.style & CS_CENTER) e->setAlignment(Qt::AlignCenter);
       e->setReadOnly(item.style & CS_READONLY);
+      RefuseUnstorableText(e);
       w = e;
       wnd = new CEdit(nID, item.kind, w);
       WatchFocus(w, nID, events);
@@ -528,6 +530,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
     case Ctl::MultiEdit: {
       auto* e = new FormMultiEdit(canvas);
       e->setReadOnly(item.style & CS_READONLY);
+      RefuseUnstorableText(e);
       e->setVerticalScrollBarPolicy((item.style & CS_NOVSCROLL) ? Qt::ScrollBarAlwaysOff
                                                                  : Qt::ScrollBarAlwaysOn);
       w = e;
@@ -583,6 +586,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       if (item.kind == Ctl::DropCombo) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        RefuseUnstorableText(c->lineEdit());
       }
       c->setMaxVisibleItems(12);
       c->setFocusPolicy(Qt::StrongFocus);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/core/Document.h"
+#include "platform/core/FileIO.h"
 #include "platform/core/Services.h"
 #include "platform/qt/FrameWnd.h"
 #include "platform/qt/View.h"
@@ -20,12 +21,7 @@ bool SamePath(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   std::error_code ec;
   if (std::filesystem::equivalent(a, b, ec)) return true;
-  auto full = [](const std::string& p) {
-    std::error_code e;
-    std::filesystem::path abs = std::filesystem::absolute(p, e);
-    return (e ? std::filesystem::path(p) : abs).lexically_normal();
-  };
-  return full(a) == full(b);
+  return ResolvePathName(a) == ResolvePathName(b);
 }
 }  // namespace
 

@@ -1,4 +1,6 @@
 // The ten-minute autosave and Save and Exit.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/app/AppTestSupport.h"
@@ -6,28 +8,35 @@
 namespace {
 using AutoSaveTest = AppTest;
 
+// A save replaces the file, so a written file is another inode. (Changing the
+// file to see a write would make Save ask before replacing it.)
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 TEST_F(AutoSaveTest, TickSavesOnlyAModifiedStatementAndNeverStacksDialogs) {
   std::string path = WriteStatement("Auto.fis");
   ASSERT_TRUE(Start({path}));
   ASSERT_EQ(services.LiveTimers(), 1u);
   ASSERT_EQ(services.timers.begin()->second.first, 600000u);
-  WriteFile(path, "marker");
+  const ino_t opened = Inode(path);
 
   // Not modified: nothing is written.
   services.FireTimers();
-  EXPECT_EQ(ReadFile(path), "marker");
+  EXPECT_EQ(Inode(path), opened);
 
   // A modal dialog is open (an earlier tick's Save As, say): the tick waits.
   Doc()->SetModifiedFlag();
   services.modalDialogOpen = true;
   services.FireTimers();
-  EXPECT_EQ(ReadFile(path), "marker");
+  EXPECT_EQ(Inode(path), opened);
   EXPECT_TRUE(Doc()->IsModified());
   services.modalDialogOpen = false;
 
   // Modified with a file name: written without asking.
   services.FireTimers();
-  EXPECT_NE(ReadFile(path), "marker");
+  EXPECT_NE(Inode(path), opened);
   EXPECT_FALSE(Doc()->IsModified());
   EXPECT_TRUE(services.saveAsSuggestions.empty());
   EXPECT_TRUE(services.messages.empty());

@@ -1,7 +1,10 @@
 // Saving and opening statement files that are links, read-only, owned by
 // someone else, long-named, not files at all or far too large, and saves that
 // fail part-way: the old file stays whole and nothing is left behind.
+#include <pwd.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,7 +23,10 @@ const Bytes kOld = {'o', 'l', 'd'};
 
 class FileSafety : public DocTest {
  protected:
-  ~FileSafety() override { SetFileWriteHookForTesting(nullptr); }
+  ~FileSafety() override {
+    SetFileWriteHookForTesting(nullptr);
+    SetNamedTemporaryFilesForTesting(false);
+  }
 
   // Saves the statement to path as File Save does.
   BOOL Save(const std::string& path) {
@@ -33,7 +39,7 @@ class FileSafety : public DocTest {
   // No temporary file is left in any folder under the test's folder.
   void ExpectNoTemporaryFiles() {
     for (const auto& entry : fs::recursive_directory_iterator(folder.Path()))
-      EXPECT_NE(entry.path().filename().string().rfind(".wortho-", 0), 0u) << entry.path();
+      EXPECT_NE(entry.path().filename().string().rfind(".wortho", 0), 0u) << entry.path();
   }
   std::string OnlyMessage() {
     EXPECT_EQ(services.messages.size(), 1u);
@@ -150,6 +156,9 @@ TEST_F(FileSafety, EveryNameThatCanExistCanBeSaved) {
 }
 
 TEST_F(FileSafety, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
+  for (bool named : {false, true}) {
+  SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+  SetNamedTemporaryFilesForTesting(named);
   const std::string path = folder.Write("statement.fis", kOld);
   const std::size_t size = Store().size();
   for (std::size_t failAfter : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, size - 1}) {
@@ -178,6 +187,170 @@ TEST_F(FileSafety, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   });
   ASSERT_TRUE(Save(path));
   EXPECT_EQ(ReadBytes(path), Store());
+  SetFileWriteHookForTesting(nullptr);
+  }
+}
+
+// What a save killed at any moment leaves: while the new file is written, the
+// folder holds nothing but the statement (the new file has no name yet).
+TEST_F(FileSafety, WhileASaveWritesTheFolderHoldsOnlyTheStatement) {
+  const std::string path = folder.Write("statement.fis", kOld);
+  std::vector<std::string> seen;
+  SetFileWriteHookForTesting([&](int fd, const void* data, std::size_t n) -> long {
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+      seen.push_back(entry.path().filename().string());
+    return static_cast<long>(::write(fd, data, n));
+  });
+  ASSERT_TRUE(Save(path));
+  EXPECT_FALSE(seen.empty());
+  for (const std::string& name : seen) EXPECT_EQ(name, "statement.fis");
+  EXPECT_EQ(ReadBytes(path), Store());
+}
+
+// Where the file system has no unnamed files, what a killed save left is
+// removed by a later save once it is an hour old, and only that.
+TEST_F(FileSafety, ASaveRemovesOnlyItsOwnOldTemporaryFiles) {
+  const std::string path = folder.Write("statement.fis", kOld);
+  const std::time_t now = std::time(nullptr);
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    std::string name;
+    std::time_t age;
+    bool someoneElses;
+    bool removed;
+  } cases[] = {
+      {std::string(kSaveTempPrefix) + "0a1b2c3d", 2 * 3600, false, true},
+      {".wortho-Ab3xYz", 2 * 3600, false, true},  // what earlier versions left
+      {std::string(kSaveTempPrefix) + "young", 10 * 60, false, false},
+      {".wortho-notes", 2 * 3600, false, false},
+      {"statement.fis.tmp", 2 * 3600, false, false},
+      {std::string(kSaveTempPrefix) + "theirs", 2 * 3600, true, false},
+  };
+  for (const Case& c : cases) {
+    if (c.someoneElses && !root) continue;  // only root can make another user's file
+    const std::string file = folder.Write(c.name, kOld);
+    if (c.someoneElses) {
+      ASSERT_EQ(::chown(file.c_str(), 4321, 4321), 0);
+    }
+    const timespec times[2] = {{now - c.age, 0}, {now - c.age, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  }
+  for (bool named : {false, true}) {
+    SCOPED_TRACE(named);
+    SetNamedTemporaryFilesForTesting(named);
+    ASSERT_TRUE(Save(path));
+    for (const Case& c : cases) {
+      if (c.someoneElses && !root) continue;
+      EXPECT_EQ(fs::exists(folder.File(c.name)), !c.removed) << c.name;
+    }
+    EXPECT_EQ(ReadBytes(path), Store());
+  }
+}
+
+// The folder part of a path is taken as the file system resolves it: the
+// file opened through "lnk/.." is the file saved, named and listed.
+TEST_F(FileSafety, APathWithDotDotAfterALinkSavesTheFileThatWasOpened) {
+  fs::create_directories(folder.File("real/sub"));
+  fs::create_directory(folder.File("ln"));
+  fs::create_symlink("../real/sub", folder.File("ln/lnk"));
+  const std::string real = folder.Write("real/s.fis", TypicalImage()->Encode());
+  const std::string decoy = folder.Write("ln/s.fis", kOld);  // what lexical ".." names
+  fs::create_symlink("s.fis", folder.File("real/final.fis"));
+  const fs::path base = fs::canonical(folder.Path());
+  struct Case {
+    const char* opened;
+    fs::path named;  // the path name, title and recent entry
+  } cases[] = {
+      {"ln/lnk/../s.fis", base / "real/s.fis"},
+      {"ln/lnk/./../../real/sub/../s.fis", base / "real/s.fis"},
+      // A final link stays a link: saves follow it and keep it.
+      {"ln/lnk/../final.fis", base / "real/final.fis"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened);
+    services.recentFiles.clear();
+    ASSERT_TRUE(doc->OpenDocumentFile(folder.File(c.opened)));
+    EXPECT_EQ(doc->GetPathName(), c.named.string());
+    EXPECT_EQ(doc->GetTitle(), c.named.filename().string());
+    EXPECT_EQ(services.recentFiles, std::vector<std::string>{c.named.string()});
+    doc->m_nDependents = 9;
+    doc->SetModifiedFlag();
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(ReadBytes(real), Store());
+    EXPECT_EQ(ReadBytes(decoy), kOld);
+    EXPECT_TRUE(fs::is_symlink(folder.File("real/final.fis")));
+    EXPECT_EQ(ResolvePathName(folder.File(c.opened)), c.named.string());
+  }
+}
+
+// Open refuses files above its bound, so Save never writes one.
+TEST_F(FileSafety, AStatementLargerThanOpenTakesIsNotSaved) {
+  const std::string path = folder.Write("statement.fis", kOld);
+  doc->m_strEmail.clear();
+  const std::size_t base = Store().size();
+  // A string of 65,534 bytes or more has a 7-byte length in place of 1.
+  doc->m_strEmail.assign(kMaxStatementFileBytes - base - 6, 'e');
+  ASSERT_EQ(Store().size(), kMaxStatementFileBytes);
+  doc->SetPathName(path, FALSE);
+  doc->SetModifiedFlag();
+  ASSERT_TRUE(doc->DoFileSave());  // at the bound: saved, and opened again
+  CWortholioDoc reopened;
+  ASSERT_TRUE(reopened.OpenDocumentFile(path));
+  EXPECT_EQ(reopened.m_strEmail.size(), doc->m_strEmail.size());
+  const Bytes atBound = ReadBytes(path);
+
+  doc->m_strEmail.push_back('e');  // one byte more
+  doc->SetModifiedFlag();
+  services.messages.clear();
+  EXPECT_FALSE(doc->DoFileSave());
+  EXPECT_EQ(OnlyMessage(), "Failed to save the document to \"" + path +
+                               "\":\nThe statement is larger than any statement file can be "
+                               "(more than 64 MiB).");
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(ReadBytes(path), atBound);
+  ExpectNoTemporaryFiles();
+}
+
+// A user who may write the file but not its folder cannot save (the new file
+// is made in the folder): the message names the folder. Root passes every
+// permission check, so the save runs as the user nobody in a child process.
+TEST_F(FileSafety, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+  const bool root = ::geteuid() == 0;
+  const passwd* nobody = ::getpwnam("nobody");
+  if (root && nobody == nullptr) GTEST_SKIP() << "no user nobody to run the save as";
+  ::chmod(folder.Path().c_str(), 0755);
+  fs::create_directory(folder.File("locked"));
+  const std::string path = folder.Write("locked/s.fis", kOld);
+  ::chmod(path.c_str(), 0666);
+  ::chmod(folder.File("locked").c_str(), 0555);
+  const uid_t uid = root ? nobody->pw_uid : 0;
+  const gid_t gid = root ? nobody->pw_gid : 0;
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(out[0]);
+    if (root && (::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(2);
+    const bool saved = Save(path);
+    const std::string text = services.messages.empty() ? "" : services.messages[0].text;
+    (void)!::write(out[1], text.data(), text.size());
+    ::_exit(saved ? 1 : 0);
+  }
+  ::close(out[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(folder.File("locked").c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail as it should";
+  EXPECT_EQ(text, "Failed to save the document to \"" + path +
+                      "\":\nYou may not create files in the folder \"" + folder.File("locked") +
+                      "\", and a save writes the new file there before it replaces the old one.");
+  EXPECT_EQ(ReadBytes(path), kOld);
 }
 
 // A name that stands for no regular file: neither read nor replaced.

@@ -7,8 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "document/WortholioDoc.h"
 #include "print/BankLogo.h"
 #include "print/SignatureBlock.h"
+#include "print/StatementPrintJob.h"
+#include "tests/support/FakeServices.h"
 #include "PageFixture.h"
 
 namespace {
@@ -186,6 +189,48 @@ TEST_F(BankFiles, LoadBitmapFileTakesOnlyWholeBitmapFiles) {
   const auto loaded = LoadBitmapFile(Write("good.bmp", bytes));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(*loaded, bytes);
+}
+
+TEST_F(BankFiles, ALogoFileAboveTheBoundIsRefusedBeforeItIsRead) {
+  // A bitmap that would draw, its size field matching a file just over the
+  // bound (sparse: it takes no disk space).
+  std::vector<std::uint8_t> bytes = MakeBmp({300, 100});
+  const std::uintmax_t huge = kMaxLogoFileBytes + 1;
+  PutLE(bytes, 2, static_cast<std::uint32_t>(huge), 4);
+  const std::string path = Write("Banklogo.bmp", bytes);
+  std::filesystem::resize_file(path, huge);
+  EXPECT_FALSE(LoadBitmapFile(path));
+  Write("BankName.txt", "Tallowmere Savings Bank");
+  DrawLogo(&dc, kFilledLogoBox, 100);
+  EXPECT_TRUE(dc.bitmaps.empty());
+  ASSERT_NE(NameText(), nullptr);
+  EXPECT_EQ(NameText()->text, "Tallowmere Savings Bank");
+}
+
+TEST_F(BankFiles, APrintJobReadsTheLogoOnce) {
+  FakeServices services;
+  CWortholioDoc doc;
+  WriteLogo({300, 100});
+  CStatementPrintJob job(&doc);
+  job.PaginateStatement();
+  // Page 1 drawn twice, as a preview repaints it; the file changes between.
+  std::vector<RECT> sources;
+  for (const BmpSpec& next : {BmpSpec{100, 100}, BmpSpec{100, 100}}) {
+    CRecordingDC page;
+    ASSERT_TRUE(job.PrintPage(1, &page));
+    ASSERT_EQ(page.bitmaps.size(), 1u);
+    sources.push_back(page.bitmaps.front().src);
+    WriteLogo(next);
+  }
+  EXPECT_EQ(sources[0], (RECT{0, 0, 300, 100}));
+  EXPECT_EQ(sources[1], (RECT{0, 0, 300, 100}));
+  // The next job reads the file as it is then.
+  CStatementPrintJob next(&doc);
+  next.PaginateStatement();
+  CRecordingDC page;
+  ASSERT_TRUE(next.PrintPage(1, &page));
+  ASSERT_EQ(page.bitmaps.size(), 1u);
+  EXPECT_EQ(page.bitmaps.front().src, (RECT{0, 0, 100, 100}));
 }
 
 TEST_F(BankFiles, BankNameFallsBackAndIsCut) {

@@ -10,6 +10,7 @@
 #include "print/PagePrinters.h"
 #include "PageFixture.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/OutOfMemoryDC.h"
 
 namespace {
 
@@ -165,6 +166,18 @@ TEST_F(BlankStatement, OneJobOfElevenPages) {
   EXPECT_EQ(checklists[11], "SBA");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(dc.StateChanges(), "");
+}
+
+TEST_F(BlankStatement, RunningOutOfMemoryEndsTheJobWithAMessage) {
+  OutOfMemoryDC device;
+  device.SetDeviceCaps(HORZRES, 850);
+  device.SetDeviceCaps(VERTRES, 1100);
+  EXPECT_NO_THROW(PrintBlankStatement(&device));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "There is not enough memory to print the blank statement.");
+  EXPECT_EQ(services.messages[0].caption, "Printing Error");
+  EXPECT_EQ(device.startDocs, 1);
+  EXPECT_EQ(device.endDocs, 1);  // the job is ended, not left open
 }
 
 TEST_F(BlankStatement, RefusedDevicesGetAMessageAndNoJob) {

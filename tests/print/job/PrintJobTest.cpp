@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/OutOfMemoryDC.h"
 
 namespace {
 
@@ -414,6 +416,21 @@ TEST_F(PrintJobTest, RefusedDevicesAreToldOnEveryPageAndGetNothing) {
   services.messages.clear();
   EXPECT_TRUE(job->PrintPage(2, &screen));
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(PrintJobTest, APagePrinterOutOfMemoryFailsThePrintWithOneMessage) {
+  statements::OneOfEach(doc);
+  Paginate();
+  OutOfMemoryDC dc;
+  for (int page = 1; page <= job->m_nPageCount; ++page) {
+    SCOPED_TRACE(page);
+    BOOL printed = TRUE;
+    EXPECT_NO_THROW(printed = job->PrintPage(page, &dc));
+    EXPECT_FALSE(printed);
+  }
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text, "There is not enough memory to print the statement.");
+  EXPECT_EQ(services.messages[0].caption, "Printing Error");
 }
 
 TEST_F(PrintJobTest, PrintPageTakesItsUnitsFromThePrintableArea) {
