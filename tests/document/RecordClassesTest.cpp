@@ -286,6 +286,19 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
   ExpectDistinctValues(contCopy, kREContMembers);
 }
 
+// A count of records is checked against the least a record takes: exactly
+// what a record of empty texts is written as.
+TEST_F(RecordClasses, LeastStoredSizeIsARecordOfEmptyTexts) {
+  CREData re;
+  re.m_strCurrentAsOf.clear();
+  EXPECT_EQ(Store(re).size(), MinStoredBytes<CREData>());
+  CREContData rc;
+  rc.m_strCurrentAsOf.clear();
+  EXPECT_EQ(Store(rc).size(), MinStoredBytes<CREContData>());
+  CProfsData profs;
+  EXPECT_EQ(Store(profs).size(), MinStoredBytes<CProfsData>());
+}
+
 TEST_F(RecordClasses, ContingentCashFlowIsRecomputed) {
   CREContData source;
   source.m_nMonthlyIncome = 5000;
