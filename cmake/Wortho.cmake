@@ -28,6 +28,19 @@ function(wortho_library name)
   target_link_libraries(${name} PUBLIC ${W_LINK})
 endfunction()
 
+# Every test program runs in a home folder of its own, new for each run, with
+# its own XDG folders (tests/support/home): tests never see the user's home.
+function(wortho_private_home target)
+  target_link_libraries(${target} PRIVATE wortho_private_home)
+endfunction()
+
+# wortho_script_test(NAME name COMMAND command args...)
+# A test that is not a program of ours, run in a private home as well.
+function(wortho_script_test)
+  cmake_parse_arguments(W "" "NAME" "COMMAND" ${ARGN})
+  add_test(NAME ${W_NAME} COMMAND private-home ${W_COMMAND})
+endfunction()
+
 # A GoogleTest program of the listed sources.
 function(wortho_gtest name)
   cmake_parse_arguments(W "" "" "SOURCES;LINK" ${ARGN})
@@ -36,24 +49,23 @@ function(wortho_gtest name)
   endif()
   add_executable(${name} ${W_SOURCES})
   target_link_libraries(${name} PRIVATE ${W_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
+  wortho_private_home(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # wortho_offscreen_tests(TARGET program [QTEST NAME test] [TIMEOUT seconds])
-# Registers the tests of a Qt program on the offscreen platform, with a private
-# runtime and settings folder and a per-function limit of half the test's own
-# (default 120 s). A GoogleTest program's tests are discovered one by one; a
-# Qt Test program (QTEST) is one test of the given name.
+# Registers the tests of a Qt program on the offscreen platform, in a private
+# home, with a per-function limit of half the test's own (default 120 s). A
+# GoogleTest program's tests are discovered one by one; a Qt Test program
+# (QTEST) is one test of the given name.
 function(wortho_offscreen_tests)
   cmake_parse_arguments(W "QTEST" "TARGET;NAME;TIMEOUT" "" ${ARGN})
   if(NOT W_TIMEOUT)
     set(W_TIMEOUT 120)
   endif()
   math(EXPR function_ms "${W_TIMEOUT} * 500")
-  set(home ${CMAKE_CURRENT_BINARY_DIR}/${W_TARGET}-home)
-  file(MAKE_DIRECTORY ${home}/runtime ${home}/config)
-  file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(env "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  wortho_private_home(${W_TARGET})
+  set(env "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${function_ms}")
   if(W_QTEST)
     add_test(NAME ${W_NAME} COMMAND ${W_TARGET})
     set_tests_properties(${W_NAME} PROPERTIES TIMEOUT ${W_TIMEOUT} ENVIRONMENT "${env}")

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,7 @@
 #include "document/SectionTotals.h"
 #include "forms/FormView.h"
 #include "forms/QuestionsView.h"
+#include "platform/core/Codepage.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/forms/FormTestSupport.h"
 #include "tests/support/FisFixtures.h"
@@ -61,6 +63,11 @@ std::string Slurp(const std::string& path) {
   s << in.rdbuf();
   return s.str();
 }
+
+// The printed pages are read with pdftotext, where the build found it.
+constexpr const char* kNoPdfText =
+    "pdftotext (poppler-utils) was not found: the printed pages cannot be read";
+bool CanReadPdf() { return std::filesystem::exists(WORTHO_PDFTOTEXT); }
 
 // The pages of a PDF as pdftotext lays them out, one string a page.
 std::vector<std::string> PdfPages(const std::string& pdf) {
@@ -361,8 +368,11 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     EXPECT_NE(Doc()->m_aLegalAnswers[q].nAnswer, LEGAL_UNANSWERED) << "question " << q + 1;
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 
-  const std::string path = TempPath("Typed.fis");
-  services.saveAsAnswers = {path};
+  // Naming the borrower gave the untitled statement its file in the documents
+  // folder, so Save asks for no name.
+  const std::string path = Doc()->GetPathName();
+  ASSERT_EQ(path, (QDir::homePath() + "/Documents/").toStdString() +
+                      Cp1252ToUtf8(FieldText(Doc()->m_Borrower.szName)) + ".fis");
   const std::size_t messagesBefore = services.messages.size();
   Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
   ProcessEvents();
@@ -425,6 +435,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
       {"Other Accounts and Notes Payable (Schedule 5)", "GetOtherNoteBalanceTotal"},
       {"TOTAL LIABILITIES", "GetTotalLiabilities"},
   };
+  if (!CanReadPdf()) GTEST_SKIP() << kNoPdfText;
   for (int purpose = 1; purpose <= 4; ++purpose) {
     SCOPED_TRACE("purpose " + std::to_string(purpose));
     const std::vector<std::string> pages =
@@ -490,6 +501,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
 // A file of every older version opens in the program's reader and prints
 // with every page's heading, for every purpose.
 TEST_F(AcceptanceTest, OlderStatementFilesOpenAndPrint) {
+  if (!CanReadPdf()) GTEST_SKIP() << kNoPdfText;
   for (double v : {1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4}) {
     const std::string tag = std::to_string(static_cast<int>(v * 10 + 0.5));
     SCOPED_TRACE("version " + tag);

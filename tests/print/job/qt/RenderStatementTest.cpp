@@ -71,17 +71,19 @@ TEST_F(RenderStatementTest, RendersTheFilledStatementWithThePlannedPages) {
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), QString("%1 pages written to %2").arg(planned).arg(pdf));
   EXPECT_EQ(PdfPageCount(pdf), planned);
-  if (HavePoppler()) {
-    QString page2 = PdfPageText(pdf, 2);
-    EXPECT_TRUE(page2.contains("Current as of 3/15/2006")) << page2.toStdString();
-    EXPECT_TRUE(page2.contains("Page 2 of 7")) << page2.toStdString();
-    EXPECT_TRUE(page2.contains("SCHEDULE 9 : VEHICLES")) << page2.toStdString();
-  }
 
   // A spare copy has no checklist page.
-  run = Render({"--purpose", "4", statement, pdf});
+  const QString spare = Path("spare.pdf");
+  run = Render({"--purpose", "4", statement, spare});
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(PdfPageCount(pdf), planned - 1);
+  EXPECT_EQ(PdfPageCount(spare), planned - 1);
+
+  if (!HavePoppler())
+    GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are missing: the page text is not read";
+  QString page2 = PdfPageText(pdf, 2);
+  EXPECT_TRUE(page2.contains("Current as of 3/15/2006")) << page2.toStdString();
+  EXPECT_TRUE(page2.contains("Page 2 of 7")) << page2.toStdString();
+  EXPECT_TRUE(page2.contains("SCHEDULE 9 : VEHICLES")) << page2.toStdString();
 }
 
 TEST_F(RenderStatementTest, RendersTheBlankStatement) {
