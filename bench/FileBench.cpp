@@ -41,8 +41,7 @@ void Fill(CWortholioDoc& d, int properties) {
     r.m_strLienholder = "Home Loans Inc";
     r.m_nAppraisedValue = 200000 + i;
     r.m_nMortgageBalance = 90000;
-    d.m_arrRealEstate.emplace_back();
-    d.m_arrRealEstate.back().CopyFrom(r);
+    d.m_arrRealEstate.push_back(r);
     CREContData c;
     c.m_strDescription = "Warehouse " + std::to_string(i) + "\n12 Dock Road";
     c.m_strPropertyType = "Commercial";

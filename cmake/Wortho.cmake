@@ -1,16 +1,31 @@
-# wortho_library(NAME DIR [QT] [EXCLUDE files...] LINK libs...)
-# One static library per folder; the sources are every .cpp of the folder.
-function(wortho_library name)
-  cmake_parse_arguments(W "" "" "SOURCES;LINK" ${ARGN})
-  add_library(${name} STATIC ${W_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${W_LINK})
+# wortho_folder_headers(OUT folder)
+# The include root that holds only the given source folder (relative to the
+# project root), as a link in the build tree: with it "folder/X.h" resolves
+# and no other folder's header does.
+function(wortho_folder_headers out folder)
+  string(REPLACE "/" "_" key ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include/${key})
+  set(link ${root}/${folder})
+  if(NOT IS_SYMLINK ${link})
+    get_filename_component(parent ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# Sources of a folder, optionally without some files.
-function(wortho_glob out dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-  set(${out} ${srcs} PARENT_SCOPE)
+# wortho_library(NAME SOURCES files... LINK libs... [HEADERS folder])
+# One static library of the listed sources. Its users may include the headers
+# of its folder (or of HEADERS) and of the libraries it links, nothing else.
+function(wortho_library name)
+  cmake_parse_arguments(W "" "HEADERS" "SOURCES;LINK" ${ARGN})
+  if(NOT W_HEADERS)
+    file(RELATIVE_PATH W_HEADERS ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  wortho_folder_headers(headers ${W_HEADERS})
+  add_library(${name} STATIC ${W_SOURCES})
+  target_include_directories(${name} PUBLIC ${headers})
+  target_link_libraries(${name} PUBLIC ${W_LINK})
 endfunction()
 
 # Every test program runs in a home folder of its own, new for each run, with
@@ -26,7 +41,7 @@ function(wortho_script_test)
   add_test(NAME ${W_NAME} COMMAND private-home ${W_COMMAND})
 endfunction()
 
-# A GoogleTest program made of every .cpp in a test folder.
+# A GoogleTest program of the listed sources.
 function(wortho_gtest name)
   cmake_parse_arguments(W "" "" "SOURCES;LINK" ${ARGN})
   if(NOT W_SOURCES)
@@ -79,4 +94,13 @@ function(wortho_qt_gtest name)
     set(timeout TIMEOUT ${W_TIMEOUT})
   endif()
   wortho_offscreen_tests(TARGET ${name} ${timeout})
+endfunction()
+
+# wortho_test_headers(TARGET folder...)
+# Lets a test program include the headers of the given test folders.
+function(wortho_test_headers target)
+  foreach(folder IN LISTS ARGN)
+    wortho_folder_headers(root ${folder})
+    target_include_directories(${target} PRIVATE ${root})
+  endforeach()
 endfunction()

@@ -17,6 +17,33 @@ struct LegacyWorkArea {
   LegacySecondPaymentBlock secondPayment;
 };
 
+// One property of an older file: its slot in the main block and its index in
+// the arrays beside it.
+struct LegacyProperty {
+  const LegacyRealEstate& slot;
+  const LegacyRealEstateExtension& ext;
+  const LegacySecondPaymentBlock& second;
+  int32 i;
+
+  template <class T>
+  auto operator()(T LegacyRealEstate::*field) const {
+    return Value(slot.*field);
+  }
+  template <class T, std::size_t N>
+  auto operator()(T (LegacyRealEstateExtension::*field)[N]) const {
+    return Value((ext.*field)[i]);
+  }
+  template <class T, std::size_t N>
+  auto operator()(T (LegacySecondPaymentBlock::*field)[N]) const {
+    return Value((second.*field)[i]);
+  }
+  static int32 Value(int32 n) { return n; }
+  template <std::size_t N>
+  static std::string Value(const char (&text)[N]) {
+    return FieldText(text);
+  }
+};
+
 template <typename T, std::size_t N>
 void CopySection(T (&to)[N], const T (&from)[N]) {
   std::memcpy(to, from, sizeof(T) * N);
@@ -86,37 +113,12 @@ void CWortholioDoc::ReadLegacyVersion(CArchive& ar, int k) {
 
   // There are only twenty legacy slots, whatever the count says.
   const int32 properties = std::clamp<int32>(L.nRealEstateCount, 0, kLegacyRealEstateSlots);
-  CREData scratch;
   for (int32 i = 0; i < properties; ++i) {
-    const LegacyRealEstate& e = L.aRealEstate[i];
-    scratch.ResetValues();
-    scratch.m_strDescription = FieldText(e.szDescription);
-    scratch.m_nCost = e.nCost;
-    scratch.m_strYearAcquired = FieldText(e.szYearAcquired);
-    scratch.m_strAppraisalSource = FieldText(e.szAppraisalSource);
-    scratch.m_nAppraisedValue = e.nAppraisedValue;
-    scratch.m_nMortgageBalance = e.nMortgageBalance;
-    scratch.m_nOwnershipPercent = e.nOwnershipPercent;
-    scratch.m_nLiabilityPercent = e.nLiabilityPercent;
-    scratch.m_strLienholder = FieldText(e.szLienholder);
-    scratch.m_nOriginalLoan = e.nOriginalLoan;
-    scratch.m_strMaturityDate = FieldText(e.szMaturityDate);
-    scratch.m_nIncome = e.nIncome;
-    scratch.m_nIncomeKind = e.nIncomeKind;
-    scratch.m_nPayment = e.nPayment;
-    scratch.m_nPaymentKind = e.nPaymentKind;
-    scratch.m_bHomestead = e.bHomestead;
-    scratch.m_nTaxesCurrent = ext.m_anLegacyTaxesCurrent[i];
-    scratch.m_bSecondMortgage = ext.m_abLegacySecondMortgage[i];
-    scratch.m_strSecondLienholder = FieldText(ext.m_aszLegacySecondLienholder[i]);
-    scratch.m_nSecondBalance = ext.m_anLegacySecondBalance[i];
-    scratch.m_nSecondOriginalLoan = ext.m_anLegacySecondOriginalLoan[i];
-    scratch.m_strSecondMaturityDate = FieldText(ext.m_aszLegacySecondMaturityDate[i]);
-    scratch.m_nSecondLiabilityPercent = ext.m_anLegacySecondLiabilityPercent[i];
-    scratch.m_nSecondPaymentKind = second.m_anLegacySecondPaymentKind[i];
-    scratch.m_nSecondPayment = second.m_anLegacySecondPayment[i];
-    m_arrRealEstate.emplace_back();
-    m_arrRealEstate.back().CopyFrom(scratch);
+    const LegacyProperty from{L.aRealEstate[i], ext, second, i};
+    CREData& r = m_arrRealEstate.emplace_back();
+    CREData::ForEachMember([&](const auto& m) {
+      if constexpr (kHasLegacy<decltype(m)>) r.*m.member = from(m.legacy);
+    });
   }
 
   if (k >= 230) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "document/RecordMembers.h"
 #include "document/Records.h"
 #include "platform/core/Object.h"
 
@@ -16,6 +17,9 @@ class CREContData : public CObject {
   // Monthly income minus the monthly payment minus the second monthly payment
   // when the second mortgage is on, capped to the 32-bit range.
   int32 ComputeCashFlow() const;
+  // Every member in declaration order; all but the cash flow are stored, in this order.
+  template <class F>
+  static void ForEachMember(F&& f);
 
   std::string m_strDescription;
   std::string m_strLienholder;
@@ -45,3 +49,36 @@ class CREContData : public CObject {
   int32 m_nSecondLiabilityPercent;
   std::string m_strCurrentAsOf;
 };
+
+template <class F>
+void CREContData::ForEachMember(F&& f) {
+  using R = CREContData;
+  f(Text("m_strDescription", &R::m_strDescription));
+  f(Text("m_strLienholder", &R::m_strLienholder));
+  f(Number("m_nLiabilityPercent", &R::m_nLiabilityPercent, 100));
+  f(Number("m_nOwnershipPercent", &R::m_nOwnershipPercent, 100));
+  f(Number("m_nOccupancyPercent", &R::m_nOccupancyPercent));
+  f(Text("m_strYearPurchased", &R::m_strYearPurchased));
+  f(Number("m_nOriginalCost", &R::m_nOriginalCost));
+  f(Number("m_nOriginalMortgage", &R::m_nOriginalMortgage));
+  f(Number("m_nMortgageBalance", &R::m_nMortgageBalance));
+  f(Number("m_nMonthlyPayment", &R::m_nMonthlyPayment));
+  f(Number("m_nMonthlyIncome", &R::m_nMonthlyIncome));
+  f(Derived("m_nCashFlow", &R::m_nCashFlow));
+  f(Number("m_nPaymentType", &R::m_nPaymentType, RECONTPAY_PRINCIPAL_INTEREST));
+  f(Number("m_nLoanType", &R::m_nLoanType, RECONTLOAN_FULLY_AMORTIZING));
+  f(Text("m_strResponsibleParty", &R::m_strResponsibleParty));
+  f(Number("m_nMarketValue", &R::m_nMarketValue));
+  f(Text("m_strAppraisalSource", &R::m_strAppraisalSource));
+  f(Text("m_strPropertyType", &R::m_strPropertyType));
+  f(Text("m_strProjectComments", &R::m_strProjectComments));
+  f(Number("m_nTaxesCurrent", &R::m_nTaxesCurrent, RECONTTAXES_UNANSWERED));
+  f(Number("m_bSecondMortgage", &R::m_bSecondMortgage));
+  f(Text("m_strSecondLienholder", &R::m_strSecondLienholder));
+  f(Number("m_nSecondBalance", &R::m_nSecondBalance));
+  f(Number("m_nSecondOriginalMortgage", &R::m_nSecondOriginalMortgage));
+  f(Number("m_nSecondMonthlyPayment", &R::m_nSecondMonthlyPayment));
+  f(Number("m_nSecondLiabilityPercent", &R::m_nSecondLiabilityPercent, 100));
+  // Stamped by a reset (see ResetValues).
+  f(Text("m_strCurrentAsOf", &R::m_strCurrentAsOf));
+}

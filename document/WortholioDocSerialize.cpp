@@ -11,13 +11,6 @@
 #include "platform/core/Services.h"
 
 namespace {
-// The least a record can take in a file: its int32s and one length byte per
-// string. A count that cannot fit in what is left is refused before anything
-// is allocated for it.
-constexpr std::size_t kMinREDataBytes = 18 * 4 + 8;
-constexpr std::size_t kMinREContDataBytes = 17 * 4 + 9;         // property type as a string
-constexpr std::size_t kMinLegacyREContDataBytes = 17 * 4 + 8 + 4;  // property type as a code
-
 // The version times 100 after the 0.001 that lets 2.599 count as 2.6; -1 for
 // anything that is no version at all (negative, huge, not a number).
 int VersionCode(double version) {
@@ -119,13 +112,14 @@ void CWortholioDoc::ReadCurrentVersion(CArchive& ar) {
   m_Professionals.Serialize(ar);
   ar >> m_strEmail;
 
-  const int32 m = ar.ReadCount(kMinREDataBytes);
+  // A count of records that cannot fit in what is left is refused before
+  // anything is allocated for it.
+  const int32 m = ar.ReadCount(MinStoredBytes<CREData>());
   CREData scratch;
   for (int32 i = 0; i < m; ++i) {
     scratch.ResetValues();
     scratch.Serialize(ar);
-    m_arrRealEstate.emplace_back();
-    m_arrRealEstate.back().CopyFrom(scratch);
+    m_arrRealEstate.push_back(scratch);
   }
   m_SourcesNext.Serialize(ar);
   m_UsesNext.Serialize(ar);
@@ -133,7 +127,8 @@ void CWortholioDoc::ReadCurrentVersion(CArchive& ar) {
 
 void CWortholioDoc::ReadContingentRealEstate(CArchive& ar) {
   const bool codedType = ar.m_dFileVersion < 2.5;
-  const int32 n = ar.ReadCount(codedType ? kMinLegacyREContDataBytes : kMinREContDataBytes);
+  // The property type as a code takes four bytes, as a string at least one.
+  const int32 n = ar.ReadCount(MinStoredBytes<CREContData>() + (codedType ? 3 : 0));
   CREContData scratch;
   for (int32 i = 0; i < n; ++i) {
     scratch.ResetValues();

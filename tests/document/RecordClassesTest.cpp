@@ -272,7 +272,7 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
   Load(source, DistinctStream(kREMembers));
   services.now.day = 25;  // a copy keeps the source's stamp, not today's
   CREData copy;
-  copy.CopyFrom(source);
+  copy = source;
   ExpectSameMembers(copy, source, kREMembers);
 
   CREContData contSource;
@@ -282,8 +282,21 @@ TEST_F(RecordClasses, CopyFromCopiesEveryMember) {
   ExpectSameMembers(contCopy, contSource, kREContMembers);
 
   // Copying a record onto itself keeps it.
-  copy.CopyFrom(copy);
-  ExpectDistinctValues(copy, kREMembers);
+  contCopy.CopyFrom(contCopy);
+  ExpectDistinctValues(contCopy, kREContMembers);
+}
+
+// A count of records is checked against the least a record takes: exactly
+// what a record of empty texts is written as.
+TEST_F(RecordClasses, LeastStoredSizeIsARecordOfEmptyTexts) {
+  CREData re;
+  re.m_strCurrentAsOf.clear();
+  EXPECT_EQ(Store(re).size(), MinStoredBytes<CREData>());
+  CREContData rc;
+  rc.m_strCurrentAsOf.clear();
+  EXPECT_EQ(Store(rc).size(), MinStoredBytes<CREContData>());
+  CProfsData profs;
+  EXPECT_EQ(Store(profs).size(), MinStoredBytes<CProfsData>());
 }
 
 TEST_F(RecordClasses, ContingentCashFlowIsRecomputed) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/Records.h"
@@ -121,7 +122,6 @@ class JsonWriter {
 #define TEXT(f) (w.Key(#f), w.Text(r.f))
 #define NUM(f) (w.Key(#f), w.Int(r.f))
 #define DBL(f) (w.Key(#f), w.Double(r.f))
-#define STR(f) (w.Key(#f), w.String(r.f))
 
 template <typename T, std::size_t N, typename F>
 void Records(JsonWriter& w, const char* name, const T (&a)[N], F each) {
@@ -269,50 +269,34 @@ void ExtensionBlocks(JsonWriter& w, const CWortholioDoc& r) {
   w.EndObject();
 }
 
+// A record class as its member table lists it.
+template <class R>
+void RecordObject(JsonWriter& w, const R& r) {
+  w.BeginObject();
+  R::ForEachMember([&](const auto& m) {
+    w.Key(m.name);
+    if constexpr (std::is_same_v<decltype(m.preset), int32>)
+      w.Int(r.*m.member);
+    else
+      w.String(r.*m.member);
+  });
+  w.EndObject();
+}
+
 void RecordObjects(JsonWriter& w, const CWortholioDoc& d) {
   w.Key("m_arrContingentRealEstate");
   w.BeginArray();
-  for (const CREContData& r : d.m_arrContingentRealEstate) {
-    w.BeginObject();
-    STR(m_strDescription); STR(m_strLienholder); NUM(m_nLiabilityPercent);
-    NUM(m_nOwnershipPercent); NUM(m_nOccupancyPercent); STR(m_strYearPurchased);
-    NUM(m_nOriginalCost); NUM(m_nOriginalMortgage); NUM(m_nMortgageBalance);
-    NUM(m_nMonthlyPayment); NUM(m_nMonthlyIncome); NUM(m_nCashFlow); NUM(m_nPaymentType);
-    NUM(m_nLoanType); STR(m_strResponsibleParty); NUM(m_nMarketValue); STR(m_strAppraisalSource);
-    STR(m_strPropertyType); STR(m_strProjectComments); NUM(m_nTaxesCurrent);
-    NUM(m_bSecondMortgage); STR(m_strSecondLienholder); NUM(m_nSecondBalance);
-    NUM(m_nSecondOriginalMortgage); NUM(m_nSecondMonthlyPayment);
-    NUM(m_nSecondLiabilityPercent); STR(m_strCurrentAsOf);
-    w.EndObject();
-  }
+  for (const CREContData& r : d.m_arrContingentRealEstate) RecordObject(w, r);
   w.EndArray();
 
-  {
-    const CProfsData& r = d.m_Professionals;
-    w.Key("m_Professionals");
-    w.BeginObject();
-    STR(m_strCPAName); STR(m_strCPAPhone); STR(m_strCPAFax); STR(m_strCPAAddress);
-    STR(m_strCPAEmail); STR(m_strAttorneyName); STR(m_strAttorneyPhone); STR(m_strAttorneyFax);
-    STR(m_strAttorneyAddress); STR(m_strAttorneyEmail);
-    w.EndObject();
-  }
+  w.Key("m_Professionals");
+  RecordObject(w, d.m_Professionals);
   w.Key("m_strEmail");
   w.String(d.m_strEmail);
 
   w.Key("m_arrRealEstate");
   w.BeginArray();
-  for (const CREData& r : d.m_arrRealEstate) {
-    w.BeginObject();
-    STR(m_strDescription); NUM(m_nCost); STR(m_strYearAcquired); STR(m_strAppraisalSource);
-    NUM(m_nAppraisedValue); NUM(m_nMortgageBalance); NUM(m_nOwnershipPercent);
-    NUM(m_nLiabilityPercent); STR(m_strLienholder); NUM(m_nOriginalLoan); STR(m_strMaturityDate);
-    NUM(m_nIncome); NUM(m_nIncomeKind); NUM(m_nPayment); NUM(m_nPaymentKind); NUM(m_bHomestead);
-    NUM(m_nTaxesCurrent); NUM(m_bSecondMortgage); STR(m_strSecondLienholder);
-    NUM(m_nSecondBalance); NUM(m_nSecondOriginalLoan); STR(m_strSecondMaturityDate);
-    NUM(m_nSecondLiabilityPercent); NUM(m_nSecondPaymentKind); NUM(m_nSecondPayment);
-    STR(m_strCurrentAsOf);
-    w.EndObject();
-  }
+  for (const CREData& r : d.m_arrRealEstate) RecordObject(w, r);
   w.EndArray();
 
   {
