@@ -107,7 +107,7 @@ void OpenEachIteration(benchmark::State& state, bool alsoSave) {
 
 void BM_OpenInMemory(benchmark::State& state) { OpenEachIteration(state, false); }
 BENCHMARK(BM_OpenInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveInMemory(benchmark::State& state) {
   CWortholioDoc doc;
@@ -122,10 +122,10 @@ void BM_SaveInMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_SaveInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenAndSaveInMemory(benchmark::State& state) { OpenEachIteration(state, true); }
-BENCHMARK(BM_OpenAndSaveInMemory)->Arg(kTypicalProperties)->Arg(1000)->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenAndSaveInMemory)->Arg(kTypicalProperties)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenFile(benchmark::State& state) {
   Folder folder;
@@ -135,7 +135,7 @@ void BM_OpenFile(benchmark::State& state) {
   if (!doc.OnSaveDocument(path)) state.SkipWithError("cannot write the statement");
   for (auto _ : state) benchmark::DoNotOptimize(doc.OpenDocumentFile(path));
 }
-BENCHMARK(BM_OpenFile)->Arg(kTypicalProperties)->Arg(1000);
+BENCHMARK(BM_OpenFile)->Arg(kTypicalProperties)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFile(benchmark::State& state) {
   Folder folder;
@@ -144,7 +144,7 @@ void BM_SaveFile(benchmark::State& state) {
   Fill(doc, static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(doc.OnSaveDocument(path));
 }
-BENCHMARK(BM_SaveFile)->Arg(kTypicalProperties)->Arg(1000)->UseRealTime();
+BENCHMARK(BM_SaveFile)->Arg(kTypicalProperties)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

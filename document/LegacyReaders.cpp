@@ -86,10 +86,11 @@ void CWortholioDoc::ReadLegacyVersion(CArchive& ar, int k) {
 
   // There are only twenty legacy slots, whatever the count says.
   const int32 properties = std::clamp<int32>(L.nRealEstateCount, 0, kLegacyRealEstateSlots);
+  // Every member but the stamp is set from the file; the stamp, which these
+  // versions did not keep, is today's from the scratch record's one reset.
   CREData scratch;
   for (int32 i = 0; i < properties; ++i) {
     const LegacyRealEstate& e = L.aRealEstate[i];
-    scratch.ResetValues();
     scratch.m_strDescription = FieldText(e.szDescription);
     scratch.m_nCost = e.nCost;
     scratch.m_strYearAcquired = FieldText(e.szYearAcquired);
@@ -115,8 +116,7 @@ void CWortholioDoc::ReadLegacyVersion(CArchive& ar, int k) {
     scratch.m_nSecondLiabilityPercent = ext.m_anLegacySecondLiabilityPercent[i];
     scratch.m_nSecondPaymentKind = second.m_anLegacySecondPaymentKind[i];
     scratch.m_nSecondPayment = second.m_anLegacySecondPayment[i];
-    m_arrRealEstate.emplace_back();
-    m_arrRealEstate.back().CopyFrom(scratch);
+    m_arrRealEstate.push_back(scratch);
   }
 
   if (k >= 230) {

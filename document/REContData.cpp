@@ -40,8 +40,8 @@ int32 CREContData::ComputeCashFlow() const {
 }
 
 void CREContData::CopyFrom(const CREContData& s) {
+  // Every member is copied, the stamp too: no reset, which would ask the clock.
   if (&s == this) return;
-  ResetValues();
   m_strDescription = s.m_strDescription;
   m_strLienholder = s.m_strLienholder;
   m_nLiabilityPercent = s.m_nLiabilityPercent;

@@ -32,8 +32,8 @@ void CREData::ResetValues() {
 }
 
 void CREData::CopyFrom(const CREData& s) {
+  // Every member is copied, the stamp too: no reset, which would ask the clock.
   if (&s == this) return;
-  ResetValues();
   m_strDescription = s.m_strDescription;
   m_nCost = s.m_nCost;
   m_strYearAcquired = s.m_strYearAcquired;

@@ -115,13 +115,13 @@ void CWortholioDoc::ReadCurrentVersion(CArchive& ar) {
   m_Professionals.Serialize(ar);
   ar >> m_strEmail;
 
+  // A record is read whole, its own stamp too, so the scratch record needs no
+  // reset (a reset asks the clock) between records.
   const int32 m = ar.ReadCount(kMinREDataBytes);
   CREData scratch;
   for (int32 i = 0; i < m; ++i) {
-    scratch.ResetValues();
     scratch.Serialize(ar);
-    m_arrRealEstate.emplace_back();
-    m_arrRealEstate.back().CopyFrom(scratch);
+    m_arrRealEstate.push_back(scratch);
   }
   m_SourcesNext.Serialize(ar);
   m_UsesNext.Serialize(ar);
@@ -132,10 +132,8 @@ void CWortholioDoc::ReadContingentRealEstate(CArchive& ar) {
   const int32 n = ar.ReadCount(codedType ? kMinLegacyREContDataBytes : kMinREContDataBytes);
   CREContData scratch;
   for (int32 i = 0; i < n; ++i) {
-    scratch.ResetValues();
     scratch.Serialize(ar);
-    m_arrContingentRealEstate.emplace_back();
-    m_arrContingentRealEstate.back().CopyFrom(scratch);
+    m_arrContingentRealEstate.push_back(scratch);
   }
 }
 

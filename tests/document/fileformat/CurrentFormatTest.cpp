@@ -55,6 +55,26 @@ TEST_F(CurrentFormat, ReadsEveryPartOfTheStream) {
   EXPECT_NE(doc->GetPathName(), "");
 }
 
+TEST_F(CurrentFormat, OpeningReadsTheClockAFewTimesWhateverTheRecords) {
+  // The clock of the program is slow to read; a record keeps the stamp of its file.
+  std::unique_ptr<CurrentImage> img = LargeImage(1000, 1000);
+  for (std::size_t i = 0; i < img->realEstate.size(); ++i)
+    img->realEstate[i].m_strCurrentAsOf = "01/0" + std::to_string(1 + i % 9) + "/2025";
+  for (CREContData& c : img->contingent) c.m_strCurrentAsOf = "03/04/2024";
+  const Bytes file = img->Encode();
+  services.now.day = 19;
+  services.clockReads = 0;
+  ASSERT_TRUE(Open(file));
+  EXPECT_LE(services.clockReads, 4);
+  ASSERT_EQ(doc->m_arrRealEstate.size(), 1000u);
+  ASSERT_EQ(doc->m_arrContingentRealEstate.size(), 1000u);
+  for (std::size_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(doc->m_arrRealEstate[i].m_strCurrentAsOf, img->realEstate[i].m_strCurrentAsOf);
+    EXPECT_EQ(doc->m_arrContingentRealEstate[i].m_strCurrentAsOf, "03/04/2024");
+  }
+  EXPECT_EQ(Store(), file);
+}
+
 TEST_F(CurrentFormat, NewStatementWritesTheFourteenItems) {
   ASSERT_TRUE(doc->OnNewDocument());
   Bytes out = Store();
