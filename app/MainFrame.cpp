@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/LeftView.h"
 #include "app/Pictures.h"
@@ -89,24 +90,32 @@ QAction* CMainFrame::AddCommand(UINT id, const QString& text, void (CMainFrame::
 }
 
 void CMainFrame::CreateCommands() {
-  QStyle* s = style();
-  auto themed = [](const char* name, const QIcon& fallback) {
-    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+  // A fallback, drawn by the program (the style's icons would search the
+  // theme again), is made only for an icon the theme lacks. Without a desktop
+  // theme Qt names "hicolor", the common base of application icons, which
+  // holds no command icons: reading its index costs a sixth of start-up.
+  const QString theme = QIcon::themeName();
+  const bool searchTheme = !theme.isEmpty() && theme != QLatin1String("hicolor");
+  auto themed = [searchTheme](const char* name, const std::function<QIcon()>& fallback) {
+    const QString themeName = QString::fromLatin1(name);
+    return searchTheme && QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
+                                                          : fallback();
   };
+  auto drawn = [](ToolbarPicture picture) { return [picture] { return ToolbarIcon(picture); }; };
   auto keys = [](std::initializer_list<const char*> texts) {
     QList<QKeySequence> list;
     for (const char* t : texts) list << QKeySequence(QString::fromLatin1(t));
     return list;
   };
   AddCommand(ID_FILE_NEW, QStringLiteral("&New"), &CMainFrame::OnFileNew, keys({"Ctrl+N"}),
-             themed("document-new", s->standardIcon(QStyle::SP_FileIcon)));
+             themed("document-new", drawn(ToolbarPicture::New)));
   AddCommand(ID_FILE_OPEN, QStringLiteral("&Open..."), &CMainFrame::OnFileOpen, keys({"Ctrl+O"}),
-             themed("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));
+             themed("document-open", drawn(ToolbarPicture::Open)));
   AddCommand(ID_FILE_SAVE, QStringLiteral("&Save"), &CMainFrame::OnFileSave, keys({"Ctrl+S"}),
-             themed("document-save", s->standardIcon(QStyle::SP_DialogSaveButton)));
+             themed("document-save", drawn(ToolbarPicture::Save)));
   AddCommand(ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), &CMainFrame::OnFileSaveAs);
   AddCommand(ID_FILE_PRINT, QStringLiteral("&Print..."), &CMainFrame::OnFilePrintCommand,
-             keys({"Ctrl+P"}), themed("document-print", ToolbarIcon(ToolbarPicture::Print)));
+             keys({"Ctrl+P"}), themed("document-print", drawn(ToolbarPicture::Print)));
   AddCommand(ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"),
              &CMainFrame::OnFilePrintPreviewCommand);
   AddCommand(ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
@@ -115,16 +124,16 @@ void CMainFrame::CreateCommands() {
   AddCommand(ID_FILE_SEND_MAIL, QStringLiteral("Sen&d..."), &CMainFrame::OnFileSendMail);
   AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"), &CMainFrame::OnAppExit);
   AddCommand(ID_APP_ABOUT, QStringLiteral("&About Wortholio..."), &CMainFrame::OnAppAbout, {},
-             themed("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
+             themed("help-about", drawn(ToolbarPicture::About)));
 
   AddCommand(ID_EDIT_UNDO, QStringLiteral("&Undo"), &CMainFrame::OnEditUndo,
              keys({"Ctrl+Z", "Alt+Backspace"}));
   AddCommand(ID_EDIT_CUT, QStringLiteral("Cu&t"), &CMainFrame::OnEditCut,
-             keys({"Ctrl+X", "Shift+Del"}), themed("edit-cut", ToolbarIcon(ToolbarPicture::Cut)));
+             keys({"Ctrl+X", "Shift+Del"}), themed("edit-cut", drawn(ToolbarPicture::Cut)));
   AddCommand(ID_EDIT_COPY, QStringLiteral("&Copy"), &CMainFrame::OnEditCopy,
-             keys({"Ctrl+C", "Ctrl+Ins"}), themed("edit-copy", ToolbarIcon(ToolbarPicture::Copy)));
+             keys({"Ctrl+C", "Ctrl+Ins"}), themed("edit-copy", drawn(ToolbarPicture::Copy)));
   AddCommand(ID_EDIT_PASTE, QStringLiteral("&Paste"), &CMainFrame::OnEditPaste,
-             keys({"Ctrl+V", "Shift+Ins"}), themed("edit-paste", ToolbarIcon(ToolbarPicture::Paste)));
+             keys({"Ctrl+V", "Shift+Ins"}), themed("edit-paste", drawn(ToolbarPicture::Paste)));
   AddCommand(ID_NEXT_PANE, QStringLiteral("Next Pane"), &CMainFrame::OnNextPane, keys({"F6"}));
   AddCommand(ID_PREV_PANE, QStringLiteral("Previous Pane"), &CMainFrame::OnPrevPane,
              keys({"Shift+F6"}));
