@@ -23,6 +23,7 @@
 #include "app/WortholioApp.h"
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
+#include "forms/TabbedFormView.h"
 #include "app/BlankPrint.h"
 #include "platform/qt/WinApp.h"
 
@@ -64,6 +65,7 @@ CMainFrame::~CMainFrame() {
   SetActiveView(nullptr);
   delete m_pFormView;
   m_pFormView = nullptr;
+  DropKeptForms();
 }
 
 CWortholioDoc* CMainFrame::GetStatement() const {
@@ -256,20 +258,28 @@ void CMainFrame::OnCreateClient() {
   if (first != nullptr && first->create) {
     CView* view = first->create(m_pFormPane);
     view->SetDocument(GetActiveDocument());
-    ShowForm(view);
+    ShowForm(view, SECTION_YOUR_INFO);
   }
 }
 
 void CMainFrame::OnGetMinMaxInfo() { setMinimumSize(800, 600); }
 
-void CMainFrame::ShowForm(CView* view) {
+void CMainFrame::ShowForm(CView* view, int section) {
   if (m_pFormView != nullptr && m_pFormView != view) {
     if (GetActiveView() == m_pFormView) SetActiveView(nullptr);
     CView* old = m_pFormView;
     m_pFormView = nullptr;
-    delete old;
+    if (auto* tabbed = dynamic_cast<CTabbedFormView*>(old)) {
+      tabbed->GetWidget()->hide();
+      m_pFormPane->layout()->removeWidget(tabbed->GetWidget());
+      delete m_keptForms[m_nFormSection];
+      m_keptForms[m_nFormSection] = tabbed;
+    } else {
+      delete old;
+    }
   }
   m_pFormView = view;
+  m_nFormSection = section;
   if (view != nullptr) {
     m_pFormPane->layout()->addWidget(view->GetWidget());
     view->GetWidget()->show();
@@ -291,20 +301,44 @@ LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
   // What was typed last in the old form is stored before the form goes.
   if (m_pFormView != nullptr) m_pFormView->CommitPendingEdit();
   const SectionForm* section = FindSectionForm(id);
-  CView* view = nullptr;
-  if (section != nullptr && section->create) {
+  CTabbedFormView* kept = section != nullptr ? TakeKeptForm(id) : nullptr;
+  CView* view = kept;
+  if (view == nullptr && section != nullptr && section->create) {
     view = section->create(m_pFormPane);
     view->SetDocument(doc);
   }
-  ShowForm(view);
+  ShowForm(view, id);
   if (section == nullptr) return 0;
   // A section whose form is not built yet still moves the tree's selection.
   m_pLeftView->OnInitialUpdate();
   if (view != nullptr) {
-    view->OnInitialUpdate();
+    if (kept != nullptr)
+      kept->ShowFirstRecord();
+    else
+      view->OnInitialUpdate();
     SetActiveView(view);
   }
   return 0;
+}
+
+CTabbedFormView* CMainFrame::TakeKeptForm(int section) {
+  auto it = m_keptForms.find(section);
+  if (it == m_keptForms.end()) return nullptr;
+  CTabbedFormView* form = it->second;
+  m_keptForms.erase(it);
+  if (form->ShowsEveryRecord()) return form;
+  delete form;
+  return nullptr;
+}
+
+void CMainFrame::DropKeptForms() {
+  for (auto& [section, form] : m_keptForms) delete form;
+  m_keptForms.clear();
+}
+
+void CMainFrame::InitialUpdateFrame(CDocument* doc) {
+  DropKeptForms();
+  CFrameWnd::InitialUpdateFrame(doc);
 }
 
 void CMainFrame::OnBack() {
