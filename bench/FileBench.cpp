@@ -125,7 +125,11 @@ BENCHMARK(BM_SaveInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(
     ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenAndSaveInMemory(benchmark::State& state) { OpenEachIteration(state, true); }
-BENCHMARK(BM_OpenAndSaveInMemory)->Arg(kTypicalProperties)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenAndSaveInMemory)
+    ->Arg(kTypicalProperties)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_OpenFile(benchmark::State& state) {
   Folder folder;
@@ -144,7 +148,11 @@ void BM_SaveFile(benchmark::State& state) {
   Fill(doc, static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(doc.OnSaveDocument(path));
 }
-BENCHMARK(BM_SaveFile)->Arg(kTypicalProperties)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFile)
+    ->Arg(kTypicalProperties)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -100,7 +100,9 @@ TEST_F(Wrapping, EveryLineIsNarrowerThanTheWidth) {
 // The wrapping as it was first written, taking each word off the front of the
 // whole remaining text: slow on long texts, but plainly right.
 std::vector<std::string> ReferenceLines(CDC* dc, std::string rest, int maxWidth) {
-  auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+  auto white = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
   auto trim = [&](std::string t) {
     while (!t.empty() && white(t.back())) t.pop_back();
     return t;
