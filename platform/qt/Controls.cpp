@@ -461,7 +461,18 @@ class HiddenWhileChanged {
 void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
   QSignalBlocker block(Tabs());
   HiddenWhileChanged hidden(Tabs());
-  for (const std::string& text : texts) InsertItem(nItem++, text);
+  // Each insert still measures every tab that is visible: the new tabs are
+  // measured once, when they are all made visible at the end.
+  QTabBar* bar = Tabs()->tabBar();
+  QSignalBlocker blockBar(bar);
+  const int current = Tabs()->currentIndex();
+  const int first = nItem;
+  for (const std::string& text : texts) {
+    InsertItem(nItem, text);
+    bar->setTabVisible(nItem++, false);
+  }
+  for (int i = first; i < nItem; ++i) bar->setTabVisible(i, true);
+  if (current >= 0 || nItem > 0) Tabs()->setCurrentIndex(current >= 0 ? current : 0);
 }
 
 void CTabCtrl::DeleteItem(int nItem) {
