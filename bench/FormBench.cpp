@@ -88,13 +88,12 @@ void BM_OpenRealEstateFormAfterOpen(benchmark::State& state) {
   }
   state.counters["tabs"] = static_cast<double>(program.Doc()->m_arrRealEstate.size());
 }
-// 20,000 tabs take minutes to build on this Qt (each insert lays out every
-// tab), so the largest statement is timed on the later visits only.
 BENCHMARK(BM_OpenRealEstateFormAfterOpen)
     ->Arg(0)
     ->Arg(200)
     ->Arg(1000)
     ->Arg(2000)
+    ->Arg(20000)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
