@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/LeftView.h"
 #include "app/Pictures.h"
@@ -23,6 +24,7 @@
 #include "app/WortholioApp.h"
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
+#include "forms/TabbedFormView.h"
 #include "app/BlankPrint.h"
 #include "platform/qt/WinApp.h"
 
@@ -64,6 +66,7 @@ CMainFrame::~CMainFrame() {
   SetActiveView(nullptr);
   delete m_pFormView;
   m_pFormView = nullptr;
+  DropKeptForms();
 }
 
 CWortholioDoc* CMainFrame::GetStatement() const {
@@ -90,24 +93,32 @@ QAction* CMainFrame::AddCommand(UINT id, const QString& text, void (CMainFrame::
 }
 
 void CMainFrame::CreateCommands() {
-  QStyle* s = style();
-  auto themed = [](const char* name, const QIcon& fallback) {
-    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+  // A fallback, drawn by the program (the style's icons would search the
+  // theme again), is made only for an icon the theme lacks. Without a desktop
+  // theme Qt names "hicolor", the common base of application icons, which
+  // holds no command icons: reading its index costs a sixth of start-up.
+  const QString theme = QIcon::themeName();
+  const bool searchTheme = !theme.isEmpty() && theme != QLatin1String("hicolor");
+  auto themed = [searchTheme](const char* name, const std::function<QIcon()>& fallback) {
+    const QString themeName = QString::fromLatin1(name);
+    return searchTheme && QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
+                                                          : fallback();
   };
+  auto drawn = [](ToolbarPicture picture) { return [picture] { return ToolbarIcon(picture); }; };
   auto keys = [](std::initializer_list<const char*> texts) {
     QList<QKeySequence> list;
     for (const char* t : texts) list << QKeySequence(QString::fromLatin1(t));
     return list;
   };
   AddCommand(ID_FILE_NEW, QStringLiteral("&New"), &CMainFrame::OnFileNew, keys({"Ctrl+N"}),
-             themed("document-new", s->standardIcon(QStyle::SP_FileIcon)));
+             themed("document-new", drawn(ToolbarPicture::New)));
   AddCommand(ID_FILE_OPEN, QStringLiteral("&Open..."), &CMainFrame::OnFileOpen, keys({"Ctrl+O"}),
-             themed("document-open", s->standardIcon(QStyle::SP_DialogOpenButton)));
+             themed("document-open", drawn(ToolbarPicture::Open)));
   AddCommand(ID_FILE_SAVE, QStringLiteral("&Save"), &CMainFrame::OnFileSave, keys({"Ctrl+S"}),
-             themed("document-save", s->standardIcon(QStyle::SP_DialogSaveButton)));
+             themed("document-save", drawn(ToolbarPicture::Save)));
   AddCommand(ID_FILE_SAVE_AS, QStringLiteral("Save &As..."), &CMainFrame::OnFileSaveAs);
   AddCommand(ID_FILE_PRINT, QStringLiteral("&Print..."), &CMainFrame::OnFilePrintCommand,
-             keys({"Ctrl+P"}), themed("document-print", ToolbarIcon(ToolbarPicture::Print)));
+             keys({"Ctrl+P"}), themed("document-print", drawn(ToolbarPicture::Print)));
   AddCommand(ID_FILE_PRINT_PREVIEW, QStringLiteral("Print Pre&view"),
              &CMainFrame::OnFilePrintPreviewCommand);
   AddCommand(ID_FILE_PRINT_SETUP, QStringLiteral("P&rint Setup..."), &CMainFrame::OnFilePrintSetup);
@@ -116,16 +127,16 @@ void CMainFrame::CreateCommands() {
   AddCommand(ID_FILE_SEND_MAIL, QStringLiteral("Sen&d..."), &CMainFrame::OnFileSendMail);
   AddCommand(ID_APP_EXIT, QStringLiteral("E&xit"), &CMainFrame::OnAppExit);
   AddCommand(ID_APP_ABOUT, QStringLiteral("&About Wortholio..."), &CMainFrame::OnAppAbout, {},
-             themed("help-about", s->standardIcon(QStyle::SP_MessageBoxInformation)));
+             themed("help-about", drawn(ToolbarPicture::About)));
 
   AddCommand(ID_EDIT_UNDO, QStringLiteral("&Undo"), &CMainFrame::OnEditUndo,
              keys({"Ctrl+Z", "Alt+Backspace"}));
   AddCommand(ID_EDIT_CUT, QStringLiteral("Cu&t"), &CMainFrame::OnEditCut,
-             keys({"Ctrl+X", "Shift+Del"}), themed("edit-cut", ToolbarIcon(ToolbarPicture::Cut)));
+             keys({"Ctrl+X", "Shift+Del"}), themed("edit-cut", drawn(ToolbarPicture::Cut)));
   AddCommand(ID_EDIT_COPY, QStringLiteral("&Copy"), &CMainFrame::OnEditCopy,
-             keys({"Ctrl+C", "Ctrl+Ins"}), themed("edit-copy", ToolbarIcon(ToolbarPicture::Copy)));
+             keys({"Ctrl+C", "Ctrl+Ins"}), themed("edit-copy", drawn(ToolbarPicture::Copy)));
   AddCommand(ID_EDIT_PASTE, QStringLiteral("&Paste"), &CMainFrame::OnEditPaste,
-             keys({"Ctrl+V", "Shift+Ins"}), themed("edit-paste", ToolbarIcon(ToolbarPicture::Paste)));
+             keys({"Ctrl+V", "Shift+Ins"}), themed("edit-paste", drawn(ToolbarPicture::Paste)));
   AddCommand(ID_NEXT_PANE, QStringLiteral("Next Pane"), &CMainFrame::OnNextPane, keys({"F6"}));
   AddCommand(ID_PREV_PANE, QStringLiteral("Previous Pane"), &CMainFrame::OnPrevPane,
              keys({"Shift+F6"}));
@@ -248,7 +259,7 @@ void CMainFrame::OnCreateClient() {
   if (first != nullptr && first->create) {
     CView* view = first->create(m_pFormPane);
     view->SetDocument(GetActiveDocument());
-    ShowForm(view);
+    ShowForm(view, SECTION_YOUR_INFO);
   }
 }
 
@@ -276,14 +287,22 @@ bool CMainFrame::event(QEvent* e) {
   return handled;
 }
 
-void CMainFrame::ShowForm(CView* view) {
+void CMainFrame::ShowForm(CView* view, int section) {
   if (m_pFormView != nullptr && m_pFormView != view) {
     if (GetActiveView() == m_pFormView) SetActiveView(nullptr);
     CView* old = m_pFormView;
     m_pFormView = nullptr;
-    delete old;
+    if (auto* tabbed = dynamic_cast<CTabbedFormView*>(old)) {
+      tabbed->GetWidget()->hide();
+      m_pFormPane->layout()->removeWidget(tabbed->GetWidget());
+      delete m_keptForms[m_nFormSection];
+      m_keptForms[m_nFormSection] = tabbed;
+    } else {
+      delete old;
+    }
   }
   m_pFormView = view;
+  m_nFormSection = section;
   if (view != nullptr) {
     m_pFormPane->layout()->addWidget(view->GetWidget());
     view->GetWidget()->show();
@@ -305,20 +324,44 @@ LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
   // What was typed last in the old form is stored before the form goes.
   if (m_pFormView != nullptr) m_pFormView->CommitPendingEdit();
   const Section* section = FindSection(id);
-  CView* view = nullptr;
-  if (section != nullptr && section->create) {
+  CTabbedFormView* kept = section != nullptr ? TakeKeptForm(id) : nullptr;
+  CView* view = kept;
+  if (view == nullptr && section != nullptr && section->create) {
     view = section->create(m_pFormPane);
     view->SetDocument(doc);
   }
-  ShowForm(view);
+  ShowForm(view, id);
   if (section == nullptr) return 0;
   // A section whose form is not built yet still moves the tree's selection.
   m_pLeftView->OnInitialUpdate();
   if (view != nullptr) {
-    view->OnInitialUpdate();
+    if (kept != nullptr)
+      kept->ShowFirstRecord();
+    else
+      view->OnInitialUpdate();
     SetActiveView(view);
   }
   return 0;
+}
+
+CTabbedFormView* CMainFrame::TakeKeptForm(int section) {
+  auto it = m_keptForms.find(section);
+  if (it == m_keptForms.end()) return nullptr;
+  CTabbedFormView* form = it->second;
+  m_keptForms.erase(it);
+  if (form->ShowsEveryRecord()) return form;
+  delete form;
+  return nullptr;
+}
+
+void CMainFrame::DropKeptForms() {
+  for (auto& [section, form] : m_keptForms) delete form;
+  m_keptForms.clear();
+}
+
+void CMainFrame::InitialUpdateFrame(CDocument* doc) {
+  DropKeptForms();
+  CFrameWnd::InitialUpdateFrame(doc);
 }
 
 void CMainFrame::OnBack() {

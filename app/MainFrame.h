@@ -7,12 +7,14 @@
 #include <QList>
 #include <QMap>
 #include <QSize>
+#include <map>
 #include <vector>
 
 #include "forms/FormIds.h"
 #include "platform/qt/FrameWnd.h"
 
 class CLeftView;
+class CTabbedFormView;
 class CWortholioDoc;
 class QAction;
 class QMenu;
@@ -27,6 +29,8 @@ class CMainFrame : public CFrameWnd {
   ~CMainFrame() override;
 
   std::vector<CView*> GetViews() const override;
+  // New and Open: the kept forms showed the statement before.
+  void InitialUpdateFrame(CDocument* doc) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Records the section in the document and replaces the form in the right pane.
@@ -63,7 +67,11 @@ class CMainFrame : public CFrameWnd {
   QAction* AddCommand(UINT id, const QString& text, void (CMainFrame::*handler)(),
                       const QList<QKeySequence>& keys = {}, const QIcon& icon = QIcon());
   void UpdateRecentFileMenu();
-  void ShowForm(CView* view);
+  void ShowForm(CView* view, int section);
+  // The kept form of a section, when it still has a tab for every record;
+  // null (and the form gone) otherwise.
+  CTabbedFormView* TakeKeptForm(int section);
+  void DropKeptForms();
 
   CWortholioDoc* GetStatement() const;
   void OnFileSave();
@@ -85,6 +93,10 @@ class CMainFrame : public CFrameWnd {
 
   CLeftView* m_pLeftView = nullptr;
   CView* m_pFormView = nullptr;
+  int m_nFormSection = 0;  // the section m_pFormView shows
+  // Tabbed forms are kept, hidden, between visits of their sections until the
+  // statement is replaced: one of thousands of tabs takes long to build.
+  std::map<int, CTabbedFormView*> m_keptForms;
   QWidget* m_pFormPane = nullptr;
   QMenu* m_pFileMenu = nullptr;
   QAction* m_pRecentFilesEnd = nullptr;

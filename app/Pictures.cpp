@@ -1,8 +1,12 @@
 #include "app/Pictures.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <map>
 
 void DrawProductPicture(QPainter& p, const QRectF& r) {
   p.save();
@@ -72,11 +76,41 @@ QPixmap ProductPicture(int size) {
   return pixmap;
 }
 
-QIcon ProductIcon() {
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(ProductPicture(size));
-  return icon;
-}
+namespace {
+
+// The product picture drawn when a size of it is first wanted, and at that
+// size only; the window system is offered the one size a window icon is
+// shown at, and scales it where it shows it smaller.
+class ProductIconEngine : public QIconEngine {
+ public:
+  static constexpr int kShownSize = 48;
+
+  QIconEngine* clone() const override { return new ProductIconEngine(*this); }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    auto drawn = m_drawn.find(side);
+    if (drawn == m_drawn.end()) drawn = m_drawn.emplace(side, ProductPicture(side)).first;
+    return drawn->second;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(kShownSize, kShownSize)};
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    return QSize(side, side);
+  }
+  QString key() const override { return QStringLiteral("ProductIconEngine"); }
+
+ private:
+  std::map<int, QPixmap> m_drawn;
+};
+
+}  // namespace
+
+QIcon ProductIcon() { return QIcon(new ProductIconEngine); }
 
 QIcon ToolbarIcon(ToolbarPicture picture) {
   QPixmap pixmap(16, 15);
@@ -85,6 +119,46 @@ QIcon ToolbarIcon(ToolbarPicture picture) {
   p.setRenderHint(QPainter::Antialiasing);
   const QColor ink(0x30, 0x30, 0x30);
   switch (picture) {
+    case ToolbarPicture::New: {
+      p.setPen(QPen(ink, 1));
+      p.setBrush(Qt::white);
+      QPainterPath page;
+      page.moveTo(3.5, 0.5);
+      page.lineTo(9.5, 0.5);
+      page.lineTo(12.5, 3.5);
+      page.lineTo(12.5, 14.5);
+      page.lineTo(3.5, 14.5);
+      page.closeSubpath();
+      p.drawPath(page);
+      p.drawPolyline(QPolygonF({QPointF(9.5, 0.5), QPointF(9.5, 3.5), QPointF(12.5, 3.5)}));
+      break;
+    }
+    case ToolbarPicture::Open:
+      p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 1));
+      p.setBrush(QColor(0xe8, 0xc0, 0x60));
+      p.drawRect(QRectF(1.5, 3.5, 12, 10));
+      p.setBrush(QColor(0xf4, 0xd8, 0x88));
+      p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4.5, 7.5), QPointF(15.5, 7.5),
+                               QPointF(13.5, 13.5)}));
+      break;
+    case ToolbarPicture::Save:
+      p.setPen(QPen(ink, 1));
+      p.setBrush(QColor(0x30, 0x50, 0x90));
+      p.drawRect(QRectF(1.5, 1.5, 13, 12));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(4.5, 1.5, 7, 5));
+      p.setBrush(QColor(0xc0, 0xc0, 0xc0));
+      p.drawRect(QRectF(4.5, 9.5, 7, 4));
+      break;
+    case ToolbarPicture::About:
+      p.setPen(QPen(QColor(0x20, 0x40, 0xa0), 1));
+      p.setBrush(QColor(0x40, 0x70, 0xc0));
+      p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::white);
+      p.drawEllipse(QPointF(8, 4.2), 1.1, 1.1);
+      p.drawRect(QRectF(7, 6.2, 2, 5.5));
+      break;
     case ToolbarPicture::Cut:
       p.setPen(QPen(ink, 1.2));
       p.drawLine(QPointF(5, 9), QPointF(11, 1));

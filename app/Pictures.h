@@ -11,5 +11,5 @@ void DrawProductPicture(QPainter& painter, const QRectF& rect);
 QPixmap ProductPicture(int size);
 QIcon ProductIcon();
 
-enum class ToolbarPicture { Cut, Copy, Paste, Print };
+enum class ToolbarPicture { New, Open, Save, Cut, Copy, Paste, Print, About };
 QIcon ToolbarIcon(ToolbarPicture picture);

@@ -1,8 +1,13 @@
 // Opening and saving statements: a typical one and one with many real-estate
 // records, in memory (the archive over a buffer) and through files (the
-// program's open and its atomic save, fsync included).
+// program's open and its atomic save, fsync included), all with the program's
+// own services and clock. Open and save are timed apart; a save waits mostly
+// for its two syncs, so its CPU time is shown beside the wall time. Target:
+// 1,000 properties and 1,000 contingent ones open in 2 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,7 +16,7 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/Archive.h"
-#include "tests/support/FakeServices.h"
+#include "platform/qt/QtServices.h"
 
 namespace {
 
@@ -79,8 +84,9 @@ struct Folder {
 // A typical statement: a few records in every section and three properties.
 constexpr int kTypicalProperties = 3;
 
-void BM_OpenInMemory(benchmark::State& state) {
-  FakeServices services;
+// Reads a stored statement of state.range(0) properties each iteration, and
+// stores it again when alsoSave.
+void OpenEachIteration(benchmark::State& state, bool alsoSave) {
   CWortholioDoc source;
   Fill(source, static_cast<int>(state.range(0)));
   Bytes file = Store(source);
@@ -89,15 +95,20 @@ void BM_OpenInMemory(benchmark::State& state) {
     CArchive ar(file.data(), file.size());
     doc.Serialize(ar);
     benchmark::DoNotOptimize(doc.m_arrRealEstate.data());
+    if (alsoSave) {
+      Bytes out = Store(doc);
+      benchmark::DoNotOptimize(out.data());
+    }
   }
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
+
+void BM_OpenInMemory(benchmark::State& state) { OpenEachIteration(state, false); }
 BENCHMARK(BM_OpenInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveInMemory(benchmark::State& state) {
-  FakeServices services;
   CWortholioDoc doc;
   Fill(doc, static_cast<int>(state.range(0)));
   std::size_t size = 0;
@@ -110,26 +121,16 @@ void BM_SaveInMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 BENCHMARK(BM_SaveInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
-void BM_OpenAndSaveInMemory(benchmark::State& state) {
-  FakeServices services;
-  CWortholioDoc source;
-  Fill(source, static_cast<int>(state.range(0)));
-  Bytes file = Store(source);
-  CWortholioDoc doc;
-  for (auto _ : state) {
-    CArchive ar(file.data(), file.size());
-    doc.Serialize(ar);
-    Bytes out = Store(doc);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_OpenAndSaveInMemory)->Arg(kTypicalProperties)->Arg(1000)->Complexity(benchmark::oN);
+void BM_OpenAndSaveInMemory(benchmark::State& state) { OpenEachIteration(state, true); }
+BENCHMARK(BM_OpenAndSaveInMemory)
+    ->Arg(kTypicalProperties)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_OpenFile(benchmark::State& state) {
-  FakeServices services;
   Folder folder;
   std::string path = folder.path + "/statement.fis";
   CWortholioDoc doc;
@@ -137,18 +138,31 @@ void BM_OpenFile(benchmark::State& state) {
   if (!doc.OnSaveDocument(path)) state.SkipWithError("cannot write the statement");
   for (auto _ : state) benchmark::DoNotOptimize(doc.OpenDocumentFile(path));
 }
-BENCHMARK(BM_OpenFile)->Arg(kTypicalProperties)->Arg(1000);
+BENCHMARK(BM_OpenFile)->Arg(kTypicalProperties)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveFile(benchmark::State& state) {
-  FakeServices services;
   Folder folder;
   std::string path = folder.path + "/statement.fis";
   CWortholioDoc doc;
   Fill(doc, static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(doc.OnSaveDocument(path));
 }
-BENCHMARK(BM_SaveFile)->Arg(kTypicalProperties)->Arg(1000)->UseRealTime();
+BENCHMARK(BM_SaveFile)
+    ->Arg(kTypicalProperties)
+    ->Arg(1000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QtServices services;
+  SetServices(&services);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  SetServices(nullptr);
+  return 0;
+}

@@ -8,9 +8,12 @@
 //
 // Runs on the platform of QT_QPA_PLATFORM (offscreen when unset); for a real
 // window server, e.g. QT_QPA_PLATFORM=xcb under Xvfb. Settings go to a
-// private folder, so no recent statement of the user's is opened.
+// private folder, so no recent statement of the user's is opened. Beside the
+// mean it reports the median time to the painted window and the median of the
+// process's peak resident memory (targets on Xvfb: 60 ms, 38 MiB).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +106,7 @@ struct Times {
   double toMainMs = 0;
   double toExposedMs = 0;
   double toPaintedMs = 0;
+  double peakMiB = 0;
 };
 
 bool StartOnce(const std::string& statement, Times& times, std::string& error) {
@@ -134,7 +139,8 @@ bool StartOnce(const std::string& statement, Times& times, std::string& error) {
   for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
   ::close(fds[0]);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   long long mainNs = 0, exposedNs = 0, paintedNs = 0;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
       std::sscanf(out.c_str(), "%lld %lld %lld", &mainNs, &exposedNs, &paintedNs) != 3) {
@@ -144,11 +150,20 @@ bool StartOnce(const std::string& statement, Times& times, std::string& error) {
   times.toMainMs = (mainNs - startNs) / 1e6;
   times.toExposedMs = (exposedNs - startNs) / 1e6;
   times.toPaintedMs = (paintedNs - startNs) / 1e6;
+  times.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   return true;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void StartToFirstWindow(benchmark::State& state, const std::string& statement) {
   Times sum;
+  std::vector<double> painted, peak;
   for (auto _ : state) {
     Times t;
     std::string error;
@@ -160,10 +175,14 @@ void StartToFirstWindow(benchmark::State& state, const std::string& statement) {
     sum.toMainMs += t.toMainMs;
     sum.toExposedMs += t.toExposedMs;
     sum.toPaintedMs += t.toPaintedMs;
+    painted.push_back(t.toPaintedMs);
+    peak.push_back(t.peakMiB);
   }
   const double n = static_cast<double>(state.iterations() ? state.iterations() : 1);
   state.counters["to_main_ms"] = sum.toMainMs / n;
   state.counters["to_exposed_ms"] = sum.toExposedMs / n;
+  state.counters["median_ms"] = Median(painted);
+  state.counters["peak_MiB"] = Median(peak);
 }
 
 std::string g_typical;

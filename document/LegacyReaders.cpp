@@ -113,12 +113,15 @@ void CWortholioDoc::ReadLegacyVersion(CArchive& ar, int k) {
 
   // There are only twenty legacy slots, whatever the count says.
   const int32 properties = std::clamp<int32>(L.nRealEstateCount, 0, kLegacyRealEstateSlots);
+  // Every member but the stamp is set from the file; the stamp, which these
+  // versions did not keep, is today's from the scratch record's one reset.
+  CREData scratch;
   for (int32 i = 0; i < properties; ++i) {
     const LegacyProperty from{L.aRealEstate[i], ext, second, i};
-    CREData& r = m_arrRealEstate.emplace_back();
     CREData::ForEachMember([&](const auto& m) {
-      if constexpr (kHasLegacy<decltype(m)>) r.*m.member = from(m.legacy);
+      if constexpr (kHasLegacy<decltype(m)>) scratch.*m.member = from(m.legacy);
     });
+    m_arrRealEstate.push_back(scratch);
   }
 
   if (k >= 230) {

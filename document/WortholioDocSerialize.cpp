@@ -113,11 +113,11 @@ void CWortholioDoc::ReadCurrentVersion(CArchive& ar) {
   ar >> m_strEmail;
 
   // A count of records that cannot fit in what is left is refused before
-  // anything is allocated for it.
+  // anything is allocated for it. A record is read whole, its own stamp too,
+  // so the scratch record needs no reset (a reset asks the clock) between records.
   const int32 m = ar.ReadCount(MinStoredBytes<CREData>());
   CREData scratch;
   for (int32 i = 0; i < m; ++i) {
-    scratch.ResetValues();
     scratch.Serialize(ar);
     m_arrRealEstate.push_back(scratch);
   }
@@ -131,10 +131,8 @@ void CWortholioDoc::ReadContingentRealEstate(CArchive& ar) {
   const int32 n = ar.ReadCount(MinStoredBytes<CREContData>() + (codedType ? 3 : 0));
   CREContData scratch;
   for (int32 i = 0; i < n; ++i) {
-    scratch.ResetValues();
     scratch.Serialize(ar);
-    m_arrContingentRealEstate.emplace_back();
-    m_arrContingentRealEstate.back().CopyFrom(scratch);
+    m_arrContingentRealEstate.push_back(scratch);
   }
 }
 

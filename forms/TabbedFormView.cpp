@@ -117,11 +117,23 @@ void CTabbedFormView::OnInitialUpdate() {
   m_tabRecords->DeleteAllItems();
   m_nCur = 0;
   const int count = GetRecordCount();
-  for (int i = 0; i < count; ++i) m_tabRecords->InsertItem(i, GetTabLabel(i));
+  std::vector<std::string> labels;
+  labels.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) labels.push_back(GetTabLabel(i));
+  m_tabRecords->InsertItems(0, labels);
+  ShowFirstRecord();
+}
+
+void CTabbedFormView::ShowFirstRecord() {
+  m_nCur = 0;
   m_tabRecords->SetCurSel(0);
   ShowRecord();
   EnableAddButton();
   if (m_spec.focusOnInitialUpdate) FocusFirstField();
+}
+
+bool CTabbedFormView::ShowsEveryRecord() const {
+  return m_pDoc != nullptr && m_tabRecords->GetItemCount() == GetRecordCount();
 }
 
 void CTabbedFormView::OnAddRecord() {

@@ -139,6 +139,12 @@ class CTabbedFormView : public CFormView {
                   int titlePoints, TabbedFormSpec spec);
 
   void OnInitialUpdate() override;
+  // The end of the initial update on the tabs as they are: the first record
+  // shown, Add enabled or not, the focus on the first field.
+  void ShowFirstRecord();
+  // Whether the tabs are still one for each record (none added or removed
+  // behind the form's back).
+  bool ShowsEveryRecord() const;
 
   // Every control of the record shown from the document; by default the
   // bound fields, the payment block and the totals.

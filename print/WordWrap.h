@@ -3,6 +3,7 @@
 // The professionals table uses DrawWrappedText; the sideways real-estate
 // schedules keep a CWordWrapper each and draw its lines themselves.
 #include <string>
+#include <string_view>
 
 #include "platform/core/DC.h"
 
@@ -23,10 +24,16 @@ class CWordWrapper {
   // White space at the very end of the text makes no line.
   BOOL NextWrappedLine(CDC* pDC, const char* text, int maxWidth, std::string& line);
 
-  const std::string& GetRemainder() const { return m_strRemainder; }
+  std::string_view GetRemainder() const { return std::string_view(m_strText).substr(m_nPos); }
 
  private:
-  std::string m_strRemainder;
+  // The word that starts at m_nPos, with its blank or line feed.
+  std::string_view CurrentWord();
+
+  std::string m_strText;
+  std::size_t m_nPos = 0;  // where the part no line has taken yet starts
+  // The first blank or line feed at or after a position not beyond m_nPos; npos when none.
+  std::size_t m_nWordEnd = std::string::npos;
 };
 
 // Draws (draw TRUE) or only measures the text word-wrapped to width in 8-point

@@ -541,6 +541,43 @@ void CTabCtrl::InsertItem(int nItem, const std::string& text) {
   Tabs()->insertTab(nItem, page, ToQt(text));
 }
 
+namespace {
+// A shown tab bar lays out all its tabs again on each insert or removal; a
+// hidden one only once it is shown.
+class HiddenWhileChanged {
+ public:
+  explicit HiddenWhileChanged(QWidget* w) : m_w(w), m_shown(w->isVisible()) {
+    if (m_shown) m_w->hide();
+  }
+  ~HiddenWhileChanged() {
+    if (m_shown) m_w->show();
+  }
+  HiddenWhileChanged(const HiddenWhileChanged&) = delete;
+  HiddenWhileChanged& operator=(const HiddenWhileChanged&) = delete;
+
+ private:
+  QWidget* m_w;
+  bool m_shown;
+};
+}  // namespace
+
+void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
+  QSignalBlocker block(Tabs());
+  HiddenWhileChanged hidden(Tabs());
+  // Each insert still measures every tab that is visible: the new tabs are
+  // measured once, when they are all made visible at the end.
+  QTabBar* bar = Tabs()->tabBar();
+  QSignalBlocker blockBar(bar);
+  const int current = Tabs()->currentIndex();
+  const int first = nItem;
+  for (const std::string& text : texts) {
+    InsertItem(nItem, text);
+    bar->setTabVisible(nItem++, false);
+  }
+  for (int i = first; i < nItem; ++i) bar->setTabVisible(i, true);
+  if (current >= 0 || nItem > 0) Tabs()->setCurrentIndex(current >= 0 ? current : 0);
+}
+
 void CTabCtrl::DeleteItem(int nItem) {
   QSignalBlocker block(Tabs());
   if (nItem < 0 || nItem >= Tabs()->count()) return;
@@ -550,6 +587,8 @@ void CTabCtrl::DeleteItem(int nItem) {
 }
 
 void CTabCtrl::DeleteAllItems() {
+  if (GetItemCount() == 0) return;
+  HiddenWhileChanged hidden(Tabs());
   while (GetItemCount() > 0) DeleteItem(GetItemCount() - 1);
 }
 

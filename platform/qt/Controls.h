@@ -115,6 +115,8 @@ class CTabCtrl : public CWnd {
   using CWnd::CWnd;
   // None of these notify: only the user's choice of a tab does.
   void InsertItem(int nItem, const std::string& text);
+  // Tabs nItem, nItem + 1, ... captioned texts, laid out once.
+  void InsertItems(int nItem, const std::vector<std::string>& texts);
   void DeleteItem(int nItem);
   void DeleteAllItems();
   int GetItemCount() const;

@@ -29,7 +29,7 @@ class CFrameWnd : public QMainWindow {
   virtual std::vector<CView*> GetViews() const { return {}; }
 
   // After New and Open: binds every view to the document and runs its initial update.
-  void InitialUpdateFrame(CDocument* doc);
+  virtual void InitialUpdateFrame(CDocument* doc);
 
   // "Title - Wortholio".
   void SetWindowTitleBase(const std::string& title) { m_strTitle = title; }

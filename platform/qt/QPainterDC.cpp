@@ -56,6 +56,8 @@ CQPainterDC::CQPainterDC(QPagedPaintDevice* device) : m_pJobDevice(device) {
 }
 
 CQPainterDC::~CQPainterDC() {
+  // A painter of the caller's is handed back upright.
+  if (QPainter* p = ActivePainter(); p != nullptr && m_nTurn != 0) Turn(p, 0);
   if (m_pJobPainter && m_pJobPainter->isActive()) m_pJobPainter->end();
 }
 
@@ -157,29 +159,56 @@ QString CQPainterDC::SelectedFontFamily() {
 
 // ---- drawing ----
 
+// The painter keeps what the last primitive gave it; each one changes only
+// what it needs differently, so that a page is not a save and restore, and
+// the state written to a PDF, per line of text.
+void CQPainterDC::UseLinePen(QPainter* p, Qt::PenJoinStyle join) {
+  const LOGPEN& lp = SelectedPen();
+  if (!m_bLinePenMade || !(lp == m_linePenKey) || join != m_linePenJoin) {
+    m_linePen = MakePen(lp, join);
+    m_linePenKey = lp;
+    m_linePenJoin = join;
+    m_bLinePenMade = true;
+  }
+  if (p->pen() != m_linePen) p->setPen(m_linePen);
+  if (p->testRenderHint(QPainter::Antialiasing)) p->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CQPainterDC::Turn(QPainter* p, int escapement) {
+  if (escapement == m_nTurn) return;
+  if (m_nTurn == 0) m_baseTransform = p->worldTransform();
+  QTransform t = m_baseTransform;
+  if (escapement != 0) t.rotate(-escapement / 10.0);
+  p->setWorldTransform(t);
+  m_nTurn = escapement;
+}
+
+void CQPainterDC::Fill(QPainter* p, const QRectF& r, const QColor& color) {
+  // As fillRect, without its save and restore of the pen and brush.
+  if (p->pen().style() != Qt::NoPen) p->setPen(Qt::NoPen);
+  if (p->brush().style() != Qt::SolidPattern || p->brush().color() != color) p->setBrush(color);
+  p->drawRect(r);
+}
+
 void CQPainterDC::DoLine(int x0, int y0, int x1, int y1) {
   QPainter* p = ActivePainter();
   if (p == nullptr) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, false);
-  p->setPen(MakePen(SelectedPen(), Qt::RoundJoin));
+  Turn(p, 0);
+  UseLinePen(p, Qt::RoundJoin);
   p->drawLine(QPoint(x0, y0), QPoint(x1, y1));
-  p->restore();
 }
 
 void CQPainterDC::DoRectangle(const RECT& r) {
   QPainter* p = ActivePainter();
   if (p == nullptr || r.right <= r.left || r.bottom <= r.top) return;
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, false);
   const LOGBRUSH& brush = SelectedBrush();
+  Turn(p, 0);
   if (brush.lbStyle == BS_SOLID)
-    p->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), ToQColor(brush.lbColor));
+    Fill(p, QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top), ToQColor(brush.lbColor));
+  UseLinePen(p, Qt::MiterJoin);
   // The frame runs over the pixels left..right-1 and top..bottom-1.
-  p->setPen(MakePen(SelectedPen(), Qt::MiterJoin));
-  p->setBrush(Qt::NoBrush);
+  if (p->brush().style() != Qt::NoBrush) p->setBrush(Qt::NoBrush);
   p->drawRect(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
-  p->restore();
 }
 
 void CQPainterDC::DoTextLine(int x, int y, const std::string& text,
@@ -190,13 +219,41 @@ void CQPainterDC::DoTextLine(int x, int y, const std::string& text,
   const FontEntry& f = Font();
   const LOGFONT& lf = SelectedFont();
 
+  // A text of its own clip on a painter that has one already, or turned and
+  // clipped, is drawn as it always was, between a save and a restore. Else
+  // the painter stays turned for the next turned text, and the text is placed
+  // by its coordinates in the turned frame.
+  const int escapement = lf.lfEscapement;
+  const bool clipped = clip != nullptr;
+  const bool saved = clipped && (escapement != 0 || p->hasClipping());
+  QPointF origin(x, y);
+  if (saved) {
+    Turn(p, 0);
+    p->save();
+    p->setClipRect(QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top),
+                   Qt::IntersectClip);
+    p->translate(x, y);
+    if (escapement != 0) p->rotate(-escapement / 10.0);
+    origin = QPointF(0, 0);
+  } else {
+    Turn(p, escapement);
+    if (clipped)
+      p->setClipRect(
+          QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top),
+          Qt::ReplaceClip);
+    if (escapement != 0) origin = QTransform().rotate(-escapement / 10.0).inverted().map(origin);
+  }
+
   QList<quint32> glyphs;
   QList<QPointF> positions;
+  glyphs.reserve(static_cast<qsizetype>(text.size()));
+  positions.reserve(static_cast<qsizetype>(text.size()));
   std::vector<double> starts;  // pen position before each character
+  if (!underlined.empty()) starts.reserve(text.size());
   double pen = 0;
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    starts.push_back(pen);
+    if (!underlined.empty()) starts.push_back(pen);
     if (!IsControl(c)) {
       glyphs.push_back(f.glyphs[c]);
       positions.push_back(QPointF(pen, 0));
@@ -205,34 +262,38 @@ void CQPainterDC::DoTextLine(int x, int y, const std::string& text,
   }
   const double width = pen;
   const double ascent = f.metrics.ascent;
+  auto at = [&](double left, double top, double w, double h) {
+    return QRectF(origin.x() + left, origin.y() + top, w, h);
+  };
 
-  p->save();
-  if (clip != nullptr)
-    p->setClipRect(QRect(clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top),
-                   Qt::IntersectClip);
-  p->translate(x, y);
-  if (lf.lfEscapement != 0) p->rotate(-lf.lfEscapement / 10.0);
-  if (GetBkMode() == OPAQUE) p->fillRect(QRectF(0, 0, width, f.metrics.height), Qt::white);
+  if (GetBkMode() == OPAQUE) Fill(p, at(0, 0, width, f.metrics.height), Qt::white);
   const QColor color = ToQColor(GetTextColor());
   if (f.raw.isValid() && !glyphs.isEmpty()) {
     QGlyphRun run;
     run.setRawFont(f.raw);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    p->setPen(color);
-    p->drawGlyphRun(QPointF(0, ascent), run);
+    if (!m_bTextPenMade || m_textPen.color() != color) {
+      m_textPen = QPen(color);
+      m_bTextPenMade = true;
+    }
+    if (p->pen() != m_textPen) p->setPen(m_textPen);
+    p->drawGlyphRun(origin + QPointF(0, ascent), run);
   }
   const double thickness = std::max(f.lineThickness, 1.0);
   const double underlineTop = ascent + f.underlinePosition - thickness / 2;
-  if (lf.lfUnderline) p->fillRect(QRectF(0, underlineTop, width, thickness), color);
+  if (lf.lfUnderline) Fill(p, at(0, underlineTop, width, thickness), color);
   if (lf.lfStrikeOut)
-    p->fillRect(QRectF(0, ascent - f.strikeOutPosition - thickness / 2, width, thickness), color);
+    Fill(p, at(0, ascent - f.strikeOutPosition - thickness / 2, width, thickness), color);
   for (int i : underlined) {
     if (i < 0 || i >= static_cast<int>(text.size())) continue;
     const double advance = f.metrics.advance[static_cast<unsigned char>(text[i])];
-    p->fillRect(QRectF(starts[i], underlineTop, advance, thickness), color);
+    Fill(p, at(starts[i], underlineTop, advance, thickness), color);
   }
-  p->restore();
+  if (saved)
+    p->restore();
+  else if (clipped)
+    p->setClipping(false);
 }
 
 BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) {
@@ -243,6 +304,7 @@ BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RE
   const QImage img = QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
                             image.height, image.width * 4, QImage::Format_RGB32)
                          .copy();
+  Turn(p, 0);
   p->save();
   // COLORONCOLOR keeps whole pixels; smoothing would blend the logo's colours.
   p->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -283,6 +345,7 @@ int CQPainterDC::DoStartDoc(const std::string& docName) {
   else if (auto* writer = dynamic_cast<QPdfWriter*>(m_pJobDevice))
     writer->setTitle(ToQString(docName));
   m_pJobPainter = std::make_unique<QPainter>();
+  m_nTurn = 0;
   if (!m_pJobPainter->begin(m_pJobDevice)) return JobResult(false);
   m_nPagesStarted = 0;
   return 1;

@@ -8,7 +8,9 @@
 // device units. Line height = the font's Windows ascent + descent (OS/2
 // table), as the original measured. "Arial" resolves through fontconfig
 // (Liberation Sans on Debian).
+#include <QPen>
 #include <QRawFont>
+#include <QTransform>
 #include <QString>
 #include <array>
 #include <map>
@@ -72,6 +74,13 @@ class CQPainterDC : public CDC {
   const FontEntry& Font();
   FontEntry MakeFont(const LOGFONT& lf);
   QPainter* ActivePainter() const;
+  // Gives the painter the selected pen for lines and frames, unless it has it.
+  void UseLinePen(QPainter* p, Qt::PenJoinStyle join);
+  // Turns the painter to a font's escapement (tenths of a degree; 0 upright),
+  // unless it is turned so already.
+  void Turn(QPainter* p, int escapement);
+  // Fills a rectangle in a colour, without a frame.
+  void Fill(QPainter* p, const QRectF& rect, const QColor& color);
   QPaintDevice* Device() const;
 
   QPainter* m_pPainter = nullptr;  // not owned
@@ -80,4 +89,13 @@ class CQPainterDC : public CDC {
   int m_nPagesStarted = 0;
   std::map<FontKey, FontEntry> m_fonts;
   const FontEntry* m_pFont = nullptr;
+  // The pen made last for lines, and what it was made from.
+  QPen m_linePen;
+  LOGPEN m_linePenKey{};
+  Qt::PenJoinStyle m_linePenJoin = Qt::MiterJoin;
+  bool m_bLinePenMade = false;
+  QPen m_textPen;  // the last text colour's
+  bool m_bTextPenMade = false;
+  int m_nTurn = 0;  // the escapement the painter is turned to
+  QTransform m_baseTransform;  // the painter's own, while turned
 };

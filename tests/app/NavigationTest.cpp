@@ -1,4 +1,5 @@
 // Section tree, Back / Next / Previous, the right pane and the section help.
+#include <QPointer>
 #include <QPushButton>
 
 #include <QScreen>
@@ -8,6 +9,7 @@
 #include "document/SectionIds.h"
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
+#include "platform/qt/Controls.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace {
@@ -200,6 +202,61 @@ TEST_F(MainFrameTest, MortgagesShowTheRealEstateForm) {
   Tree()->setCurrentItem(Tree()->ItemOf(SECTION_CONTINGENT_REAL_ESTATE));
   ProcessEvents();
   EXPECT_NE(dynamic_cast<CREContingent*>(Frame()->GetFormView()), nullptr);
+}
+
+TEST_F(MainFrameTest, RealEstateFormIsKeptBetweenVisitsUntilItsRecordsOrTheStatementChange) {
+  auto fill = [](CWortholioDoc& doc, const char* name, int properties) {
+    doc.m_arrRealEstate.resize(static_cast<std::size_t>(properties));
+    for (int i = 0; i < properties; ++i)
+      doc.m_arrRealEstate[i].m_strDescription = name + std::to_string(i + 1);
+  };
+  std::string other = TempPath("Other.fis");
+  {
+    CWortholioDoc doc;
+    fill(doc, "Barn ", 3);
+    ASSERT_TRUE(doc.OnSaveDocument(other));
+  }
+  ASSERT_TRUE(Start());
+  fill(*Doc(), "House ", 3);
+  auto visit = [&](int section) {
+    Frame()->OnShowSection(section, 0);
+    ProcessEvents();
+  };
+  auto form = [&] { return dynamic_cast<CRealEstateView*>(Frame()->GetFormView()); };
+  auto caption = [&](int tab) {
+    return static_cast<CTabCtrl*>(form()->GetDlgItem(IDC_RECORD_TABS))->GetItemText(tab);
+  };
+  visit(SECTION_REAL_ESTATE);
+  CRealEstateView* built = form();
+  ASSERT_NE(built, nullptr);
+  const QPointer<QWidget> builtWidget = built->GetWidget();  // null once the form is gone
+  built->OnAddRecord();
+  ASSERT_EQ(built->GetCurrentRecord(), 3);
+
+  // Shown again as a fresh form shows itself: the first record, four tabs.
+  visit(SECTION_CASH);
+  visit(SECTION_REAL_ESTATE);
+  ASSERT_FALSE(builtWidget.isNull());
+  EXPECT_EQ(form(), built);
+  EXPECT_EQ(Frame()->GetActiveView(), built);
+  EXPECT_EQ(built->GetCurrentRecord(), 0);
+  EXPECT_EQ(static_cast<CTabCtrl*>(built->GetDlgItem(IDC_RECORD_TABS))->GetItemCount(), 4);
+  EXPECT_EQ(caption(0), "House 1");
+
+  // A record added behind the form's back, then another statement: built again.
+  visit(SECTION_CASH);
+  fill(*Doc(), "Shed ", 5);
+  visit(SECTION_REAL_ESTATE);
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(static_cast<CTabCtrl*>(form()->GetDlgItem(IDC_RECORD_TABS))->GetItemCount(), 5);
+  EXPECT_EQ(caption(4), "Shed 5");
+  visit(SECTION_CASH);
+  Doc()->SetModifiedFlag(FALSE);
+  ASSERT_NE(app->OpenDocumentFile(other), nullptr);
+  visit(SECTION_REAL_ESTATE);
+  ASSERT_NE(form(), nullptr);
+  EXPECT_EQ(static_cast<CTabCtrl*>(form()->GetDlgItem(IDC_RECORD_TABS))->GetItemCount(), 3);
+  EXPECT_EQ(caption(0), "Barn 1");
 }
 
 TEST_F(MainFrameTest, NextFromUsesOfCashSelectsCompleted) {

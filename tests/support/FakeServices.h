@@ -36,7 +36,10 @@ class FakeServices : public IServices {
     if (!mailAvailable) return done(false);
     mailDone.push_back(std::move(done));
   }
-  LocalTime Now() override { return now; }
+  LocalTime Now() override {
+    ++clockReads;
+    return now;
+  }
   void Exit(int code) override { exitCodes.push_back(code); }
   CDocument* GetActiveDocument() override { return activeDocument; }
   void AddToRecentFileList(const std::string& path) override { recentFiles.push_back(path); }
@@ -60,6 +63,7 @@ class FakeServices : public IServices {
   std::vector<int> exitCodes;
   std::vector<std::string> recentFiles;
   LocalTime now{2026, 12, 18, 9, 30, 0, true};
+  int clockReads = 0;
   CDocument* activeDocument = nullptr;
   bool mailAvailable = true;
   bool modalDialogOpen = false;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "DocFixture.h"
 
@@ -73,6 +74,29 @@ TEST_F(CurrentFormat, ReadsEveryPartOfTheStream) {
   EXPECT_EQ(doc->m_UsesNext.m_nReserved, 2000);
   EXPECT_EQ(doc->m_UsesNext.m_nOther5, 2014);
   EXPECT_NE(doc->GetPathName(), "");
+}
+
+TEST_F(CurrentFormat, OpeningReadsTheClockAFewTimesWhateverTheRecords) {
+  // The clock of the program is slow to read; a record keeps the stamp of its file.
+  std::unique_ptr<CurrentImage> img = LargeImage(1000, 1000);
+  for (std::size_t i = 0; i < img->realEstate.size(); ++i)
+    img->realEstate[i].m_strCurrentAsOf = "01/0" + std::to_string(1 + i % 9) + "/2025";
+  for (CREContData& c : img->contingent) c.m_strCurrentAsOf = "03/04/2024";
+  // The file holds this year's mortgage floor of these properties, as a save writes it.
+  ASSERT_TRUE(Open(img->Encode()));
+  img->main.m_UsesCurrent.anAmounts[kUseMortgageLease] = GetRealEstatePaymentTotal(doc.get());
+  const Bytes file = img->Encode();
+  services.now.day = 19;
+  services.clockReads = 0;
+  ASSERT_TRUE(Open(file));
+  EXPECT_LE(services.clockReads, 4);
+  ASSERT_EQ(doc->m_arrRealEstate.size(), 1000u);
+  ASSERT_EQ(doc->m_arrContingentRealEstate.size(), 1000u);
+  for (std::size_t i = 0; i < 1000; ++i) {
+    EXPECT_EQ(doc->m_arrRealEstate[i].m_strCurrentAsOf, img->realEstate[i].m_strCurrentAsOf);
+    EXPECT_EQ(doc->m_arrContingentRealEstate[i].m_strCurrentAsOf, "03/04/2024");
+  }
+  EXPECT_EQ(Store(), file);
 }
 
 TEST_F(CurrentFormat, NewStatementWritesTheFourteenItems) {

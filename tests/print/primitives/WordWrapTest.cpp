@@ -2,6 +2,8 @@
 // every character is 5 units wide and a line 10 high.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "platform/core/RecordingDC.h"
 #include "print/DrawingPrimitives.h"
 #include "print/WordWrap.h"
@@ -91,6 +93,89 @@ TEST_F(Wrapping, EveryLineIsNarrowerThanTheWidth) {
       if (line.size() > 1) {
         EXPECT_LT(dc.GetTextExtent(line).cx, width) << line;
       }
+    }
+  }
+}
+
+// The wrapping as it was first written, taking each word off the front of the
+// whole remaining text: slow on long texts, but plainly right.
+std::vector<std::string> ReferenceLines(CDC* dc, std::string rest, int maxWidth) {
+  auto white = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  };
+  auto trim = [&](std::string t) {
+    while (!t.empty() && white(t.back())) t.pop_back();
+    return t;
+  };
+  auto allWhite = [&](const std::string& t) { return trim(t).empty(); };
+  std::erase(rest, '\r');
+  std::vector<std::string> lines;
+  std::string line;
+  auto end = [&](const std::string& l) {
+    lines.push_back(trim(l));
+    line.clear();
+  };
+  while (!rest.empty()) {
+    const std::string word = NextWord(rest);
+    if (word.front() == '\n') {
+      rest.erase(0, 1);
+      end(line);
+      continue;
+    }
+    const bool paragraphEnd = word.back() == '\n';
+    const std::string measured = paragraphEnd ? trim(word) : word;
+    if (dc->GetTextExtent(line + measured).cx >= maxWidth) {
+      if (!allWhite(line)) {
+        end(line);
+        continue;
+      }
+      const std::string core = trim(word);
+      if (core.empty()) {
+        line += word;
+        rest.erase(0, word.size());
+        continue;
+      }
+      if (dc->GetTextExtent(line + core).cx < maxWidth) {
+        rest.erase(0, word.size());
+        end(line + core);
+        continue;
+      }
+      std::size_t n = 0;
+      while (n + 1 < core.size() && dc->GetTextExtent(line + core.substr(0, n + 1)).cx < maxWidth)
+        ++n;
+      if (n == 0) n = 1;
+      rest.erase(0, n);
+      lines.push_back(line + core.substr(0, n));  // a tab, being no wider than nothing, stays
+      line.clear();
+      continue;
+    }
+    line += measured;
+    rest.erase(0, word.size());
+    if (paragraphEnd) end(line);
+  }
+  if (!trim(line).empty()) lines.push_back(trim(line));
+  return lines;
+}
+
+TEST_F(Wrapping, BreaksLikeTheWordByWordReference) {
+  // Texts of blanks, tabs, line feeds, carriage returns, short words and words
+  // far wider than a line, at widths below a character up to many words.
+  const std::string pieces[] = {"a", "bb", "ccc ", " ", "  ", "\t", "\n", "\r\n", "\t\n",
+                                " \n", "dddddddddddd", std::string(300, 'w'), "e\tf ", "\n\n"};
+  std::mt19937 random(24);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int count = 1 + static_cast<int>(random() % 30);
+    for (int k = 0; k < count; ++k) text += pieces[random() % std::size(pieces)];
+    for (int width : {3, 5, 12, 22, 41, 100, 400}) {
+      SCOPED_TRACE(testing::Message() << '"' << text << "\" in " << width);
+      CWordWrapper wrapper;
+      std::vector<std::string> lines;
+      std::string line;
+      for (BOOL more = wrapper.NextWrappedLine(&dc, text.c_str(), width, line); more;
+           more = wrapper.NextWrappedLine(&dc, nullptr, width, line))
+        lines.push_back(line);
+      ASSERT_EQ(lines, ReferenceLines(&dc, text, width));
     }
   }
 }
