@@ -7,6 +7,7 @@
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
+#include "print/DocumentPrinting.h"
 #include "print/PagePrinters.h"
 
 void RunBlankStatementPrint(QWidget* parent) {
@@ -24,7 +25,7 @@ void RunBlankStatementPrint(QWidget* parent) {
   printer.setPrintRange(QPrinter::AllPages);
 
   CQPainterDC dc(static_cast<QPagedPaintDevice*>(&printer));
-  PrintBlankStatement(&dc);
+  PrintBlankStatement(&dc, PrintingBankFiles());
   if (dc.JobFailed() || printer.printerState() == QPrinter::Error)
     Services().MessageBox(Utf8FromQString(PrintFailureText(printer)), "Printing Error",
                           MB_OK | MB_ICONERROR);

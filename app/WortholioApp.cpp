@@ -7,6 +7,7 @@
 #include "app/Resource.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/MailCopies.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/Services.h"
 #include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
@@ -30,8 +31,7 @@ BOOL CWortholioApp::InitInstance() {
   // The ".fis" type is registered with the desktop by the installed .desktop
   // entry and MIME type, not at run time.
 
-  InitBankFilePaths();
-  InstallStatementPrinting();
+  InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
 
   m_cmdInfo = CCommandLineInfo();
   ParseCommandLine(m_cmdInfo);

@@ -15,12 +15,14 @@
 
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
+#include "print/BankLogo.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
-#include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Statements.h"
 
 namespace {
 
@@ -139,7 +141,7 @@ void BM_RenderBlankStatementToPdf(benchmark::State& state) {
     printer.setResolution(1200);
     {
       CQPainterDC dc(&printer);
-      PrintBlankStatement(&dc);
+      PrintBlankStatement(&dc, BankFilesIn(GetProgramFolder()));
     }
     if (printer.printerState() == QPrinter::Error) {
       state.SkipWithError("the PDF could not be written");

@@ -10,6 +10,7 @@
 #include "platform/core/Dib.h"
 #include "platform/core/RecordingDC.h"
 #include "print/BankLogo.h"
+#include "print/PageContext.h"
 
 namespace {
 
@@ -48,19 +49,22 @@ std::uint32_t ReadLE32(const std::uint8_t* p) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CRecordingDC* dc = new CRecordingDC();
-  if (g_szBankLogoPath.empty()) {
-    g_szBankLogoPath = fuzz::ScratchFolder() + "Banklogo.bmp";
-    g_szBankNamePath = fuzz::ScratchFolder() + "no-BankName.txt";  // the name falls back
-  }
+  static const BankFiles* files =
+      new BankFiles{fuzz::ScratchFolder() + "Banklogo.bmp",
+                    fuzz::ScratchFolder() + "no-BankName.txt"};  // the name falls back
   fuzz::WriteScratchFile("Banklogo.bmp", data, size);
 
+  // Each input a run of its own, so that its logo is read.
+  CBankLogoRead bank(*files);
+  PageContext page = MakePageContext({0, 0, 850, 1100});
+  page.bank = &bank;
   dc->Clear();
   dc->MarkState();
-  DrawLogo(dc, kBoxes[0], 100);
+  DrawLogo(dc, page, kBoxes[0]);
   CheckDrawn(*dc, kBoxes[0]);
   dc->Clear();
   dc->MarkState();
-  DrawBlankLogo(dc, kBoxes[1], 100);
+  DrawBlankLogo(dc, page, kBoxes[1]);
   CheckDrawn(*dc, kBoxes[1]);
 
   // The decoder alone: the header after the file header, the pixels where the

@@ -17,6 +17,7 @@
 #include "platform/core/TextFile.h"
 #include "print/BankLogo.h"
 #include "print/BlankStatement.h"
+#include "print/PageContext.h"
 #include "print/SignatureBlock.h"
 
 namespace {
@@ -84,10 +85,10 @@ void CheckCodepage(const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static CRecordingDC* dc = new CRecordingDC();
   static const BlankPageGeometry* page = new BlankPageGeometry(LayoutBlankPage(850, 1100));
-  if (g_szBankLogoPath.empty()) {
+  static const BankFiles* files = [] {
     SetProgramFolderForTesting(fuzz::ScratchFolder());
-    InitBankFilePaths();  // no logo file there: the bank's name is drawn
-  }
+    return new BankFiles(BankFilesIn(fuzz::ScratchFolder()));  // no logo there: the name is drawn
+  }();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string text = TextMode(bytes);
   std::string path;
@@ -101,12 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CHECK(fits == (size <= 4096));
   CHECK(whole == (fits ? text : std::string()));
 
-  const std::string name = ReadBankName();
+  const std::string name = ReadBankName(*files);
   CHECK(name == text.substr(0, 127));
 
   dc->Clear();
   dc->MarkState();
-  DrawLogo(dc, page->logo, page->U);
+  CBankLogoRead bank(*files);
+  PageContext context = MakePageContext(page->R);
+  context.bank = &bank;
+  DrawLogo(dc, context, page->logo);
   DrawBlankSignatureBlock(dc, page->sheet);
   CHECK(dc->StateChanges().empty());
   CHECK(dc->bitmaps.empty() && dc->FindText(name) != nullptr);

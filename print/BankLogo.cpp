@@ -11,18 +11,16 @@
 #include "platform/core/ProgramFolder.h"
 #include "platform/core/TextFile.h"
 #include "print/DrawingPrimitives.h"
-
-std::string g_szBankLogoPath;
-std::string g_szBankNamePath;
+#include "print/PageContext.h"
 
 namespace {
-
-CBankLogoRead* g_pLogoRead = nullptr;
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kCoreHeaderSize = 12;
 constexpr std::size_t kInfoHeaderSize = 40;
 constexpr std::size_t kBankNameChars = 127;
+// What stands for the bank's name when there is none to read.
+constexpr const char* kNoBankName = "Wortholio";
 // Far more than the legal box can show at any size; a huge file is not read whole.
 constexpr std::size_t kLegalTextChars = 64 * 1024;
 
@@ -37,13 +35,12 @@ bool IsRegularFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-void DrawLogoInBox(CDC* pDC, RECT box, int U, int neededCaps) {
-  const std::string name = ReadBankName();
-  if ((pDC->GetAttribDC()->GetDeviceCaps(RASTERCAPS) & neededCaps) == neededCaps) {
-    std::optional<std::vector<std::uint8_t>> ownRead;
-    if (CBankLogoRead::Current() == nullptr) ownRead = LoadBitmapFile(BankLogoPath());
-    const std::optional<std::vector<std::uint8_t>>& file =
-        CBankLogoRead::Current() != nullptr ? CBankLogoRead::Current()->File() : ownRead;
+void DrawLogoInBox(CDC* pDC, const PageContext& page, RECT box, int neededCaps) {
+  const int U = page.U;
+  const std::string name = page.bank != nullptr ? ReadBankName(page.bank->Files()) : kNoBankName;
+  if (page.bank != nullptr &&
+      (pDC->GetAttribDC()->GetDeviceCaps(RASTERCAPS) & neededCaps) == neededCaps) {
+    const std::optional<std::vector<std::uint8_t>>& file = page.bank->File();
     LogoBitmap bmp;
     if (file && CheckBitmapFile(*file, bmp)) {
       const double a = static_cast<double>(bmp.width) / bmp.height;
@@ -69,18 +66,8 @@ void DrawLogoInBox(CDC* pDC, RECT box, int U, int neededCaps) {
 
 }  // namespace
 
-void InitBankFilePaths() {
-  const std::string folder = GetProgramFolder();
-  g_szBankLogoPath = folder + "Banklogo.bmp";
-  g_szBankNamePath = folder + "BankName.txt";
-}
-
-std::string BankLogoPath() {
-  return g_szBankLogoPath.empty() ? GetProgramFolder() + "Banklogo.bmp" : g_szBankLogoPath;
-}
-
-std::string BankNamePath() {
-  return g_szBankNamePath.empty() ? GetProgramFolder() + "BankName.txt" : g_szBankNamePath;
+BankFiles BankFilesIn(const std::string& folder) {
+  return BankFiles{folder + "Banklogo.bmp", folder + "BankName.txt"};
 }
 
 std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path) {
@@ -105,21 +92,13 @@ std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path)
   return bytes;
 }
 
-CBankLogoRead::CBankLogoRead() : m_pPrevious(g_pLogoRead) { g_pLogoRead = this; }
-
-CBankLogoRead::~CBankLogoRead() {
-  if (g_pLogoRead == this) g_pLogoRead = m_pPrevious;
-}
-
 const std::optional<std::vector<std::uint8_t>>& CBankLogoRead::File() {
   if (!m_bRead) {
-    m_file = LoadBitmapFile(BankLogoPath());
+    m_file = LoadBitmapFile(m_files.logoPath);
     m_bRead = true;
   }
   return m_file;
 }
-
-CBankLogoRead* CBankLogoRead::Current() { return g_pLogoRead; }
 
 bool CheckBitmapFile(const std::vector<std::uint8_t>& file, LogoBitmap& bitmap) {
   const std::uint64_t n = file.size();
@@ -184,16 +163,16 @@ bool ReadLegalText(std::string& text) {
   return true;
 }
 
-std::string ReadBankName() {
+std::string ReadBankName(const BankFiles& files) {
   std::string name;
-  if (!ReadTextFileHead(BankNamePath(), name, kBankNameChars)) return "Wortholio";
+  if (!ReadTextFileHead(files.namePath, name, kBankNameChars)) return kNoBankName;
   return name;
 }
 
-void DrawLogo(CDC* pDC, RECT logoBox, int U) {
-  if (pDC != nullptr) DrawLogoInBox(pDC, logoBox, U, RC_STRETCHDIB);
+void DrawLogo(CDC* pDC, const PageContext& page, RECT logoBox) {
+  if (pDC != nullptr) DrawLogoInBox(pDC, page, logoBox, RC_STRETCHDIB);
 }
 
-void DrawBlankLogo(CDC* pDC, RECT logoBox, int U) {
-  if (pDC != nullptr) DrawLogoInBox(pDC, logoBox, U, RC_BITBLT | RC_STRETCHDIB);
+void DrawBlankLogo(CDC* pDC, const PageContext& page, RECT logoBox) {
+  if (pDC != nullptr) DrawLogoInBox(pDC, page, logoBox, RC_BITBLT | RC_STRETCHDIB);
 }

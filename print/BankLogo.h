@@ -6,21 +6,22 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
 
 class CDC;
+struct PageContext;
 
-// The logo and bank-name files; empty until InitBankFilePaths, and then read
-// from the program folder as it is at that moment.
-extern std::string g_szBankLogoPath;
-extern std::string g_szBankNamePath;
-// Builds both paths from the program folder; the application calls it at start-up.
-void InitBankFilePaths();
-// The set path, or the file in the program folder when none is set.
-std::string BankLogoPath();
-std::string BankNamePath();
+// Where a print run finds the bank's logo and name.
+struct BankFiles {
+  std::string logoPath;
+  std::string namePath;
+};
+// The bank's files in folder (ending with '/'); the application takes the
+// program folder once, at start-up.
+BankFiles BankFilesIn(const std::string& folder);
 
 // The largest logo file that is read. A logo fills a box under 3 x 1 inches,
 // yet even a whole letter page at 600 dpi in 24-bit colour (5100 x 6600 x 3)
@@ -33,25 +34,24 @@ constexpr std::uintmax_t kMaxLogoFileBytes = std::uintmax_t{256} << 20;
 // size field matching. Nothing when there is not the memory to hold it.
 std::optional<std::vector<std::uint8_t>> LoadBitmapFile(const std::string& path);
 
-// While one lives, the logo file is read at most once, at its first draw: a
-// print job holds one, so that all its pages and every repaint of a preview
-// draw from that one read.
+// A print run's bank files, with the logo file read at most once, at its
+// first draw: a print job holds one and hands it to its pages in their
+// PageContext, so that all its pages and every repaint of a preview draw from
+// that one read.
 class CBankLogoRead {
  public:
-  CBankLogoRead();
-  ~CBankLogoRead();
+  explicit CBankLogoRead(BankFiles files) : m_files(std::move(files)) {}
   CBankLogoRead(const CBankLogoRead&) = delete;
   CBankLogoRead& operator=(const CBankLogoRead&) = delete;
 
+  const BankFiles& Files() const { return m_files; }
   // The logo file as LoadBitmapFile gives it, read on the first call.
   const std::optional<std::vector<std::uint8_t>>& File();
-  // The one of the print in progress, or null.
-  static CBankLogoRead* Current();
 
  private:
+  BankFiles m_files;
   bool m_bRead = false;
   std::optional<std::vector<std::uint8_t>> m_file;
-  CBankLogoRead* m_pPrevious;
 };
 
 // What a checked bitmap file holds, as offsets into it.
@@ -67,13 +67,14 @@ bool CheckBitmapFile(const std::vector<std::uint8_t>& file, LogoBitmap& bitmap);
 
 // The first 127 characters of the bank-name file (line breaks as line feeds),
 // or "Wortholio" when the file cannot be opened.
-std::string ReadBankName();
+std::string ReadBankName(const BankFiles& files);
 
-// The logo, fitted into the box keeping its proportions, or the bank's name
-// centred in the box. The filled page asks the DC to stretch bitmaps; the
-// blank page also asks it to copy them.
-void DrawLogo(CDC* pDC, RECT logoBox, int U);
-void DrawBlankLogo(CDC* pDC, RECT logoBox, int U);
+// The logo of page.bank, fitted into the box keeping its proportions, or the
+// bank's name centred in the box; a page without bank files shows
+// "Wortholio". The filled page asks the DC to stretch bitmaps; the blank page
+// also asks it to copy them.
+void DrawLogo(CDC* pDC, const PageContext& page, RECT logoBox);
+void DrawBlankLogo(CDC* pDC, const PageContext& page, RECT logoBox);
 
 // The legal text from "NuvLegal.txt" as one paragraph (line breaks as
 // blanks); false when the file cannot be read.

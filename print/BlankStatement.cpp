@@ -31,8 +31,8 @@ const char* const kApplicantLabels[kApplicantRows - 1] = {
     "Executor of Will:",
 };
 
-void DrawBlankFirstPage(CDC* pDC, const BlankPageGeometry& g) {
-  DrawBlankLogo(pDC, g.logo, g.U);
+void DrawBlankFirstPage(CDC* pDC, const PageContext& page, const BlankPageGeometry& g) {
+  DrawBlankLogo(pDC, page, g.logo);
   DrawBlankTitleBlock(pDC, g);
   DrawBlankApplicantBoxes(pDC, g);
   DrawBlankBalanceSheet(pDC, g.sheet);
@@ -120,7 +120,7 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
                {g.R.left + Scale(kTextInsetInches, g.U), lastTop, g.R.right, lastTop + h}, format, g.U, label);
 }
 
-void PrintBlankStatement(CDC* pDC) {
+void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {
   if (pDC == nullptr) return;
   CDC* attrib = pDC->GetAttribDC();
   if ((attrib->GetDeviceCaps(TECHNOLOGY) & (DT_RASDISPLAY | DT_RASPRINTER)) == 0) {
@@ -139,14 +139,15 @@ void PrintBlankStatement(CDC* pDC) {
 
   DOCINFO info;
   info.lpszDocName = "Blank Personal Financial Statement";
-  CBankLogoRead logo;
+  CBankLogoRead bank(bankFiles);
+  PageContext page = MakePageContext(g.R);
+  page.bank = &bank;
   // Spooler errors go unreported: the job runs through to EndDoc regardless.
   pDC->StartDoc(&info);
   try {
     pDC->StartPage();
-    DrawBlankFirstPage(pDC, g);
+    DrawBlankFirstPage(pDC, page, g);
     pDC->EndPage();
-    const PageContext page = MakePageContext(g.R);
     void (*const formPages[])(CDC*, const PageContext&) = {
         PrintBlankPage2, PrintBlankPage3, PrintBlankPage4, PrintBlankPage5,
         PrintBlankPage6, PrintBlankPage7, PrintBlankPage8, PrintBlankPage9};

@@ -11,6 +11,7 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
+#include "print/BankLogo.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
 
@@ -47,6 +48,8 @@ class CStatementPrinting : public IStatementPrinting {
   void EndPrinting(CWortholioDoc*) override { m_pJob.reset(); }
 
   const CStatementPrintJob* Job() const { return m_pJob.get(); }
+  // Set at installation; every job takes them.
+  BankFiles m_bankFiles;
 
  private:
   // The print-purpose dialog always offers the SBA loan.
@@ -79,7 +82,7 @@ BOOL CStatementPrinting::PreparePrinting(CWortholioDoc* doc, CPrintInfo* pInfo) 
 
   // A run that never reached its end must not leave its job to this one.
   EndPrinting(doc);
-  m_pJob = std::make_unique<CStatementPrintJob>(doc);
+  m_pJob = std::make_unique<CStatementPrintJob>(doc, m_bankFiles);
   int pages = m_pJob->PaginateStatement();
   if (pInfo != nullptr) {
     pInfo->SetMinPage(1);
@@ -98,6 +101,11 @@ int RunPrintPurposeDialog(CWortholioDoc* doc, BOOL bPreview, int& purpose, BOOL 
   return runner(doc, bPreview, purpose, bSbaAllowed);
 }
 
-void InstallStatementPrinting() { SetStatementPrinting(&Printing()); }
+void InstallStatementPrinting(const BankFiles& bankFiles) {
+  Printing().m_bankFiles = bankFiles;
+  SetStatementPrinting(&Printing());
+}
+
+const BankFiles& PrintingBankFiles() { return Printing().m_bankFiles; }
 
 const CStatementPrintJob* CurrentPrintJob() { return Printing().Job(); }

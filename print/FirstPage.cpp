@@ -119,7 +119,7 @@ void PrintFirstPage(CDC* pDC, const PageContext& page) {
   const CWortholioDoc* doc = page.doc;
   if (pDC == nullptr || doc == nullptr) return;
   const FirstPageGeometry g = LayoutFirstPage(page);
-  DrawLogo(pDC, g.logo, g.U);
+  DrawLogo(pDC, page, g.logo);
   DrawFirstPageTitle(pDC, g, doc, page.pageTotal);
   DrawApplicantSection(pDC, g, doc);
   DrawBalanceSheet(pDC, g.sheet, doc);

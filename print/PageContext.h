@@ -1,8 +1,10 @@
 #pragma once
 // What every page printer is handed besides the DC: the area it draws in, the
-// units per inch of that area, the statement and the counted page total.
+// units per inch of that area, the statement, the counted page total and the
+// run's bank files.
 #include "platform/core/WinTypes.h"
 
+class CBankLogoRead;
 class CPageRunMemo;
 class CWortholioDoc;
 
@@ -13,6 +15,7 @@ struct PageContext {
   const CWortholioDoc* doc = nullptr;  // null on the blank statement
   int pageTotal = 0;                   // the Y of "Page X of Y"
   CPageRunMemo* memo = nullptr;        // the print run's; null: work everything out anew
+  CBankLogoRead* bank = nullptr;       // the print run's bank files; null: none
 };
 
 // The area a statement page is laid out in, from the printable area's width

@@ -5,6 +5,7 @@
 #include "print/PageContext.h"
 
 class CDC;
+struct BankFiles;
 
 // Filled statement.
 void PrintFirstPage(CDC* pDC, const PageContext& page);
@@ -18,7 +19,7 @@ void PrintRatiosPage(CDC* pDC, const PageContext& page, int pageNo);
 void PrintLoanChecklist(CDC* pDC, const PageContext& page, int purpose);
 
 // Blank statement: the whole job, and its pages after the first.
-void PrintBlankStatement(CDC* pDC);
+void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles);
 void PrintBlankPage2(CDC* pDC, const PageContext& page);
 void PrintBlankPage3(CDC* pDC, const PageContext& page);
 void PrintBlankPage4(CDC* pDC, const PageContext& page);

@@ -5,10 +5,12 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "document/Formatting.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/DC.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/Services.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageGeometry.h"
@@ -23,7 +25,11 @@ constexpr const char* kPrintingError = "Printing Error";
 
 }  // namespace
 
-CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc) : m_pDoc(pDoc) {}
+CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc)
+    : CStatementPrintJob(pDoc, BankFilesIn(GetProgramFolder())) {}
+
+CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc, BankFiles bankFiles)
+    : m_pDoc(pDoc), m_bank(std::move(bankFiles)) {}
 
 CStatementPrintJob::~CStatementPrintJob() = default;
 
@@ -185,6 +191,7 @@ BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
   }
   PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());
   context.memo = &m_memo;
+  context.bank = &m_bank;
   m_nUnitsPerInch = context.U;
   m_nUnitsPerInchX = context.Ux;
 

@@ -50,7 +50,9 @@ class CStatementPrintJob {
 
   using PageItems = std::array<int, kItemsPerPage>;
 
+  // The bank's files are those of the program folder as it is now, unless given.
   explicit CStatementPrintJob(CWortholioDoc* pDoc);
+  CStatementPrintJob(CWortholioDoc* pDoc, BankFiles bankFiles);
   virtual ~CStatementPrintJob();
   CStatementPrintJob(const CStatementPrintJob&) = delete;
   CStatementPrintJob& operator=(const CStatementPrintJob&) = delete;
@@ -120,8 +122,8 @@ class CStatementPrintJob {
  private:
   // What the pages of this run work out once; a new plan forgets it.
   CPageRunMemo m_memo;
-  // The logo file, read once for the whole run.
-  CBankLogoRead m_logo;
+  // The bank's files, the logo read once for the whole run.
+  CBankLogoRead m_bank;
   bool m_bOutOfMemory = false;
 
   // PrintPage's drawing of a checked page number.

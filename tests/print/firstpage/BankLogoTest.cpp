@@ -7,17 +7,31 @@
 #include <functional>
 #include <string>
 
+#include "PageFixture.h"
 #include "document/WortholioDoc.h"
 #include "print/BankLogo.h"
+#include "print/DocumentPrinting.h"
+#include "print/PageContext.h"
 #include "print/SignatureBlock.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/FakeServices.h"
-#include "PageFixture.h"
 
 namespace {
 
 constexpr RECT kFilledLogoBox{10, 10, 200, 70};
 constexpr RECT kBlankLogoBox{15, 15, 305, 105};
+
+// The logo in box as the first page of a new run with the bank files of
+// folder draws it, at U = 100.
+void DrawBankLogo(CRecordingDC& dc, const std::string& folder, RECT box, bool blank = false) {
+  CBankLogoRead bank(BankFilesIn(folder));
+  PageContext page = MakePageContext({0, 0, 850, 1100});
+  page.bank = &bank;
+  if (blank)
+    DrawBlankLogo(&dc, page, box);
+  else
+    DrawLogo(&dc, page, box);
+}
 
 class BankFiles : public ProgramFolderFixture {
  protected:
@@ -47,7 +61,7 @@ TEST_F(BankFiles, LogoKeepsItsProportionsInTheBox) {
   for (const Case& c : cases) {
     WriteLogo(c.spec);
     dc.Clear();
-    DrawLogo(&dc, kFilledLogoBox, 100);
+    DrawBankLogo(dc, Folder(), kFilledLogoBox);
     ASSERT_EQ(dc.bitmaps.size(), 1u) << c.what;
     EXPECT_TRUE(dc.texts.empty()) << c.what;
     const auto& b = dc.bitmaps.front();
@@ -62,7 +76,7 @@ TEST_F(BankFiles, LogoKeepsItsProportionsInTheBox) {
 
 TEST_F(BankFiles, BlankPageFitsTheLogoIntoItsLargerBox) {
   WriteLogo({300, 100});
-  DrawBlankLogo(&dc, kBlankLogoBox, 100);
+  DrawBankLogo(dc, Folder(), kBlankLogoBox, true);
   ASSERT_EQ(dc.bitmaps.size(), 1u);
   EXPECT_EQ(dc.bitmaps.front().dest, (RECT{15, 15, 285, 105}));
 }
@@ -70,7 +84,7 @@ TEST_F(BankFiles, BlankPageFitsTheLogoIntoItsLargerBox) {
 TEST_F(BankFiles, BankNameStandsInForALogoThatCannotBeDrawn) {
   Write("BankName.txt", "Tallowmere Savings Bank");
   // No logo file at all.
-  DrawLogo(&dc, kFilledLogoBox, 100);
+  DrawBankLogo(dc, Folder(), kFilledLogoBox);
   const auto* name = NameText();
   ASSERT_NE(name, nullptr);
   EXPECT_TRUE(dc.bitmaps.empty());
@@ -99,9 +113,9 @@ TEST_F(BankFiles, DevicesThatCannotStretchBitmapsGetTheName) {
       dc.Clear();
       dc.SetDeviceCaps(RASTERCAPS, c.caps);
       if (blank)
-        DrawBlankLogo(&dc, kBlankLogoBox, 100);
+        DrawBankLogo(dc, Folder(), kBlankLogoBox, true);
       else
-        DrawLogo(&dc, kFilledLogoBox, 100);
+        DrawBankLogo(dc, Folder(), kFilledLogoBox);
       EXPECT_EQ(dc.bitmaps.size(), (blank ? c.blank : c.filled) ? 1u : 0u)
           << c.caps << (blank ? " blank" : " filled");
       EXPECT_EQ(dc.texts.size(), (blank ? c.blank : c.filled) ? 0u : 1u) << c.caps;
@@ -159,7 +173,7 @@ TEST_F(BankFiles, MalformedLogoFilesPrintTheBankName) {
     c.spoil(bytes);
     Write("Banklogo.bmp", bytes);
     dc.Clear();
-    DrawLogo(&dc, kFilledLogoBox, 100);
+    DrawBankLogo(dc, Folder(), kFilledLogoBox);
     EXPECT_TRUE(dc.bitmaps.empty()) << c.what;
     const auto* name = NameText();
     ASSERT_NE(name, nullptr) << c.what;
@@ -201,7 +215,7 @@ TEST_F(BankFiles, ALogoFileAboveTheBoundIsRefusedBeforeItIsRead) {
   std::filesystem::resize_file(path, huge);
   EXPECT_FALSE(LoadBitmapFile(path));
   Write("BankName.txt", "Tallowmere Savings Bank");
-  DrawLogo(&dc, kFilledLogoBox, 100);
+  DrawBankLogo(dc, Folder(), kFilledLogoBox);
   EXPECT_TRUE(dc.bitmaps.empty());
   ASSERT_NE(NameText(), nullptr);
   EXPECT_EQ(NameText()->text, "Tallowmere Savings Bank");
@@ -234,16 +248,16 @@ TEST_F(BankFiles, APrintJobReadsTheLogoOnce) {
 }
 
 TEST_F(BankFiles, BankNameFallsBackAndIsCut) {
-  EXPECT_EQ(ReadBankName(), "Wortholio");
+  EXPECT_EQ(ReadBankName(Bank()), "Wortholio");
   Write("BankName.txt", "First Line\r\nSecond Line\r\n");
-  EXPECT_EQ(ReadBankName(), "First Line\nSecond Line\n");
+  EXPECT_EQ(ReadBankName(Bank()), "First Line\nSecond Line\n");
   Write("BankName.txt", std::string(200, 'N'));
-  EXPECT_EQ(ReadBankName(), std::string(127, 'N'));
+  EXPECT_EQ(ReadBankName(Bank()), std::string(127, 'N'));
 }
 
 TEST_F(BankFiles, TwoLineNameIsCentredAsABlock) {
   Write("BankName.txt", "First Line\r\nSecond Line\r\n");
-  DrawLogo(&dc, kFilledLogoBox, 100);
+  DrawBankLogo(dc, Folder(), kFilledLogoBox);
   const auto* name = NameText();
   ASSERT_NE(name, nullptr);
   ASSERT_EQ(name->lines.size(), 2u);
@@ -256,15 +270,32 @@ TEST_F(BankFiles, TwoLineNameIsCentredAsABlock) {
   EXPECT_EQ(name->lines[1].y, 40);
 }
 
-TEST_F(BankFiles, PathsAreFixedAtStartUpAndFallBackToTheProgramFolder) {
-  EXPECT_EQ(BankLogoPath(), Folder() + "Banklogo.bmp");
-  EXPECT_EQ(BankNamePath(), Folder() + "BankName.txt");
-  InitBankFilePaths();
-  EXPECT_EQ(g_szBankLogoPath, Folder() + "Banklogo.bmp");
-  EXPECT_EQ(g_szBankNamePath, Folder() + "BankName.txt");
+TEST_F(BankFiles, PathsAreFixedAtStartUp) {
+  EXPECT_EQ(Bank().logoPath, Folder() + "Banklogo.bmp");
+  EXPECT_EQ(Bank().namePath, Folder() + "BankName.txt");
+  WriteLogo({300, 100});
+  Write("BankName.txt", "Tallowmere Savings Bank");
+  InstallStatementPrinting(Bank());
   SetProgramFolderForTesting("/elsewhere/");
-  EXPECT_EQ(BankLogoPath(), Folder() + "Banklogo.bmp");
-  EXPECT_EQ(BankNamePath(), Folder() + "BankName.txt");
+  EXPECT_EQ(PrintingBankFiles().logoPath, Folder() + "Banklogo.bmp");
+  EXPECT_EQ(PrintingBankFiles().namePath, Folder() + "BankName.txt");
+  // A job given the files draws from them wherever the program folder is now.
+  FakeServices services;
+  CWortholioDoc doc;
+  CStatementPrintJob job(&doc, PrintingBankFiles());
+  job.PaginateStatement();
+  CRecordingDC page;
+  ASSERT_TRUE(job.PrintPage(1, &page));
+  EXPECT_EQ(page.bitmaps.size(), 1u);
+}
+
+TEST_F(BankFiles, APageWithoutBankFilesShowsTheProgramName) {
+  WriteLogo({300, 100});
+  Write("BankName.txt", "Tallowmere Savings Bank");
+  DrawLogo(&dc, MakePageContext({0, 0, 850, 1100}), kFilledLogoBox);
+  EXPECT_TRUE(dc.bitmaps.empty());
+  ASSERT_NE(NameText(), nullptr);
+  EXPECT_EQ(NameText()->text, "Wortholio");
 }
 
 class SignatureBlock : public BankFiles {
@@ -355,14 +386,14 @@ class ShippedBankFiles : public testing::Test {
 };
 
 TEST_F(ShippedBankFiles, LogoIsDrawnWholeAndNameAndLegalTextFit) {
-  DrawLogo(&dc, kFilledLogoBox, 100);
+  DrawBankLogo(dc, WORTHO_SOURCE_DIR "/resources/", kFilledLogoBox);
   ASSERT_EQ(dc.bitmaps.size(), 1u);
   const auto& logo = dc.bitmaps.front();
   EXPECT_EQ(logo.src, (RECT{0, 0, logo.image.width, logo.image.height}));
   EXPECT_LE(logo.dest.right, kFilledLogoBox.right);
   EXPECT_LE(logo.dest.bottom, kFilledLogoBox.bottom);
 
-  const std::string name = ReadBankName();
+  const std::string name = ReadBankName(BankFilesIn(WORTHO_SOURCE_DIR "/resources/"));
   EXPECT_FALSE(name.empty());
   EXPECT_LT(name.size(), 127u);
 

@@ -25,7 +25,7 @@ TEST_F(BankNameFile, ThatIsNoRegularFileGivesTheProgramName) {
   for (const Case& c : cases) {
     std::filesystem::remove(path);
     c.make();
-    EXPECT_EQ(ReadBankName(), "Wortholio") << c.name;
+    EXPECT_EQ(ReadBankName(Bank()), "Wortholio") << c.name;
   }
 }
 }  // namespace

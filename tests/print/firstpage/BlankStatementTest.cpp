@@ -19,7 +19,7 @@ class BlankStatement : public ProgramFolderFixture {
   void PrintAt(int width, int height) {
     dc.SetDeviceCaps(HORZRES, width);
     dc.SetDeviceCaps(VERTRES, height);
-    PrintBlankStatement(&dc);
+    PrintBlankStatement(&dc, Bank());
   }
 
   FakeServices services;
@@ -172,7 +172,7 @@ TEST_F(BlankStatement, RunningOutOfMemoryEndsTheJobWithAMessage) {
   OutOfMemoryDC device;
   device.SetDeviceCaps(HORZRES, 850);
   device.SetDeviceCaps(VERTRES, 1100);
-  EXPECT_NO_THROW(PrintBlankStatement(&device));
+  EXPECT_NO_THROW(PrintBlankStatement(&device, Bank()));
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_EQ(services.messages[0].text, "There is not enough memory to print the blank statement.");
   EXPECT_EQ(services.messages[0].caption, "Printing Error");
@@ -199,7 +199,7 @@ TEST_F(BlankStatement, RefusedDevicesGetAMessageAndNoJob) {
     device.SetDeviceCaps(HORZRES, c.width);
     device.SetDeviceCaps(VERTRES, c.height);
     services.messages.clear();
-    PrintBlankStatement(&device);
+    PrintBlankStatement(&device, Bank());
     if (c.message == nullptr) {
       EXPECT_TRUE(services.messages.empty()) << c.technology << " " << c.width;
       EXPECT_EQ(device.startPages, 11);

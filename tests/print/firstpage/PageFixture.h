@@ -16,18 +16,12 @@
 // A scratch folder that stands in for the program folder while it lives.
 class ProgramFolderFixture : public testing::Test {
  protected:
-  void SetUp() override {
-    SetProgramFolderForTesting(m_folder.Path());
-    g_szBankLogoPath.clear();
-    g_szBankNamePath.clear();
-  }
-  void TearDown() override {
-    SetProgramFolderForTesting("");
-    g_szBankLogoPath.clear();
-    g_szBankNamePath.clear();
-  }
+  void SetUp() override { SetProgramFolderForTesting(m_folder.Path()); }
+  void TearDown() override { SetProgramFolderForTesting(""); }
 
   std::string Folder() const { return m_folder.Path(); }
+  // The bank's files in the scratch folder.
+  BankFiles Bank() const { return BankFilesIn(Folder()); }
   std::string Write(const std::string& name, const std::string& bytes) const {
     return m_folder.Write(name, bytes);
   }

@@ -17,14 +17,16 @@
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/PrintInfo.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/RecordingDC.h"
+#include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/ScheduleTable.h"
 #include "print/StatementPrintJob.h"
-#include "tests/support/Statements.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/OutOfMemoryDC.h"
+#include "tests/support/Statements.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ class PrintJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
     services.activeDocument = &doc;
-    InstallStatementPrinting();
+    InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
   }
   void TearDown() override { doc.EndPrinting(); }
 

@@ -261,7 +261,7 @@ void PrintTo(const Reference& ref, std::ostream* os) { *os << ref.file; }
 void PrintReference(const Reference& ref, CRecordingDC& dc) {
   FakeServices services;
   if (!ref.fill) {
-    PrintBlankStatement(&dc);
+    PrintBlankStatement(&dc, BankFilesIn(GetProgramFolder()));
   } else {
     CWortholioDoc doc;
     services.activeDocument = &doc;
@@ -349,11 +349,7 @@ std::string Outside(const CRecordingDC& dc, int width, int height) {
 
 class ReferenceDrawing : public testing::TestWithParam<Reference> {
  protected:
-  void SetUp() override {
-    SetProgramFolderForTesting(WORTHO_SOURCE_DIR "/resources/");
-    g_szBankLogoPath.clear();
-    g_szBankNamePath.clear();
-  }
+  void SetUp() override { SetProgramFolderForTesting(WORTHO_SOURCE_DIR "/resources/"); }
   void TearDown() override { SetProgramFolderForTesting(""); }
 };
 

@@ -19,10 +19,12 @@
 
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/Services.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
+#include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
@@ -87,7 +89,7 @@ int RenderBlank(const std::string& out) {
   bool failed = false;
   {
     CountingDC dc(&printer);
-    PrintBlankStatement(&dc);
+    PrintBlankStatement(&dc, BankFilesIn(GetProgramFolder()));
     pages = dc.pages;
     failed = dc.failed || pages == 0;
   }
@@ -130,7 +132,7 @@ int RenderFilled(CWortholioDoc& doc, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  InstallStatementPrinting();
+  InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
   std::string questions, statement, out, blankOut;
   int purpose = 0;
   AsOfDate date{};
