@@ -8,7 +8,7 @@
 #include "document/SectionIds.h"
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 TEST(NavigationOrderTest, FollowsTheTreeWithTheLoadedQuestions) {

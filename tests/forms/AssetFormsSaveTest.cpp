@@ -12,7 +12,7 @@
 #include "forms/InsuranceView.h"
 #include "forms/InvestmentView.h"
 #include "forms/ReceivableView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
-#include "QtPrintSupport.h"
+#include "tests/support/qt/Dialogs.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
@@ -23,6 +23,7 @@ namespace {
 class PrintPurposeDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallStatementPrinting();
     services.activeDocument = &doc;
     doc.m_AsOfDate = AsOfDate{3, 15, 2006};
   }

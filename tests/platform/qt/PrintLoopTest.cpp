@@ -28,7 +28,7 @@
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
-#include "QtPrintSupport.h"
+#include "tests/support/qt/Dialogs.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
@@ -81,6 +81,7 @@ std::vector<int> Range(int first, int last) {
 class PrintLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallStatementPrinting();
     ASSERT_TRUE(folder.isValid());
     services.activeDocument = &doc;
     statements::AnswerRequired(doc);

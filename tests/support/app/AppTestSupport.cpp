@@ -1,4 +1,4 @@
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 #include <QApplication>
 #include <QDialog>

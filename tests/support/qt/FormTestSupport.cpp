@@ -1,4 +1,4 @@
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
