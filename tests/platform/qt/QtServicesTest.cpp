@@ -25,21 +25,9 @@
 #include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/qt/Dialogs.h"
 
 namespace {
-// Runs check on the next modal dialog as soon as it is up.
-void OnNextDialog(std::function<void(QWidget*)> check) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, check] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
-      check(dialog);
-    }
-  });
-  poll->start(5);
-}
-
 class QtServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -82,7 +70,7 @@ TEST(MessageBoxStyleTest, MapsStylesToButtonsAndIcons) {
 TEST_F(QtServicesTest, MessageBoxShowsTextCaptionAndIconAndGivesTheAnswer) {
   bool seen = false;
   bool modalSeen = false;
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
     ASSERT_NE(box, nullptr);
     seen = true;
@@ -104,7 +92,7 @@ TEST_F(QtServicesTest, MessageBoxShowsTextCaptionAndIconAndGivesTheAnswer) {
 
 TEST_F(QtServicesTest, EscapeAnswersCancelOrNo) {
   for (UINT type : {MB_YESNOCANCEL, MB_YESNO}) {
-    OnNextDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    WhenModal<QWidget>([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_EQ(services.MessageBox("Question?", "Wortholio", type), type == MB_YESNO ? IDNO : IDCANCEL);
   }
 }
@@ -112,7 +100,7 @@ TEST_F(QtServicesTest, EscapeAnswersCancelOrNo) {
 TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
   QTemporaryDir dir;
   QString chosen = dir.filePath("Brown");
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
@@ -126,7 +114,7 @@ TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
   ASSERT_TRUE(services.PromptSaveAs("Untitled.fis", path));
   EXPECT_EQ(path, (chosen + ".fis").toStdString());
 
-  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  WhenModal<QWidget>([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
   EXPECT_FALSE(services.PromptSaveAs(dir.filePath("Old.fis").toStdString(), path));
 }
 
@@ -149,7 +137,7 @@ TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
                         Case{current.filePath("Smith.fis").toStdString(), current.path()}}) {
     SCOPED_TRACE(c.suggested);
     QString shown;
-    OnNextDialog([&](QWidget* dialog) {
+    WhenModal<QWidget>([&](QWidget* dialog) {
       auto* files = qobject_cast<QFileDialog*>(dialog);
       ASSERT_NE(files, nullptr);
       shown = files->directory().absolutePath();
@@ -160,7 +148,7 @@ TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
     EXPECT_EQ(shown, c.folder);
   }
   QString shown;
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     shown = files->directory().absolutePath();

@@ -1,4 +1,4 @@
-#include "tests/support/qt/Dialogs.h"
+#include "tests/support/qt/PdfPages.h"
 
 #include <QFile>
 #include <QProcess>

@@ -11,7 +11,7 @@
 #include "document/WortholioDoc.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/Statements.h"
-#include "tests/support/qt/Dialogs.h"
+#include "tests/support/qt/PdfPages.h"
 #include "tests/support/FakeServices.h"
 
 namespace {
