@@ -3,12 +3,12 @@
 // preview, the direct print of the command line and Print Setup.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,16 +21,16 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/PrintInfo.h"
-#include "platform/qt/View.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/PrintLoop.h"
+#include "platform/qt/View.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/Statements.h"
 #include "tests/support/qt/Dialogs.h"
 #include "tests/support/qt/PdfPages.h"
-#include "tests/support/FakeServices.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <string>
-#include <vector>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WinApp.h"
 #include "tests/support/qt/Dialogs.h"
 
 namespace {
@@ -51,10 +51,11 @@ TEST(MessageBoxStyleTest, MapsStylesToButtonsAndIcons) {
   const Case cases[] = {
       {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon},
       {MB_OK | MB_ICONERROR | MB_TOPMOST, QMessageBox::Ok, QMessageBox::Critical},
-      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Information},
+      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok | QMessageBox::Cancel,
+       QMessageBox::Information},
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
-      {MB_YESNOCANCEL | MB_ICONEXCLAMATION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::Warning},
+      {MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -93,7 +94,8 @@ TEST_F(QtServicesTest, MessageBoxShowsTextCaptionAndIconAndGivesTheAnswer) {
 TEST_F(QtServicesTest, EscapeAnswersCancelOrNo) {
   for (UINT type : {MB_YESNOCANCEL, MB_YESNO}) {
     WhenModal<QWidget>([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_EQ(services.MessageBox("Question?", "Wortholio", type), type == MB_YESNO ? IDNO : IDCANCEL);
+    EXPECT_EQ(services.MessageBox("Question?", "Wortholio", type),
+              type == MB_YESNO ? IDNO : IDCANCEL);
   }
 }
 
@@ -106,7 +108,8 @@ TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(files->nameFilters(), QStringList{"Wortho Files (*.fis)"});
     EXPECT_EQ(files->defaultSuffix(), QStringLiteral("fis"));
-    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName(), QStringLiteral("Untitled.fis"));
+    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName(),
+              QStringLiteral("Untitled.fis"));
     files->selectFile(chosen);
     static_cast<QDialog*>(files)->accept();
   });
@@ -247,7 +250,9 @@ class FakeProgram {
     return {stat.left(stat.indexOf(' ')).toLong(), after.value(3).toLong()};
   }
   // Whether run n (0 first) has written its arguments.
-  bool Ran(int n) const { return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n))); }
+  bool Ran(int n) const {
+    return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n)));
+  }
   // The arguments of run n, once it has written them.
   QByteArray Arguments(int n) const {
     QString args = m_bin.filePath(QStringLiteral("args-%1.txt").arg(n));

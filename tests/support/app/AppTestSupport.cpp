@@ -55,9 +55,8 @@ FormOverride::FormOverride(int section, TestView::Counters* counters) : m_sectio
     SetSectionFormFactory(section, nullptr);
     return;
   }
-  SetSectionFormFactory(section, [counters](QWidget* parent) -> CView* {
-    return new TestView(parent, counters);
-  });
+  SetSectionFormFactory(
+      section, [counters](QWidget* parent) -> CView* { return new TestView(parent, counters); });
 }
 
 FormOverride::~FormOverride() { SetSectionFormFactory(m_section, m_saved); }

@@ -14,9 +14,9 @@
 #include "print/PrintPurposeDlg.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
+#include "tests/support/FakeServices.h"
 #include "tests/support/Statements.h"
 #include "tests/support/qt/Dialogs.h"
-#include "tests/support/FakeServices.h"
 
 namespace {
 
