@@ -95,12 +95,3 @@ function(wortho_qt_gtest name)
   endif()
   wortho_offscreen_tests(TARGET ${name} ${timeout})
 endfunction()
-
-# wortho_test_headers(TARGET folder...)
-# Lets a test program include the headers of the given test folders.
-function(wortho_test_headers target)
-  foreach(folder IN LISTS ARGN)
-    wortho_folder_headers(root ${folder})
-    target_include_directories(${target} PRIVATE ${root})
-  endforeach()
-endfunction()

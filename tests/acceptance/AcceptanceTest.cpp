@@ -33,9 +33,9 @@
 #include "forms/FormView.h"
 #include "forms/QuestionsView.h"
 #include "platform/core/Codepage.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/forms/FormTestSupport.h"
 #include "tests/support/FisFixtures.h"
+#include "tests/support/app/AppTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 constexpr int kQuestions = 4;

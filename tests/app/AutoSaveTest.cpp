@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 using AutoSaveTest = AppTest;

@@ -6,7 +6,7 @@
 
 #include "document/SectionIds.h"
 #include "platform/qt/AfxRes.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 using EditCommandsTest = AppTest;

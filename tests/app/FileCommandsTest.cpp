@@ -17,7 +17,7 @@
 #include "document/SectionIds.h"
 #include "platform/core/FileIO.h"
 #include "platform/qt/AfxRes.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 using FileCommandsTest = AppTest;

@@ -10,7 +10,7 @@
 #include "forms/ContingentView.h"
 #include "forms/OtherPayablesView.h"
 #include "forms/TaxesView.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 using LiabilityFormsTest = AppTest;

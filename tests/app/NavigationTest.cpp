@@ -10,7 +10,7 @@
 #include "forms/REContingent.h"
 #include "forms/RealEstateView.h"
 #include "platform/qt/Controls.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 TEST(NavigationOrderTest, FollowsTheTreeWithTheLoadedQuestions) {

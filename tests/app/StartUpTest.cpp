@@ -10,7 +10,7 @@
 #include "app/Resource.h"
 #include "document/SectionIds.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 using StartUpTest = AppTest;

@@ -24,7 +24,7 @@
 #include "forms/QuestionsView.h"
 #include "forms/YourInfoView.h"
 #include "platform/qt/AfxRes.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 namespace {
 class StatementFormsTest : public AppTest {

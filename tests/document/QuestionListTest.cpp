@@ -102,4 +102,31 @@ TEST(QuestionList, ShippedFileHoldsTenPlainQuestions) {
     EXPECT_EQ(q[q.size() - 2], '?') << q;
   }
 }
+
+// Questions are read as the program's text files are: only from regular
+// files and only up to a bound.
+class SpecialFiles : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  const std::vector<std::string> kinds = folder.MakeSpecialFiles();
+};
+
+TEST_F(SpecialFiles, GiveNoQuestions) {
+  for (const std::string& kind : kinds) {
+    CQuestionList list(folder.File(kind));
+    EXPECT_EQ(list.GetCount(), 0) << kind;
+  }
+}
+
+TEST(QuestionList, AFileOfBlankLinesEndsAtTheBound) {
+  TempFolder folder;
+  // Blank lines are skipped, so only the bound ends the reading of this file.
+  const std::string path = folder.Write("PerQuest.txt", std::string(1 << 20, '\n') + "Late?\n");
+  CQuestionList list(path);
+  EXPECT_EQ(list.GetCount(), 0);
+  folder.Write("PerQuest.txt", "\n\nEarly?\n" + std::string(1 << 20, '\n') + "Late?\n");
+  list.LoadQuestions(path);
+  ASSERT_EQ(list.GetCount(), 1);
+  EXPECT_EQ(list.GetQuestion(0), "Early?\n");
+}
 }  // namespace

@@ -12,8 +12,8 @@
 #include "forms/InsuranceView.h"
 #include "forms/InvestmentView.h"
 #include "forms/ReceivableView.h"
-#include "tests/forms/FormTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 // A field, what is typed into it, and what it shows afterwards.

@@ -14,7 +14,7 @@
 #include "forms/BusProp.h"
 #include "forms/OtherPropView.h"
 #include "forms/PerPropView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 struct GridCase {

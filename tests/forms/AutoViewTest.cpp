@@ -6,7 +6,7 @@
 
 #include "document/SectionTotals.h"
 #include "forms/AutoView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 void SetVehicle(CWortholioDoc& doc, int i, const char* make, const char* year) {

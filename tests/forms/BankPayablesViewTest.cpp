@@ -5,7 +5,7 @@
 
 #include "document/SectionTotals.h"
 #include "forms/BankPayablesView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CBankPayablesView;

@@ -11,7 +11,7 @@
 #include "forms/CashFlowView.h"
 #include "forms/CashSourceView.h"
 #include "forms/CashUseView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 CREData Property(std::int32_t yearlyPayment, std::int32_t income) {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "forms/CashView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CCashView;

@@ -13,7 +13,7 @@
 #include "forms/ContingentView.h"
 #include "platform/core/PrintInfo.h"
 #include "platform/qt/PrintLoop.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CContingentView;

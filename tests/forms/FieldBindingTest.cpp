@@ -5,7 +5,7 @@
 
 #include "document/Formatting.h"
 #include "forms/FieldBinding.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 enum : int { IDC_DESCRIPTION = 100, IDC_INCOME = 101, IDC_PRICE = 102, IDC_MARKETABLE = 103,

@@ -6,7 +6,7 @@
 
 #include "document/Records.h"
 #include "forms/FieldBinding.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 enum : int {

@@ -30,7 +30,7 @@
 
 #include "app/SectionTable.h"
 #include "document/SectionIds.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 // The right pane of an 800 x 600 main window.

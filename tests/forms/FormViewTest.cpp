@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 #include <vector>
 
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 enum : int {

@@ -6,7 +6,7 @@
 #include "document/Formatting.h"
 #include "document/SectionTotals.h"
 #include "forms/GridFormView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 constexpr int kRows = 5;

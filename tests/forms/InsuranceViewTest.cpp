@@ -5,7 +5,7 @@
 
 #include "document/Formatting.h"
 #include "forms/InsuranceView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CInsuranceView;

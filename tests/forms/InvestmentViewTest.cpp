@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "forms/InvestmentView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CInvestmentView;

@@ -8,7 +8,7 @@
 
 #include "document/Formatting.h"
 #include "forms/OtherLiabilitiesView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = COtherLiabilitiesView;

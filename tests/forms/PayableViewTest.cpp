@@ -6,7 +6,7 @@
 #include "document/SectionTotals.h"
 #include "forms/CCView.h"
 #include "forms/OtherPayablesView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 // One record of the shape as the tests see it, whichever form.

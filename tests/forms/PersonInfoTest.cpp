@@ -9,7 +9,7 @@
 
 #include "forms/SpouseInfoView.h"
 #include "forms/YourInfoView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 QStringList ComboItems(CFormView& view, int nID) {

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "forms/Professionals.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 class ProfessionalsTest : public QObject {
   Q_OBJECT

@@ -9,7 +9,7 @@
 
 #include "forms/QuestionsView.h"
 #include "platform/core/RecordingDC.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 // Loads the questions (one a line) into the harness's statement.

@@ -9,7 +9,7 @@
 
 #include "document/REContData.h"
 #include "forms/REContingent.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CREContingent;

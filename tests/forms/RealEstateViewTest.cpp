@@ -8,7 +8,7 @@
 #include "document/REData.h"
 #include "document/SectionTotals.h"
 #include "forms/RealEstateView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CRealEstateView;

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "forms/ReceivableView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CReceivableView;

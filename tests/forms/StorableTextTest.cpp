@@ -13,7 +13,7 @@
 #include "forms/YourInfoView.h"
 #include "platform/core/Codepage.h"
 #include "platform/qt/StorableTextGuard.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 QString WidgetText(CFormView& view, int nID) {

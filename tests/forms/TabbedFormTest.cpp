@@ -4,7 +4,7 @@
 
 #include "forms/FieldBinding.h"
 #include "forms/TabbedFormView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 enum : int { IDC_CARD = 100, IDC_SINCE = 101, IDC_LIMIT = 102 };

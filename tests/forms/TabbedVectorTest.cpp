@@ -5,7 +5,7 @@
 #include "document/REData.h"
 #include "forms/FieldBinding.h"
 #include "forms/TabbedFormView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 enum : int { IDC_PLACE = 100, IDC_SHARE = 101, IDC_RENT_MONTHLY, IDC_RENT_ANNUAL, IDC_RENT };

@@ -4,7 +4,7 @@
 
 #include "document/SectionTotals.h"
 #include "forms/TaxesView.h"
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 namespace {
 using V = CTaxesView;

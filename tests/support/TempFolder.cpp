@@ -1,5 +1,7 @@
 #include "tests/support/TempFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,4 +28,12 @@ std::string TempFolder::Write(const std::string& name, std::string_view bytes) c
 
 std::string TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   return Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> TempFolder::MakeSpecialFiles() const {
+  std::filesystem::create_directory(File("folder"));
+  if (::mkfifo(File("pipe").c_str(), 0600) != 0) throw std::runtime_error("no pipe in " + m_path);
+  std::filesystem::create_symlink("/dev/zero", File("endless"));
+  std::filesystem::create_symlink("missing", File("dangling"));
+  return {"folder", "pipe", "endless", "dangling"};
 }

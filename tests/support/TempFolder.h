@@ -21,6 +21,10 @@ class TempFolder {
   // Throws std::runtime_error when the file cannot be written.
   std::string Write(const std::string& name, std::string_view bytes) const;
   std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const;
+  // Makes what a file's name can stand for besides a file: a folder, a pipe
+  // without a writer, a link to /dev/zero and a dangling link (the middle two
+  // would block or never end a careless reader). Returns their names.
+  std::vector<std::string> MakeSpecialFiles() const;
 
  private:
   std::string m_path;

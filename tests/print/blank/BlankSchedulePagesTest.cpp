@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "PageChecks.h"
 #include "print/BlankSchedulePage.h"
 #include "print/PageContext.h"
 #include "print/PagePrinters.h"
+#include "tests/support/RecordedDrawing.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "PageChecks.h"
 #include "document/WortholioDoc.h"
 #include "print/PageContext.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/RecordedDrawing.h"
 
 namespace {
 

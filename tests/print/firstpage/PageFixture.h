@@ -11,6 +11,7 @@
 #include "platform/core/RecordingDC.h"
 #include "print/BankLogo.h"
 #include "tests/support/BmpFile.h"
+#include "tests/support/RecordedDrawing.h"
 #include "tests/support/TempFolder.h"
 
 // A scratch folder that stands in for the program folder while it lives.
@@ -32,38 +33,3 @@ class ProgramFolderFixture : public testing::Test {
  private:
   TempFolder m_folder;
 };
-
-inline const CRecordingDC::Rect* FindRect(const CRecordingDC& dc, const RECT& r) {
-  for (const auto& rec : dc.rects)
-    if (rec.rect == r) return &rec;
-  return nullptr;
-}
-
-inline const CRecordingDC::Line* FindLine(const CRecordingDC& dc, POINT a, POINT b) {
-  for (const auto& l : dc.lines)
-    if ((l.from == a && l.to == b) || (l.from == b && l.to == a)) return &l;
-  return nullptr;
-}
-
-inline std::vector<const CRecordingDC::Text*> TextsIn(const CRecordingDC& dc, const RECT& r) {
-  std::vector<const CRecordingDC::Text*> found;
-  for (const auto& t : dc.texts)
-    if (t.rect == r) found.push_back(&t);
-  return found;
-}
-
-// Every text record whose text is exactly text.
-inline std::vector<const CRecordingDC::Text*> ExactTexts(const CRecordingDC& dc,
-                                                         const std::string& text) {
-  std::vector<const CRecordingDC::Text*> found;
-  for (const auto& t : dc.texts)
-    if (t.text == text) found.push_back(&t);
-  return found;
-}
-
-inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
-  return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}
-inline std::ostream& operator<<(std::ostream& os, const POINT& p) {
-  return os << "(" << p.x << ", " << p.y << ")";
-}

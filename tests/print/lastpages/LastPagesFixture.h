@@ -10,8 +10,8 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/RecordingDC.h"
 #include "print/PageContext.h"
-#include "tests/print/firstpage/PageFixture.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/RecordedDrawing.h"
 #include "tests/support/TempFolder.h"
 
 class LastPages : public testing::Test {

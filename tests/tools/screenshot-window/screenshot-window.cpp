@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +18,7 @@
 #include "app/Startup.h"
 #include "app/WortholioApp.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/qt/Dialogs.h"
 
 namespace {
 
@@ -36,16 +36,14 @@ void SettleEvents() {
 }
 
 // A refused statement asks a person; with no one to answer, say what it asked and stop.
-void StopAtAnyDialog(QTimer& timer) {
-  QObject::connect(&timer, &QTimer::timeout, [] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
+void StopAtAnyDialog() {
+  WatchModals(qApp, 0, [](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     std::fprintf(stderr, "screenshot-window: the program asked: %s\n",
                  qPrintable(box != nullptr ? box->text() : modal->windowTitle()));
     std::_Exit(1);
+    return true;
   });
-  timer.start(50);
 }
 
 }  // namespace
@@ -75,8 +73,7 @@ int main(int argc, char** argv) {
   ScreenshotServices services;
   SetServices(&services);
   PrepareStatementPrinting();
-  QTimer dialogWatch;
-  StopAtAnyDialog(dialogWatch);
+  StopAtAnyDialog();
   int code = 0;
   {
     CWortholioApp theApp;

@@ -10,19 +10,22 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/PrintInfo.h"
+#include "platform/core/ProgramFolder.h"
+#include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeDlg.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
-#include "tests/support/Statements.h"
-#include "QtPrintSupport.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Statements.h"
+#include "tests/support/qt/Dialogs.h"
 
 namespace {
 
 class PrintPurposeDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
     services.activeDocument = &doc;
     doc.m_AsOfDate = AsOfDate{3, 15, 2006};
   }

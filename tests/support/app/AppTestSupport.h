@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <functional>
 #include <map>
@@ -21,6 +20,7 @@
 #include "document/WortholioDoc.h"
 #include "platform/qt/View.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/qt/Dialogs.h"
 
 class AppServices : public FakeServices {
  public:
@@ -76,18 +76,6 @@ class FormOverride {
  private:
   int m_section;
   std::function<CView*(QWidget*)> m_saved;
-};
-
-// Cancels every modal dialog that opens while it lives (the system print
-// dialog of a print command, say), so that nothing waits for a person.
-class DialogCanceller {
- public:
-  DialogCanceller();
-  int Cancelled() const { return m_nCancelled; }
-
- private:
-  QTimer m_timer;
-  int m_nCancelled = 0;
 };
 
 class AppTest : public ::testing::Test {

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FisFixtures.h"
 
 namespace {
 
@@ -83,11 +83,21 @@ class JsonParser {
       }
       char e = t.at(p++);
       switch (e) {
-        case 'n': out.push_back('\n'); break;
-        case 't': out.push_back('\t'); break;
-        case 'r': out.push_back('\r'); break;
-        case 'b': out.push_back('\b'); break;
-        case 'f': out.push_back('\f'); break;
+        case 'n':
+          out.push_back('\n');
+          break;
+        case 't':
+          out.push_back('\t');
+          break;
+        case 'r':
+          out.push_back('\r');
+          break;
+        case 'b':
+          out.push_back('\b');
+          break;
+        case 'f':
+          out.push_back('\f');
+          break;
         case 'u': {
           unsigned code = std::stoul(t.substr(p, 4), nullptr, 16);
           p += 4;
@@ -95,7 +105,8 @@ class JsonParser {
           out.push_back(static_cast<char>(code));
           break;
         }
-        default: out.push_back(e);
+        default:
+          out.push_back(e);
       }
     }
     Expect('"');
@@ -116,7 +127,10 @@ class JsonParser {
         Expect(':');
         v.members.emplace_back(k, Value());
         Space();
-        if (t.at(p) == ',') { ++p; continue; }
+        if (t.at(p) == ',') {
+          ++p;
+          continue;
+        }
         Expect('}');
         return v;
       }
@@ -129,7 +143,10 @@ class JsonParser {
       for (;;) {
         v.items.push_back(Value());
         Space();
-        if (t.at(p) == ',') { ++p; continue; }
+        if (t.at(p) == ',') {
+          ++p;
+          continue;
+        }
         Expect(']');
         return v;
       }
@@ -139,8 +156,15 @@ class JsonParser {
       v.s = Str();
       return v;
     }
-    if (Literal("true")) { v.kind = Json::Bool; v.b = true; return v; }
-    if (Literal("false")) { v.kind = Json::Bool; return v; }
+    if (Literal("true")) {
+      v.kind = Json::Bool;
+      v.b = true;
+      return v;
+    }
+    if (Literal("false")) {
+      v.kind = Json::Bool;
+      return v;
+    }
     if (Literal("null")) return v;
     std::size_t used = 0;
     v.n = std::stod(t.substr(p, 40), &used);
@@ -195,19 +219,57 @@ TEST_F(Fisdump, PrintsTheWholeStatement) {
   EXPECT_EQ(j["modified"].kind, Json::Bool);
   EXPECT_FALSE(j["modified"].b);
 
-  const char* topLevel[] = {
-      "m_Borrower", "m_Spouse", "m_aCashAccounts", "m_nCashAccountCount", "m_aInvestments",
-      "m_nInvestmentCount", "m_aReceivables", "m_nReceivableCount", "m_aLifePolicies",
-      "m_nLifePolicyCount", "m_aVehicles", "m_nVehicleCount", "m_aPersonalProperty",
-      "m_aBusinessAssets", "m_aOtherAssets", "m_aCreditCards", "m_nCreditCardCount",
-      "m_aBankNotes", "m_nBankNoteCount", "m_aOtherNotes", "m_nOtherNoteCount",
-      "m_nIncomeTaxDebt", "m_nOtherTaxDebt", "m_aOtherLiabilities", "m_aContingentLiabilities",
-      "m_nContingentCount", "m_SourcesPrior", "m_SourcesCurrent", "m_UsesPrior", "m_UsesCurrent",
-      "m_aLegalAnswers", "m_szMaritalStatus", "m_nDependents", "m_nTaxesCurrent",
-      "m_nBonusesPrior", "m_nOtherEmploymentIncomeCurrent", "m_anCashPledged",
-      "m_aszNamesOnAccount", "m_abBankNoteSecured", "m_szOtherSource1", "m_nOtherSource5Current",
-      "m_aOtherUses", "m_AsOfDate", "m_arrContingentRealEstate", "m_Professionals", "m_strEmail",
-      "m_arrRealEstate", "m_SourcesNext", "m_UsesNext", "totals", "GetPrintBlockers"};
+  const char* topLevel[] = {"m_Borrower",
+                            "m_Spouse",
+                            "m_aCashAccounts",
+                            "m_nCashAccountCount",
+                            "m_aInvestments",
+                            "m_nInvestmentCount",
+                            "m_aReceivables",
+                            "m_nReceivableCount",
+                            "m_aLifePolicies",
+                            "m_nLifePolicyCount",
+                            "m_aVehicles",
+                            "m_nVehicleCount",
+                            "m_aPersonalProperty",
+                            "m_aBusinessAssets",
+                            "m_aOtherAssets",
+                            "m_aCreditCards",
+                            "m_nCreditCardCount",
+                            "m_aBankNotes",
+                            "m_nBankNoteCount",
+                            "m_aOtherNotes",
+                            "m_nOtherNoteCount",
+                            "m_nIncomeTaxDebt",
+                            "m_nOtherTaxDebt",
+                            "m_aOtherLiabilities",
+                            "m_aContingentLiabilities",
+                            "m_nContingentCount",
+                            "m_SourcesPrior",
+                            "m_SourcesCurrent",
+                            "m_UsesPrior",
+                            "m_UsesCurrent",
+                            "m_aLegalAnswers",
+                            "m_szMaritalStatus",
+                            "m_nDependents",
+                            "m_nTaxesCurrent",
+                            "m_nBonusesPrior",
+                            "m_nOtherEmploymentIncomeCurrent",
+                            "m_anCashPledged",
+                            "m_aszNamesOnAccount",
+                            "m_abBankNoteSecured",
+                            "m_szOtherSource1",
+                            "m_nOtherSource5Current",
+                            "m_aOtherUses",
+                            "m_AsOfDate",
+                            "m_arrContingentRealEstate",
+                            "m_Professionals",
+                            "m_strEmail",
+                            "m_arrRealEstate",
+                            "m_SourcesNext",
+                            "m_UsesNext",
+                            "totals",
+                            "GetPrintBlockers"};
   for (const char* key : topLevel) EXPECT_TRUE(j.Has(key)) << key;
   EXPECT_FALSE(j.Has("m_nAlignmentPad"));
 
@@ -257,8 +319,7 @@ TEST_F(Fisdump, ExitCodesOfRefusedAndDamagedFiles) {
   const Case cases[] = {
       {"refused", folder.Write("v3.fis", refused->Encode()), 2, "refused",
        "Incorrect Data file Version"},
-      {"cut", folder.Write("cut.fis", Bytes(good.begin(), good.end() - 5)), 3, "failed",
-       "damaged"},
+      {"cut", folder.Write("cut.fis", Bytes(good.begin(), good.end() - 5)), 3, "failed", "damaged"},
       {"missing", folder.File("none.fis"), 3, "failed", "none.fis"},
   };
   for (const Case& c : cases) {
@@ -298,8 +359,8 @@ TEST_F(Fisdump, QuestionsFileDecidesTheLegalBlocker) {
   img->main.m_aLegalAnswers[1].nAnswer = LEGAL_UNANSWERED;
   std::string statement = Quote(folder.Write("s.fis", img->Encode()));
   const std::pair<const char*, int> cases[] = {
-      {"Is there a lawsuit?\n", 0},                          // slot 1 is not asked
-      {"Is there a lawsuit?\nAny judgments?\n", 1},          // slot 1 is asked
+      {"Is there a lawsuit?\n", 0},                  // slot 1 is not asked
+      {"Is there a lawsuit?\nAny judgments?\n", 1},  // slot 1 is asked
   };
   for (auto [questions, legalBit] : cases) {
     std::string q = folder.File("PerQuest.txt");

@@ -1,4 +1,4 @@
-#include "tests/forms/FormTestSupport.h"
+#include "tests/support/qt/FormTestSupport.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,8 +10,7 @@
 
 #include "platform/core/Codepage.h"
 
-FormHarness::FormHarness()
-    : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
+FormHarness::FormHarness() : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
   qputenv("HOME", m_home.path().toUtf8());
   qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toUtf8());
 }

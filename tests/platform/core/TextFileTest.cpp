@@ -1,13 +1,11 @@
 // The program's text files ("PerQuest.txt", "NuvLegal.txt", "BankName.txt")
 // are read only from regular files and only up to a bound.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "document/QuestionList.h"
 #include "platform/core/TextFile.h"
 #include "tests/support/TempFolder.h"
 
@@ -16,14 +14,8 @@ namespace {
 // once (a pipe without a writer or /dev/zero would block or never end).
 class SpecialFiles : public ::testing::Test {
  protected:
-  SpecialFiles() {
-    std::filesystem::create_directory(folder.File("folder"));
-    ::mkfifo(folder.File("pipe").c_str(), 0600);
-    std::filesystem::create_symlink("/dev/zero", folder.File("endless"));
-    std::filesystem::create_symlink("missing", folder.File("dangling"));
-  }
-  const char* const kinds[4] = {"folder", "pipe", "endless", "dangling"};
   TempFolder folder;
+  const std::vector<std::string> kinds = folder.MakeSpecialFiles();
 };
 
 TEST(ReadTextFile, Table) {
@@ -82,31 +74,12 @@ TEST(ReadTextFileHead, AHugeFileIsReadOnlyUpToTheBound) {
 }
 
 TEST_F(SpecialFiles, AreNotRead) {
-  for (const char* kind : kinds) {
+  for (const std::string& kind : kinds) {
     SCOPED_TRACE(kind);
     std::string text = "old";
     EXPECT_FALSE(ReadTextFileHead(folder.File(kind), text, 100));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(ReadTextFile(folder.File(kind), text, 100));
   }
-}
-
-TEST_F(SpecialFiles, GiveNoQuestions) {
-  for (const char* kind : kinds) {
-    CQuestionList list(folder.File(kind));
-    EXPECT_EQ(list.GetCount(), 0) << kind;
-  }
-}
-
-TEST(QuestionList, AFileOfBlankLinesEndsAtTheBound) {
-  TempFolder folder;
-  // Blank lines are skipped, so only the bound ends the reading of this file.
-  const std::string path = folder.Write("PerQuest.txt", std::string(1 << 20, '\n') + "Late?\n");
-  CQuestionList list(path);
-  EXPECT_EQ(list.GetCount(), 0);
-  folder.Write("PerQuest.txt", "\n\nEarly?\n" + std::string(1 << 20, '\n') + "Late?\n");
-  list.LoadQuestions(path);
-  ASSERT_EQ(list.GetCount(), 1);
-  EXPECT_EQ(list.GetQuestion(0), "Early?\n");
 }
 }  // namespace

@@ -15,31 +15,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <string>
-#include <vector>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WinApp.h"
+#include "tests/support/qt/Dialogs.h"
 
 namespace {
-// Runs check on the next modal dialog as soon as it is up.
-void OnNextDialog(std::function<void(QWidget*)> check) {
-  auto* poll = new QTimer(qApp);
-  QObject::connect(poll, &QTimer::timeout, [poll, check] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
-      poll->stop();
-      poll->deleteLater();
-      check(dialog);
-    }
-  });
-  poll->start(5);
-}
-
 class QtServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,10 +51,11 @@ TEST(MessageBoxStyleTest, MapsStylesToButtonsAndIcons) {
   const Case cases[] = {
       {MB_OK, QMessageBox::Ok, QMessageBox::NoIcon},
       {MB_OK | MB_ICONERROR | MB_TOPMOST, QMessageBox::Ok, QMessageBox::Critical},
-      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Information},
+      {MB_OKCANCEL | MB_ICONINFORMATION, QMessageBox::Ok | QMessageBox::Cancel,
+       QMessageBox::Information},
       {MB_YESNO | MB_ICONQUESTION, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
-      {MB_YESNOCANCEL | MB_ICONEXCLAMATION, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-       QMessageBox::Warning},
+      {MB_YESNOCANCEL | MB_ICONEXCLAMATION,
+       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
@@ -82,7 +71,7 @@ TEST(MessageBoxStyleTest, MapsStylesToButtonsAndIcons) {
 TEST_F(QtServicesTest, MessageBoxShowsTextCaptionAndIconAndGivesTheAnswer) {
   bool seen = false;
   bool modalSeen = false;
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* box = qobject_cast<QMessageBox*>(dialog);
     ASSERT_NE(box, nullptr);
     seen = true;
@@ -104,21 +93,23 @@ TEST_F(QtServicesTest, MessageBoxShowsTextCaptionAndIconAndGivesTheAnswer) {
 
 TEST_F(QtServicesTest, EscapeAnswersCancelOrNo) {
   for (UINT type : {MB_YESNOCANCEL, MB_YESNO}) {
-    OnNextDialog([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_EQ(services.MessageBox("Question?", "Wortholio", type), type == MB_YESNO ? IDNO : IDCANCEL);
+    WhenModal<QWidget>([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(services.MessageBox("Question?", "Wortholio", type),
+              type == MB_YESNO ? IDNO : IDCANCEL);
   }
 }
 
 TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
   QTemporaryDir dir;
   QString chosen = dir.filePath("Brown");
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(files->nameFilters(), QStringList{"Wortho Files (*.fis)"});
     EXPECT_EQ(files->defaultSuffix(), QStringLiteral("fis"));
-    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName(), QStringLiteral("Untitled.fis"));
+    EXPECT_EQ(QFileInfo(files->selectedFiles().value(0)).fileName(),
+              QStringLiteral("Untitled.fis"));
     files->selectFile(chosen);
     static_cast<QDialog*>(files)->accept();
   });
@@ -126,7 +117,7 @@ TEST_F(QtServicesTest, SaveAsOffersStatementFilesAndAddsTheExtension) {
   ASSERT_TRUE(services.PromptSaveAs("Untitled.fis", path));
   EXPECT_EQ(path, (chosen + ".fis").toStdString());
 
-  OnNextDialog([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+  WhenModal<QWidget>([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
   EXPECT_FALSE(services.PromptSaveAs(dir.filePath("Old.fis").toStdString(), path));
 }
 
@@ -149,7 +140,7 @@ TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
                         Case{current.filePath("Smith.fis").toStdString(), current.path()}}) {
     SCOPED_TRACE(c.suggested);
     QString shown;
-    OnNextDialog([&](QWidget* dialog) {
+    WhenModal<QWidget>([&](QWidget* dialog) {
       auto* files = qobject_cast<QFileDialog*>(dialog);
       ASSERT_NE(files, nullptr);
       shown = files->directory().absolutePath();
@@ -160,7 +151,7 @@ TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
     EXPECT_EQ(shown, c.folder);
   }
   QString shown;
-  OnNextDialog([&](QWidget* dialog) {
+  WhenModal<QWidget>([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     ASSERT_NE(files, nullptr);
     shown = files->directory().absolutePath();
@@ -259,7 +250,9 @@ class FakeProgram {
     return {stat.left(stat.indexOf(' ')).toLong(), after.value(3).toLong()};
   }
   // Whether run n (0 first) has written its arguments.
-  bool Ran(int n) const { return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n))); }
+  bool Ran(int n) const {
+    return QFile::exists(m_bin.filePath(QStringLiteral("args-%1.txt").arg(n)));
+  }
   // The arguments of run n, once it has written them.
   QByteArray Arguments(int n) const {
     QString args = m_bin.filePath(QStringLiteral("args-%1.txt").arg(n));

@@ -1,5 +1,5 @@
 #pragma once
-// Look-ups in what the recorder saw, shared by the blank page and checklist tests.
+// Look-ups in what the recording DC saw, for the tests of what pages draw.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,11 +11,36 @@
 inline std::ostream& operator<<(std::ostream& os, const RECT& r) {
   return os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
+inline std::ostream& operator<<(std::ostream& os, const POINT& p) {
+  return os << "(" << p.x << ", " << p.y << ")";
+}
 
 inline const CRecordingDC::Rect* FindRect(const CRecordingDC& dc, const RECT& r) {
   for (const auto& rec : dc.rects)
     if (rec.rect == r) return &rec;
   return nullptr;
+}
+
+inline const CRecordingDC::Line* FindLine(const CRecordingDC& dc, POINT a, POINT b) {
+  for (const auto& l : dc.lines)
+    if ((l.from == a && l.to == b) || (l.from == b && l.to == a)) return &l;
+  return nullptr;
+}
+
+inline std::vector<const CRecordingDC::Text*> TextsIn(const CRecordingDC& dc, const RECT& r) {
+  std::vector<const CRecordingDC::Text*> found;
+  for (const auto& t : dc.texts)
+    if (t.rect == r) found.push_back(&t);
+  return found;
+}
+
+// Every text record whose text is exactly text.
+inline std::vector<const CRecordingDC::Text*> ExactTexts(const CRecordingDC& dc,
+                                                         const std::string& text) {
+  std::vector<const CRecordingDC::Text*> found;
+  for (const auto& t : dc.texts)
+    if (t.text == text) found.push_back(&t);
+  return found;
 }
 
 inline int CountRects(const CRecordingDC& dc, const RECT& r) {

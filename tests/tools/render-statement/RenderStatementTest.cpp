@@ -10,9 +10,9 @@
 
 #include "document/WortholioDoc.h"
 #include "print/StatementPrintJob.h"
-#include "tests/support/Statements.h"
-#include "QtPrintSupport.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Statements.h"
+#include "tests/support/qt/PdfPages.h"
 
 namespace {
 

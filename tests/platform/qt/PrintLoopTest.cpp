@@ -3,12 +3,12 @@
 // preview, the direct print of the command line and Print Setup.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,15 +21,18 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/PrintInfo.h"
-#include "platform/qt/View.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/PrintLoop.h"
+#include "platform/qt/View.h"
+#include "print/BankLogo.h"
 #include "print/DocumentPrinting.h"
 #include "print/PrintPurposeRunner.h"
 #include "print/StatementPrintJob.h"
-#include "tests/support/Statements.h"
-#include "QtPrintSupport.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Statements.h"
+#include "tests/support/qt/Dialogs.h"
+#include "tests/support/qt/PdfPages.h"
 
 namespace {
 
@@ -81,6 +84,7 @@ std::vector<int> Range(int first, int last) {
 class PrintLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
     ASSERT_TRUE(folder.isValid());
     services.activeDocument = &doc;
     statements::AnswerRequired(doc);

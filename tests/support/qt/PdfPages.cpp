@@ -1,24 +1,9 @@
-#include "QtPrintSupport.h"
+#include "tests/support/qt/PdfPages.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <gtest/gtest.h>
-
-#include "platform/core/ProgramFolder.h"
-#include "print/BankLogo.h"
-#include "print/DocumentPrinting.h"
-
-namespace {
-// Every test of this program prints through the document, as the program does.
-class PrintingEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { InstallStatementPrinting(BankFilesIn(GetProgramFolder())); }
-};
-const auto* const g_printing = ::testing::AddGlobalTestEnvironment(new PrintingEnvironment);
-}  // namespace
 
 bool HavePoppler() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&

@@ -1,7 +1,6 @@
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/app/AppTestSupport.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -56,22 +55,11 @@ FormOverride::FormOverride(int section, TestView::Counters* counters) : m_sectio
     SetSectionFormFactory(section, nullptr);
     return;
   }
-  SetSectionFormFactory(section, [counters](QWidget* parent) -> CView* {
-    return new TestView(parent, counters);
-  });
+  SetSectionFormFactory(
+      section, [counters](QWidget* parent) -> CView* { return new TestView(parent, counters); });
 }
 
 FormOverride::~FormOverride() { SetSectionFormFactory(m_section, m_saved); }
-
-DialogCanceller::DialogCanceller() {
-  QObject::connect(&m_timer, &QTimer::timeout, [this] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      ++m_nCancelled;
-      dialog->reject();
-    }
-  });
-  m_timer.start(10);
-}
 
 void AppTest::SetUp() {
   ASSERT_TRUE(dir.isValid());

@@ -1,0 +1,10 @@
+#pragma once
+// Reading back what a test printed to PDF.
+#include <QString>
+
+// The number of pages of a PDF: pdfinfo's count where poppler is installed,
+// else the page objects in the file; -1 when the file cannot be read.
+int PdfPageCount(const QString& path);
+// The text of one page (pdftotext), or "" without poppler.
+QString PdfPageText(const QString& path, int page);
+bool HavePoppler();
