@@ -76,16 +76,13 @@ GridTemplate LayOut(const CashGridSpec& spec) {
 }
 }  // namespace
 
-FieldBinding CashCell(int id, DocAmount at) {
-  return ByValue(FieldBinding{id, FieldKind::Dollars, 0, [at](void* r) -> void* {
-                                return &at(*static_cast<CWortholioDoc*>(r));
-                              }});
+FieldBinding<CWortholioDoc> CashCell(int id, DocAmount at) {
+  return ByValue(BindInt<CWortholioDoc>(id, std::move(at)));
 }
 
-FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at) {
-  return ReadAs(FieldBinding{id, FieldKind::Text, width,
-                             [at](void* r) -> void* { return at(*static_cast<CWortholioDoc*>(r)); }},
-                127, 128);
+FieldBinding<CWortholioDoc> CashDescription(int id, std::size_t width,
+                                            std::function<char*(CWortholioDoc&)> at) {
+  return ReadAs(BindText<CWortholioDoc>(id, width, std::move(at)), 127, 128);
 }
 
 CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
@@ -131,7 +128,7 @@ void CCashGridView::ShowCaptions() {
 }
 
 void CCashGridView::ShowAll() {
-  m_fields.Show(*this, m_pDoc);
+  m_fields.Show(*this, *m_pDoc);
   ShowFigures();
 }
 
@@ -140,7 +137,7 @@ void CCashGridView::ShowFigures() {
 }
 
 void CCashGridView::OnKillFocusField(int nID) {
-  if (!m_fields.Store(*this, nID, m_pDoc)) return;
+  if (m_pDoc == nullptr || !m_fields.Store(*this, nID, *m_pDoc)) return;
   if (m_spec.compute) m_spec.compute(*m_pDoc);
   ShowFigures();
 }

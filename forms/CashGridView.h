@@ -32,11 +32,12 @@ DocAmount ElementOf(Column Block::*column, int k) {
 }
 
 // A typed amount cell: the money rule compared as numbers.
-FieldBinding CashCell(int id, DocAmount at);
+FieldBinding<CWortholioDoc> CashCell(int id, DocAmount at);
 // A row's description: at most 127 characters read, cut to the field.
-FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at);
+FieldBinding<CWortholioDoc> CashDescription(int id, std::size_t width,
+                                            std::function<char*(CWortholioDoc&)> at);
 template <class Block, std::size_t N>
-FieldBinding CashDescription(int id, char (Block::*member)[N]) {
+FieldBinding<CWortholioDoc> CashDescription(int id, char (Block::*member)[N]) {
   return CashDescription(id, N, [member](CWortholioDoc& d) { return static_cast<Block&>(d).*member; });
 }
 
@@ -66,7 +67,7 @@ struct CashGridSpec {
   std::vector<CashGridRow> rows;
   int pitch = 11;                         // dialog units from row to row
   int cellHeight = 10;
-  std::vector<FieldBinding> fields;       // typed cells and descriptions, over the document
+  std::vector<FieldBinding<CWortholioDoc>> fields;  // typed cells and descriptions
   std::vector<CashFigure> figures;        // shown again after every stored change
   // The stored year pair checked against the clock; without it the captions
   // follow the clock alone.
@@ -102,5 +103,5 @@ class CCashGridView : public CFormView {
   void ShowCaptions();
 
   const CashGridSpec& m_spec;
-  const CFieldBindings m_fields;
+  const CFieldBindings<CWortholioDoc> m_fields;
 };
