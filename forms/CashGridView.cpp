@@ -80,9 +80,15 @@ FieldBinding<CWortholioDoc> CashCell(int id, DocAmount at) {
   return ByValue(BindInt<CWortholioDoc>(id, std::move(at)));
 }
 
-FieldBinding<CWortholioDoc> CashDescription(int id, std::size_t width,
-                                            std::function<char*(CWortholioDoc&)> at) {
-  return ReadAs(BindText<CWortholioDoc>(id, width, std::move(at)), 127, 128);
+FieldBinding<CWortholioDoc> CashDescription(int id, DocText text) {
+  return ReadAs(BindText<CWortholioDoc>(id, text.width, std::move(text.at)), 127, 128);
+}
+
+void CashGridSpec::AddTotalRow(const char* text, std::array<int, 3> cells,
+                               std::array<CashTotal, 3> totals) {
+  constexpr UINT f = kCashFigureStyle;
+  rows.push_back({.text = text, .cells = cells, .styles = {f, f, f}, .gapBefore = 3});
+  for (int c = 0; c < 3; ++c) figures.push_back({cells[c], totals[c]});
 }
 
 CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
