@@ -3,11 +3,10 @@
 // and by which rule. The text limits, the show step, the save step and the
 // kill-focus store of the form all come from this one table.
 //
-// A table is typed on its record, CFieldBindings<Rec>, and takes only
-// bindings of that record and only that record: a member of another record,
-// or another record shown with it, does not compile. Beneath it the rules run
-// on a record whose type is erased (CFieldTable), which only the typed table
-// and the bases that are given a table together with its records reach.
+// A table is typed on its record, CFieldBindings<Rec>: a member of another
+// record in it, or another record shown with it, does not compile. Beneath
+// it the rules run on a record whose type is erased (CFieldTable), which only
+// the typed table and the bases given a table with its records reach.
 #include <array>
 #include <cstddef>
 #include <cstdint>

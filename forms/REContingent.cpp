@@ -98,7 +98,7 @@ const DlgItem kItems[] = {
 const DlgTemplate kTemplate{306, 274, kItems};
 
 // The property and its first mortgage.
-const CFieldBindings<CREContData> kFirst{{
+const CFieldBindings<CREContData> kProperty{{
     Bind(V::IDC_DESCRIPTION, &CREContData::m_strDescription, kWhole),
     Bind(V::IDC_LIENHOLDER, &CREContData::m_strLienholder, kWhole),
     BindPercent(V::IDC_LIABILITY, V::IDC_LIABILITY_SPIN, &CREContData::m_nLiabilityPercent),
@@ -132,7 +132,7 @@ const CFieldBindings<CREContData> kSecondMortgage{{
     Bind(V::IDC_SECOND_MONTHLY_PAYMENT, &CREContData::m_nSecondMonthlyPayment),
 }};
 // Every field stores itself, whichever block it is in.
-const CFieldBindings<CREContData> kFields{kFirst, kSecondMortgage};
+const CFieldBindings<CREContData> kFields{kProperty, kSecondMortgage};
 
 TabbedFormSpec ContingentSpec() {
   TabbedFormSpec spec;
@@ -170,7 +170,7 @@ void CREContingent::UpdateCashFlow() {
 }
 
 void CREContingent::EnableRecordControls(BOOL bEnable) {
-  kFirst.Enable(*this, bEnable);
+  kProperty.Enable(*this, bEnable);
   // Shown with the record, never typed in.
   EnableDlgItem(IDC_CASH_FLOW, bEnable);
   EnableDlgItem(IDC_SECOND_MORTGAGE, bEnable);
