@@ -30,9 +30,8 @@ const DlgTemplate kTemplate{306, 184, kItems};
 
 GridFormSpec SpecOf(const AssetGrid& grid) {
   GridFormSpec spec;
-  spec.rows = Slots(grid.rows);
-  spec.fields = GridRows(kAssetLines, [&grid](int r) {
-    return std::vector<FieldBinding>{
+  spec.SetRows(grid.rows, kAssetLines, [&grid](int r) {
+    return std::vector<FieldBinding<AssetLine>>{
         ReadAs(Bind(CAssetGridView::kDescription[r], &AssetLine::szDescription), 50,
                grid.readWidth),
         Bind(CAssetGridView::kValue[r], &AssetLine::nValue)};

@@ -45,7 +45,7 @@ TabbedFormSpec AutoSpec() {
   spec.enableAddOnTabChange = false;
   return spec;
 }
-const CFieldBindings kFields{{
+const CFieldBindings<Vehicle> kFields{{
     Bind(CAutoView::IDC_MODEL_YEAR, &Vehicle::szModelYear),
     Bind(CAutoView::IDC_MAKE, &Vehicle::szMake),
     Bind(CAutoView::IDC_LIEN_HOLDER, &Vehicle::szLienHolder),
@@ -67,19 +67,19 @@ void CAutoView::ShowTotals() {
 }
 
 void CAutoView::ShowRecord() {
-  kFields.Show(*this, &Current());
+  kFields.Show(*this, Current());
   ShowTotals();
   ShowPaymentBlock();
 }
 
 void CAutoView::SaveRecord() {
-  kFields.Save(*this, &Current());
+  kFields.Save(*this, Current());
   SavePaymentBlock();
 }
 
 void CAutoView::OnKillFocusField(int nID) {
   if (!kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
-  if (!kFields.Store(*this, nID, &Current())) return;
+  if (!kFields.Store(*this, nID, Current())) return;
   if (nID == IDC_MODEL_YEAR || nID == IDC_MAKE) RefreshTabLabel();
   if (nID == IDC_PRESENT_VALUE || nID == IDC_LOAN_BALANCE) ShowTotals();
 }

@@ -35,7 +35,7 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 252, kItems};
 
-const CFieldBindings kFields{{
+const CFieldBindings<BankNote> kFields{{
     Bind(V::IDC_BANK_NAME, &BankNote::szBankName),
     Bind(V::IDC_BANK_ADDRESS, &BankNote::szBankAddress),
     // A field of 52 characters is read as 50, and only what is kept can be typed.
@@ -48,8 +48,7 @@ const CFieldBindings kFields{{
 
 TabbedFormSpec BankNoteSpec() {
   TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aBankNotes);
-  spec.count = Count(&CWortholioDoc::m_nBankNoteCount);
+  spec.SetRecords(&CWortholioDoc::m_aBankNotes, &CWortholioDoc::m_nBankNoteCount, kFields);
   // The secured flags move and clear with their notes.
   spec.beside = {Slots(&CWortholioDoc::m_abBankNoteSecured)};
   spec.defaultName = "Bank Note";
@@ -58,7 +57,6 @@ TabbedFormSpec BankNoteSpec() {
   spec.firstField = V::IDC_BANK_NAME;
   spec.payment = PaymentOf(V::IDC_PAYMENT, &BankNote::nPayment, &BankNote::nPaymentKind);
   spec.enableAddOnTabChange = false;
-  spec.fields = &kFields;
   spec.captionFields = {V::IDC_BANK_NAME};
   spec.totals = {{V::IDC_BALANCE_TOTAL, &GetBankNoteBalanceTotal, {V::IDC_BALANCE}}};
   return spec;

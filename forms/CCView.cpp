@@ -18,9 +18,9 @@ const PayableConfig kConfig{
     .defaultName = "Credit Cards",
     .deleteCaption = "Delete Credit Card",
 };
-const PayableBinding kBinding =
+const auto kBinding =
     BindPayable(kConfig, &CWortholioDoc::m_aCreditCards, &CWortholioDoc::m_nCreditCardCount,
                 &CreditCard::szCardName, &CreditCard::szMemberSince);
 }  // namespace
 
-CCCView::CCCView(QWidget* parent) : CPayableView(parent, kConfig, kBinding) {}
+CCCView::CCCView(QWidget* parent) : CPayableView(parent, kConfig, kBinding.Spec()) {}

@@ -76,16 +76,19 @@ GridTemplate LayOut(const CashGridSpec& spec) {
 }
 }  // namespace
 
-FieldBinding CashCell(int id, DocAmount at) {
-  return ByValue(FieldBinding{id, FieldKind::Dollars, 0, [at](void* r) -> void* {
-                                return &at(*static_cast<CWortholioDoc*>(r));
-                              }});
+FieldBinding<CWortholioDoc> CashCell(int id, DocAmount at) {
+  return ByValue(BindInt<CWortholioDoc>(id, std::move(at)));
 }
 
-FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at) {
-  return ReadAs(FieldBinding{id, FieldKind::Text, width,
-                             [at](void* r) -> void* { return at(*static_cast<CWortholioDoc*>(r)); }},
-                127, 128);
+FieldBinding<CWortholioDoc> CashDescription(int id, DocText text) {
+  return ReadAs(BindText<CWortholioDoc>(id, text.width, std::move(text.at)), 127, 128);
+}
+
+void CashGridSpec::AddTotalRow(const char* text, std::array<int, 3> cells,
+                               std::array<CashTotal, 3> totals) {
+  constexpr UINT f = kCashFigureStyle;
+  rows.push_back({.text = text, .cells = cells, .styles = {f, f, f}, .gapBefore = 3});
+  for (int c = 0; c < 3; ++c) figures.push_back({cells[c], totals[c]});
 }
 
 CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
@@ -131,7 +134,7 @@ void CCashGridView::ShowCaptions() {
 }
 
 void CCashGridView::ShowAll() {
-  m_fields.Show(*this, m_pDoc);
+  m_fields.Show(*this, *m_pDoc);
   ShowFigures();
 }
 
@@ -140,7 +143,7 @@ void CCashGridView::ShowFigures() {
 }
 
 void CCashGridView::OnKillFocusField(int nID) {
-  if (!m_fields.Store(*this, nID, m_pDoc)) return;
+  if (m_pDoc == nullptr || !m_fields.Store(*this, nID, *m_pDoc)) return;
   if (m_spec.compute) m_spec.compute(*m_pDoc);
   ShowFigures();
 }

@@ -31,14 +31,23 @@ DocAmount ElementOf(Column Block::*column, int k) {
   };
 }
 
-// A typed amount cell: the money rule compared as numbers.
-FieldBinding CashCell(int id, DocAmount at);
-// A row's description: at most 127 characters read, cut to the field.
-FieldBinding CashDescription(int id, std::size_t width, std::function<char*(CWortholioDoc&)> at);
+// A row's description, reached from the document.
+struct DocText {
+  std::size_t width = 0;
+  std::function<char*(CWortholioDoc&)> at;
+};
 template <class Block, std::size_t N>
-FieldBinding CashDescription(int id, char (Block::*member)[N]) {
-  return CashDescription(id, N, [member](CWortholioDoc& d) { return static_cast<Block&>(d).*member; });
+DocText TextIn(char (Block::*member)[N]) {
+  return {N, [member](CWortholioDoc& d) { return static_cast<Block&>(d).*member; }};
 }
+
+// A typed amount cell: the money rule compared as numbers.
+FieldBinding<CWortholioDoc> CashCell(int id, DocAmount at);
+// A row's description: at most 127 characters read, cut to the field.
+FieldBinding<CWortholioDoc> CashDescription(int id, DocText text);
+
+// The columns of a grid.
+enum CashYear : int { kLastYear = 0, kThisYear = 1, kNextYear = 2 };
 
 struct CashGridRow {
   Ctl head = Ctl::Label;  // a Label, the row's description Edit, or a Button
@@ -59,6 +68,8 @@ struct CashFigure {
 // The style of a read-only total cell.
 constexpr UINT kCashFigureStyle = CS_READONLY | CS_NOHILITE | CS_NOTABSTOP;
 
+using CashTotal = std::int32_t (*)(const CWortholioDoc*);
+
 struct CashGridSpec {
   const char* title = "";
   const char* heads = "";                 // caption of the frame round the row heads
@@ -66,7 +77,7 @@ struct CashGridSpec {
   std::vector<CashGridRow> rows;
   int pitch = 11;                         // dialog units from row to row
   int cellHeight = 10;
-  std::vector<FieldBinding> fields;       // typed cells and descriptions, over the document
+  std::vector<FieldBinding<CWortholioDoc>> fields;  // typed cells and descriptions
   std::vector<CashFigure> figures;        // shown again after every stored change
   // The stored year pair checked against the clock; without it the captions
   // follow the clock alone.
@@ -77,6 +88,9 @@ struct CashGridSpec {
   // the form opens and after every stored change (which may move them); the
   // figures show them.
   std::function<void(CWortholioDoc&)> compute;
+
+  // The last row: the three column totals, read-only.
+  void AddTotalRow(const char* text, std::array<int, 3> cells, std::array<CashTotal, 3> totals);
 };
 
 class CCashGridView : public CFormView {
@@ -92,6 +106,12 @@ class CCashGridView : public CFormView {
   void OnInitialUpdate() override;
   void ShowAll();
   void ShowFigures();
+  // The cell of row r in a column and the row's head (its description edit,
+  // or IDC_STATIC), as the grid's row table gives them.
+  int Cell(int row, CashYear year) const {
+    return m_spec.rows[static_cast<std::size_t>(row)].cells[year];
+  }
+  int RowHead(int row) const { return m_spec.rows[static_cast<std::size_t>(row)].headId; }
 
  protected:
   void SetTextLimits() override;
@@ -102,5 +122,5 @@ class CCashGridView : public CFormView {
   void ShowCaptions();
 
   const CashGridSpec& m_spec;
-  const CFieldBindings m_fields;
+  const CFieldBindings<CWortholioDoc> m_fields;
 };

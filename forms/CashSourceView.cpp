@@ -9,6 +9,7 @@ struct SourceRow {
   std::array<int, 3> cells;
   DocAmount last, current;
   int lines = 1;
+  DocText text{};  // of the description edit
 };
 
 DocAmount Last(int k) { return ElementOf(&CWortholioDoc::m_SourcesPrior, k); }
@@ -16,6 +17,7 @@ DocAmount This(int k) { return ElementOf(&CWortholioDoc::m_SourcesCurrent, k); }
 
 CashGridSpec SourcesSpec() {
   using D = CWortholioDoc;
+  // clang-format off
   const SourceRow rows[] = {
       {"Salaries (Gross)", 0, {1053, 1223, 1226}, Last(0), This(0)},
       {"Commissions (Gross):", 0, {1074, 1077, 1093}, AmountOf(&D::m_nCommissionsPrior),
@@ -33,16 +35,17 @@ CashGridSpec SourcesSpec() {
       {"Cash distributions from business,\npartnerships or joint ventures:", 0, {1067, 1066, 1102},
        Last(7), This(7), 2},
       {"Income Tax Refund Received this year:", 0, {1069, 1068, 1103}, Last(8), This(8), 2},
-      {nullptr, 1080, {1071, 1070, 1104}, Last(9), This(9)},
+      {nullptr, 1080, {1071, 1070, 1104}, Last(9), This(9), 1, TextIn(&D::m_szOtherSource1)},
       {nullptr, 1083, {1081, 1082, 1105}, AmountOf(&D::m_nOtherSource2Prior),
-       AmountOf(&D::m_nOtherSource2Current)},
+       AmountOf(&D::m_nOtherSource2Current), 1, TextIn(&D::m_szOtherSource2)},
       {nullptr, 1086, {1084, 1085, 1106}, AmountOf(&D::m_nOtherSource3Prior),
-       AmountOf(&D::m_nOtherSource3Current)},
+       AmountOf(&D::m_nOtherSource3Current), 1, TextIn(&D::m_szOtherSource3)},
       {nullptr, 1089, {1087, 1088, 1107}, AmountOf(&D::m_nOtherSource4Prior),
-       AmountOf(&D::m_nOtherSource4Current)},
+       AmountOf(&D::m_nOtherSource4Current), 1, TextIn(&D::m_szOtherSource4)},
       {nullptr, 1092, {1090, 1091, 1108}, AmountOf(&D::m_nOtherSource5Prior),
-       AmountOf(&D::m_nOtherSource5Current)},
+       AmountOf(&D::m_nOtherSource5Current), 1, TextIn(&D::m_szOtherSource5)},
   };
+  // clang-format on
   static_assert(std::size(rows) == CCashSourceData::kRows);
 
   CashGridSpec spec;
@@ -54,24 +57,18 @@ CashGridSpec SourcesSpec() {
     const SourceRow& r = rows[i];
     spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit, r.label ? r.label : "",
                          r.label ? IDC_STATIC : r.description, r.cells, {}, r.lines});
-    spec.fields.push_back(CashCell(r.cells[0], r.last));
-    spec.fields.push_back(CashCell(r.cells[1], r.current));
-    spec.fields.push_back(
-        CashCell(r.cells[2], [i](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesNext.Row(i); }));
+    if (!r.label) spec.fields.push_back(CashDescription(r.description, r.text));
+    spec.fields.push_back(CashCell(r.cells[kLastYear], r.last));
+    spec.fields.push_back(CashCell(r.cells[kThisYear], r.current));
+    spec.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
+      return d.m_SourcesNext.Row(i);
+    }));
   }
-  spec.fields.push_back(CashDescription(1080, &D::m_szOtherSource1));
-  spec.fields.push_back(CashDescription(1083, &D::m_szOtherSource2));
-  spec.fields.push_back(CashDescription(1086, &D::m_szOtherSource3));
-  spec.fields.push_back(CashDescription(1089, &D::m_szOtherSource4));
-  spec.fields.push_back(CashDescription(1092, &D::m_szOtherSource5));
-
-  spec.rows.push_back({Ctl::Label, "TOTAL CASH RECEIVED:", IDC_STATIC,
-                       {CCashSourceView::IDC_TOTAL_LAST_YEAR, CCashSourceView::IDC_TOTAL_THIS_YEAR,
-                        CCashSourceView::IDC_TOTAL_NEXT_YEAR},
-                       {kCashFigureStyle, kCashFigureStyle, kCashFigureStyle}, 1, 3});
-  spec.figures = {{CCashSourceView::IDC_TOTAL_LAST_YEAR, GetCashSourcesTotalLastYear},
-                  {CCashSourceView::IDC_TOTAL_THIS_YEAR, GetCashSourcesTotalThisYear},
-                  {CCashSourceView::IDC_TOTAL_NEXT_YEAR, GetCashSourcesTotalNextYear}};
+  spec.AddTotalRow(
+      "TOTAL CASH RECEIVED:",
+      {CCashSourceView::IDC_TOTAL_LAST_YEAR, CCashSourceView::IDC_TOTAL_THIS_YEAR,
+       CCashSourceView::IDC_TOTAL_NEXT_YEAR},
+      {GetCashSourcesTotalLastYear, GetCashSourcesTotalThisYear, GetCashSourcesTotalNextYear});
 
   spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesPrior.nYear; };
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };

@@ -45,35 +45,37 @@ CashGridSpec UsesSpec() {
                          r.label ? IDC_STATIC : r.description, r.cells, {0, r.thisYearStyle, 0},
                          r.lines});
     if (i < kColumnRows) {
-      spec.fields.push_back(CashCell(r.cells[0], ElementOf(&CWortholioDoc::m_UsesPrior, i)));
-      spec.fields.push_back(CashCell(r.cells[1], ElementOf(&CWortholioDoc::m_UsesCurrent, i)));
+      spec.fields.push_back(
+          CashCell(r.cells[kLastYear], ElementOf(&CWortholioDoc::m_UsesPrior, i)));
+      spec.fields.push_back(
+          CashCell(r.cells[kThisYear], ElementOf(&CWortholioDoc::m_UsesCurrent, i)));
     } else {
       const int o = i - kColumnRows;
-      spec.fields.push_back(CashDescription(r.description, sizeof(OtherCashUse::szDescription),
-                                            [o](CWortholioDoc& d) { return d.m_aOtherUses[o].szDescription; }));
-      spec.fields.push_back(
-          CashCell(r.cells[0], [o](CWortholioDoc& d) -> std::int32_t& { return d.m_aOtherUses[o].nPrior; }));
-      spec.fields.push_back(
-          CashCell(r.cells[1], [o](CWortholioDoc& d) -> std::int32_t& { return d.m_aOtherUses[o].nCurrent; }));
+      spec.fields.push_back(CashDescription(
+          r.description, {sizeof(OtherCashUse::szDescription),
+                          [o](CWortholioDoc& d) { return d.m_aOtherUses[o].szDescription; }}));
+      spec.fields.push_back(CashCell(r.cells[kLastYear], [o](CWortholioDoc& d) -> std::int32_t& {
+        return d.m_aOtherUses[o].nPrior;
+      }));
+      spec.fields.push_back(CashCell(r.cells[kThisYear], [o](CWortholioDoc& d) -> std::int32_t& {
+        return d.m_aOtherUses[o].nCurrent;
+      }));
     }
-    spec.fields.push_back(
-        CashCell(r.cells[2], [i](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesNext.Row(i); }));
+    spec.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
+      return d.m_UsesNext.Row(i);
+    }));
   }
-
-  spec.rows.push_back({Ctl::Label, "TOTAL CASH OUTLAYS:", IDC_STATIC,
-                       {CCashUseView::IDC_TOTAL_LAST_YEAR, CCashUseView::IDC_TOTAL_THIS_YEAR,
-                        CCashUseView::IDC_TOTAL_NEXT_YEAR},
-                       {kCashFigureStyle, kCashFigureStyle, kCashFigureStyle}, 1, 3});
-  spec.figures = {{CCashUseView::IDC_TOTAL_LAST_YEAR, GetCashUsesTotalLastYear},
-                  {CCashUseView::IDC_TOTAL_THIS_YEAR, GetCashUsesTotalThisYear},
-                  {CCashUseView::IDC_TOTAL_NEXT_YEAR, GetCashUsesTotalNextYear}};
+  spec.AddTotalRow("TOTAL CASH OUTLAYS:",
+                   {CCashUseView::IDC_TOTAL_LAST_YEAR, CCashUseView::IDC_TOTAL_THIS_YEAR,
+                    CCashUseView::IDC_TOTAL_NEXT_YEAR},
+                   {GetCashUsesTotalLastYear, GetCashUsesTotalThisYear, GetCashUsesTotalNextYear});
 
   spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
   spec.compute = [](CWortholioDoc& d) { ApplyCashUsesThisYear(&d); };
   // A mortgage typed below the real-estate payments shows the floor at once.
   for (int row : {kUseMortgageLease, kUseBankLoans, kUseOtherLoans, kUseCreditCards})
-    spec.figures.push_back({rows[row].cells[1], [row](const CWortholioDoc* d) {
+    spec.figures.push_back({rows[row].cells[kThisYear], [row](const CWortholioDoc* d) {
                               return d->m_UsesCurrent.anAmounts[row];
                             }});
   return spec;

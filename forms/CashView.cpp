@@ -49,7 +49,7 @@ TabbedFormSpec CashSpec() {
   return spec;
 }
 
-const CFieldBindings kFields{{
+const CFieldBindings<CashAccount> kFields{{
     Bind(CCashView::IDC_INSTITUTION, &CashAccount::szInstitution),
     Bind(CCashView::IDC_ADDRESS, &CashAccount::szAddress),
     Bind(CCashView::IDC_ACCOUNT_NUMBER, &CashAccount::szAccountNumber),
@@ -57,14 +57,15 @@ const CFieldBindings kFields{{
 }};
 
 // The pledged answer of the account's slot; the "record" is the slot itself.
-FieldBinding PledgedPair() {
-  FieldBinding f{CCashView::IDC_PLEDGED_YES, FieldKind::RadioPair, 0,
-                 [](void* slot) -> void* { return slot; }};
+FieldBinding<std::int32_t> PledgedPair() {
+  FieldBinding<std::int32_t> f = BindInt<std::int32_t>(
+      CCashView::IDC_PLEDGED_YES, [](std::int32_t& slot) -> std::int32_t& { return slot; },
+      FieldKind::RadioPair);
   f.id2 = CCashView::IDC_PLEDGED_NO;
   f.codes = {PLEDGED_YES, PLEDGED_NO};
   return f;
 }
-const CFieldBindings kPledged{{PledgedPair()}};
+const CFieldBindings<std::int32_t> kPledged{{PledgedPair()}};
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -87,15 +88,15 @@ void CCashView::SetTextLimits() {
 }
 
 void CCashView::ShowRecord() {
-  kFields.Show(*this, &Current());
+  kFields.Show(*this, Current());
   ShowListText(IDC_ACCOUNT_TYPE, Current().szAccountType);
   ShowDollars(IDC_CASH_TOTAL, GetCashTotal(m_pDoc));
   EnableAddButton();
-  kPledged.Show(*this, &m_pDoc->m_anCashPledged[m_nCur]);
+  kPledged.Show(*this, m_pDoc->m_anCashPledged[m_nCur]);
 }
 
 void CCashView::SaveRecord() {
-  kFields.Save(*this, &Current());
+  kFields.Save(*this, Current());
   CashAccount& a = Current();
   if (CComboBox* c = GetCombo(IDC_ACCOUNT_TYPE); c->GetCurSel() >= 0)
     SetFieldText(a.szAccountType, c->GetLBText(c->GetCurSel()));
@@ -121,7 +122,7 @@ void CCashView::OnKillFocusField(int nID) {
     default:
       break;
   }
-  if (!kFields.Store(*this, nID, &Current())) return;
+  if (!kFields.Store(*this, nID, Current())) return;
   if (nID == IDC_INSTITUTION) {
     RefreshTabLabel();
     TakeOverAddress();
@@ -157,7 +158,7 @@ void CCashView::TakeOverAddress() {
 
 void CCashView::OnClicked(int nID) {
   if (kPledged.Binds(nID)) {
-    kPledged.Store(*this, nID, &m_pDoc->m_anCashPledged[m_nCur]);
+    kPledged.Store(*this, nID, m_pDoc->m_anCashPledged[m_nCur]);
     return;
   }
   CTabbedFormView::OnClicked(nID);

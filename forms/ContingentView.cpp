@@ -38,7 +38,7 @@ const DlgTemplate kTemplate{306, 252, kItems};
 const int kTypeBoxes[] = {V::IDC_TYPE_ENDORSER, V::IDC_TYPE_GUARANTOR, V::IDC_TYPE_LEASE,
                           V::IDC_TYPE_OTHER};
 
-const CFieldBindings kFields{{
+const CFieldBindings<ContingentLiability> kFields{{
     Bind(V::IDC_PURPOSE, &ContingentLiability::szPurpose),
     Bind(V::IDC_TO_WHOM, &ContingentLiability::szToWhom),
     Bind(V::IDC_MATURITY_DATE, &ContingentLiability::szMaturityDate),
@@ -47,16 +47,15 @@ const CFieldBindings kFields{{
 
 TabbedFormSpec ContingentSpec() {
   TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aContingentLiabilities);
-  spec.count = Count(&CWortholioDoc::m_nContingentCount);
+  spec.SetRecords(&CWortholioDoc::m_aContingentLiabilities, &CWortholioDoc::m_nContingentCount,
+                  kFields);
   spec.defaultName = "Contigent Liabilities";
   spec.key = TextOf(&ContingentLiability::szPurpose);
   spec.second = TextOf(&ContingentLiability::szToWhom);
   spec.deleteCaption = "Delete Contingent Liability";
   spec.firstField = V::IDC_PURPOSE;
-  spec.payment = PaymentOf(V::IDC_PAYMENT, &ContingentLiability::nPayment,
-                           &ContingentLiability::nPaymentKind);
-  spec.fields = &kFields;
+  spec.payment =
+      PaymentOf(V::IDC_PAYMENT, &ContingentLiability::nPayment, &ContingentLiability::nPaymentKind);
   spec.captionFields = {V::IDC_PURPOSE, V::IDC_TO_WHOM};
   spec.totals = {{V::IDC_BALANCE_TOTAL, &GetContingentTotal, {V::IDC_AMOUNT}}};
   return spec;

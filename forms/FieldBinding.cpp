@@ -11,6 +11,12 @@ namespace {
 std::int32_t& Int(void* m) { return *static_cast<std::int32_t*>(m); }
 std::string& Str(void* m) { return *static_cast<std::string*>(m); }
 
+// The kinds shown in an edit of their own id.
+bool IsEdit(FieldKind kind) {
+  return kind == FieldKind::Text || kind == FieldKind::String || kind == FieldKind::Dollars ||
+         kind == FieldKind::Cents || kind == FieldKind::Percent;
+}
+
 // A string member without a width takes the whole text.
 std::string WholeOrRead(const CEdit& e, std::size_t width) {
   return width == 0 ? e.GetWindowText() : e.GetWindowText(width);
@@ -23,7 +29,8 @@ std::int32_t ClampPercent(std::int32_t v) {
 }
 
 // The block is rebuilt per call: it holds no state, and the table is shared.
-CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
+template <class Field>
+CPaymentBlock BlockOf(CFormView& form, const Field& f, void* record) {
   std::int32_t* amount = static_cast<std::int32_t*>(f.member(record));
   std::int32_t* kind = static_cast<std::int32_t*>(f.member2(record));
   CPaymentBlock block(form, {f.id, f.id2, f.id3},
@@ -33,19 +40,19 @@ CPaymentBlock BlockOf(CFormView& form, const FieldBinding& f, void* record) {
   return block;
 }
 
-void ShowPair(CFormView& form, const FieldBinding& f, std::int32_t code) {
+void ShowPair(CFormView& form, const FieldRule& f, std::int32_t code) {
   form.CheckDlgButton(f.id, code == f.codes[0] ? 1 : 0);
   form.CheckDlgButton(f.id2, code == f.codes[1] ? 1 : 0);
 }
 
-int IndexOfCode(const FieldBinding& f, std::int32_t code) {
+int IndexOfCode(const FieldRule& f, std::int32_t code) {
   if (f.table.empty()) return code;
   auto it = std::find(f.table.begin(), f.table.end(), code);
   return it == f.table.end() ? -1 : static_cast<int>(it - f.table.begin());
 }
 
 // The code of the selected item; false when nothing (or an unknown item) is selected.
-bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
+bool SelectedCode(CFormView& form, const FieldRule& f, std::int32_t& code) {
   CComboBox* combo = form.GetCombo(f.id);
   int sel = combo ? combo->GetCurSel() : -1;
   if (sel < 0) return false;
@@ -59,8 +66,8 @@ bool SelectedCode(CFormView& form, const FieldBinding& f, std::int32_t& code) {
 }
 }  // namespace
 
-void CFieldBindings::Limit(CFormView& form) const {
-  for (const FieldBinding& f : m_fields)
+void CFieldTable::Limit(CFormView& form) const {
+  for (const Field& f : m_fields)
     if (f.kind == FieldKind::Text && f.typed != 0) {
       if (CEdit* e = form.GetEdit(f.id)) e->SetLimitText(static_cast<UINT>(f.typed));
     } else if (f.kind == FieldKind::Text || f.kind == FieldKind::String) {
@@ -68,76 +75,96 @@ void CFieldBindings::Limit(CFormView& form) const {
     }
 }
 
-void CFieldBindings::Show(CFormView& form, void* record) const {
-  for (const FieldBinding& f : m_fields) {
-    void* m = f.member(record);
-    switch (f.kind) {
-      case FieldKind::Text: form.ShowText(f.id, static_cast<const char*>(m), f.width); break;
-      case FieldKind::String: form.SetDlgItemText(f.id, Str(m)); break;
-      case FieldKind::Dollars: form.ShowDollars(f.id, *static_cast<std::int32_t*>(m)); break;
-      case FieldKind::Cents: form.ShowCents(f.id, *static_cast<double*>(m)); break;
-      case FieldKind::Flag: form.CheckDlgButton(f.id, Int(m) != 0); break;
-      case FieldKind::Percent: form.ShowDollars(f.id, Int(m)); break;
-      case FieldKind::RadioPair: ShowPair(form, f, Int(m)); break;
-      case FieldKind::ListChoice:
-        if (CComboBox* combo = form.GetCombo(f.id)) {
-          int index = IndexOfCode(f, Int(m));
-          combo->SetCurSel(index < combo->GetCount() ? index : -1);
-        }
-        break;
-      case FieldKind::Payment: BlockOf(form, f, record).Show(); break;
-    }
+void CFieldTable::Show(CFormView& form, void* record) const {
+  for (const Field& f : m_fields) ShowField(form, f, record);
+}
+
+void CFieldTable::ShowField(CFormView& form, const Field& f, void* record) const {
+  void* m = f.member(record);
+  switch (f.kind) {
+    case FieldKind::Text:
+      form.ShowText(f.id, static_cast<const char*>(m), f.width);
+      break;
+    case FieldKind::String:
+      form.SetDlgItemText(f.id, Str(m));
+      break;
+    case FieldKind::Dollars:
+      form.ShowDollars(f.id, Int(m));
+      break;
+    case FieldKind::Cents:
+      form.ShowCents(f.id, *static_cast<double*>(m));
+      break;
+    case FieldKind::Flag:
+      form.CheckDlgButton(f.id, Int(m) != 0);
+      break;
+    case FieldKind::Percent:
+      form.ShowDollars(f.id, Int(m));
+      break;
+    case FieldKind::RadioPair:
+      ShowPair(form, f, Int(m));
+      break;
+    case FieldKind::ListChoice:
+      if (CComboBox* combo = form.GetCombo(f.id)) {
+        int index = IndexOfCode(f, Int(m));
+        combo->SetCurSel(index < combo->GetCount() ? index : -1);
+      }
+      break;
+    case FieldKind::Payment:
+      BlockOf(form, f, record).Show();
+      break;
   }
 }
 
-void CFieldBindings::Save(CFormView& form, void* record) const {
-  for (const FieldBinding& f : m_fields) {
-    void* m = f.member(record);
-    switch (f.kind) {
-      case FieldKind::Text:
-        if (f.read == 0)
-          form.SaveText(f.id, static_cast<char*>(m), f.width);
-        else if (CEdit* e = form.GetEdit(f.id))
-          SetFieldText(static_cast<char*>(m), f.width, e->GetWindowText(f.read));
-        break;
-      case FieldKind::String:
-        if (CEdit* e = form.GetEdit(f.id)) Str(m) = WholeOrRead(*e, f.width);
-        break;
-      case FieldKind::Dollars: form.SaveDollars(f.id, *static_cast<std::int32_t*>(m)); break;
-      case FieldKind::Cents: {
-        // Parsed only when changed, as the dollars are.
-        double& amount = *static_cast<double*>(m);
-        std::string text = form.GetDlgItemText(f.id);
-        if (form.GetEdit(f.id) != nullptr && text != FormatCents(amount)) amount = ParseCents(text);
-        break;
-      }
-      case FieldKind::Flag: {
-        // A set flag other than 1 (from a file) stays as it is while the box shows it.
-        const bool ticked = form.IsDlgButtonChecked(f.id) != 0;
-        if (ticked != (Int(m) != 0)) Int(m) = ticked ? 1 : 0;
-        break;
-      }
-      case FieldKind::Percent:
-        form.SaveDollars(f.id, Int(m));
-        Int(m) = ClampPercent(Int(m));
-        break;
-      case FieldKind::RadioPair:
-        Int(m) = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
-                 : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
-                                                  : 0;
-        break;
-      case FieldKind::ListChoice: {
-        std::int32_t code = 0;
-        if (SelectedCode(form, f, code)) Int(m) = code;
-        break;
-      }
-      case FieldKind::Payment: BlockOf(form, f, record).Save(); break;
+void CFieldTable::Save(CFormView& form, void* record) const {
+  for (const Field& f : m_fields) SaveField(form, f, record);
+}
+
+void CFieldTable::SaveField(CFormView& form, const Field& f, void* record) const {
+  void* m = f.member(record);
+  switch (f.kind) {
+    case FieldKind::Text:
+      if (f.read == 0)
+        form.SaveText(f.id, static_cast<char*>(m), f.width);
+      else if (CEdit* e = form.GetEdit(f.id))
+        SetFieldText(static_cast<char*>(m), f.width, e->GetWindowText(f.read));
+      break;
+    case FieldKind::String:
+      if (CEdit* e = form.GetEdit(f.id)) Str(m) = WholeOrRead(*e, f.width);
+      break;
+    case FieldKind::Dollars:
+      form.SaveDollars(f.id, Int(m));
+      break;
+    case FieldKind::Cents:
+      form.SaveCents(f.id, *static_cast<double*>(m));
+      break;
+    case FieldKind::Flag: {
+      // A set flag other than 1 (from a file) stays as it is while the box shows it.
+      const bool ticked = form.IsDlgButtonChecked(f.id) != 0;
+      if (ticked != (Int(m) != 0)) Int(m) = ticked ? 1 : 0;
+      break;
     }
+    case FieldKind::Percent:
+      form.SaveDollars(f.id, Int(m));
+      Int(m) = ClampPercent(Int(m));
+      break;
+    case FieldKind::RadioPair:
+      Int(m) = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
+               : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
+                                                : 0;
+      break;
+    case FieldKind::ListChoice: {
+      std::int32_t code = 0;
+      if (SelectedCode(form, f, code)) Int(m) = code;
+      break;
+    }
+    case FieldKind::Payment:
+      BlockOf(form, f, record).Save();
+      break;
   }
 }
 
-bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
-  const FieldBinding* f = Find(nID);
+bool CFieldTable::Store(CFormView& form, int nID, void* record) const {
+  const Field* f = FindField(nID);
   if (f == nullptr) return false;
   void* m = f->member(record);
   switch (f->kind) {
@@ -167,7 +194,8 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
     }
     case FieldKind::Dollars: return form.StoreDollars(nID, Int(m), {f->byValue});
     case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
-    case FieldKind::Flag: return form.StoreFlag(nID, *static_cast<std::int32_t*>(m));
+    case FieldKind::Flag:
+      return form.StoreFlag(nID, Int(m));
     case FieldKind::Percent: return form.StoreDollars(nID, Int(m), kPercentRule);
     case FieldKind::RadioPair: {
       std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
@@ -198,8 +226,25 @@ bool CFieldBindings::Store(CFormView& form, int nID, void* record) const {
   return false;
 }
 
-bool CFieldBindings::Spin(CFormView& form, int nSpinID, int nDelta, void* record) const {
-  for (const FieldBinding& f : m_fields) {
+void CFieldTable::StoreChanged(CFormView& form, void* record) const {
+  for (const Field& f : m_fields) {
+    switch (f.kind) {
+      case FieldKind::Text:
+      case FieldKind::String:
+      case FieldKind::Dollars:
+      case FieldKind::Cents:
+      case FieldKind::Percent:
+        Store(form, f.id, record);
+        break;
+      default:
+        SaveField(form, f, record);
+        break;
+    }
+  }
+}
+
+bool CFieldTable::Spin(CFormView& form, int nSpinID, int nDelta, void* record) const {
+  for (const Field& f : m_fields) {
     if (f.kind != FieldKind::Percent || f.id2 != nSpinID) continue;
     // The up arrow reports -1 and raises the value.
     std::int32_t& v = Int(f.member(record));
@@ -211,8 +256,8 @@ bool CFieldBindings::Spin(CFormView& form, int nSpinID, int nDelta, void* record
   return false;
 }
 
-const FieldBinding* CFieldBindings::Find(int nID) const {
-  for (const FieldBinding& f : m_fields) {
+const CFieldTable::Field* CFieldTable::FindField(int nID) const {
+  for (const Field& f : m_fields) {
     if (f.id == nID) return &f;
     bool second = f.kind == FieldKind::RadioPair || f.kind == FieldKind::Payment;
     if (second && f.id2 == nID) return &f;
@@ -221,19 +266,60 @@ const FieldBinding* CFieldBindings::Find(int nID) const {
   return nullptr;
 }
 
-void CFieldBindings::StoreChanged(CFormView& form, void* record) const {
-  for (const FieldBinding& f : m_fields) {
+const FieldRule* CFieldTable::Find(int nID) const { return FindField(nID); }
+
+std::vector<int> CFieldTable::Controls() const {
+  std::vector<int> ids;
+  for (const Field& f : m_fields) {
+    ids.push_back(f.id);
+    if (f.kind == FieldKind::Percent || f.kind == FieldKind::RadioPair ||
+        f.kind == FieldKind::Payment)
+      ids.push_back(f.id2);
+    if (f.kind == FieldKind::Payment) ids.push_back(f.id3);
+  }
+  return ids;
+}
+
+std::vector<int> CFieldTable::Edits() const {
+  std::vector<int> ids;
+  for (const Field& f : m_fields) {
+    if (IsEdit(f.kind)) ids.push_back(f.id);
+    if (f.kind == FieldKind::Payment) ids.push_back(f.id3);
+  }
+  return ids;
+}
+
+void CFieldTable::Enable(CFormView& form, bool bEnable) const {
+  for (int id : Controls()) form.EnableDlgItem(id, bEnable);
+}
+
+void CFieldTable::Clear(CFormView& form) const {
+  for (const Field& f : m_fields) {
+    if (IsEdit(f.kind)) form.SetDlgItemText(f.id, std::string());
     switch (f.kind) {
-      case FieldKind::Text:
-      case FieldKind::String:
-      case FieldKind::Dollars:
-      case FieldKind::Cents:
-      case FieldKind::Percent:
-        Store(form, f.id, record);
+      case FieldKind::Flag:
+        form.CheckDlgButton(f.id, 0);
+        break;
+      case FieldKind::RadioPair:
+        form.CheckDlgButton(f.id, 0);
+        form.CheckDlgButton(f.id2, 0);
+        break;
+      case FieldKind::ListChoice:
+        if (CComboBox* combo = form.GetCombo(f.id)) combo->SetCurSel(-1);
+        break;
+      case FieldKind::Payment:
+        form.CheckDlgButton(f.id, 0);
+        form.CheckDlgButton(f.id2, 0);
+        form.SetDlgItemText(f.id3, std::string());
         break;
       default:
-        CFieldBindings({f}).Save(form, record);
         break;
     }
   }
+}
+
+int CFieldTable::EditOfSpin(int nSpinID) const {
+  for (const Field& f : m_fields)
+    if (f.kind == FieldKind::Percent && f.id2 == nSpinID) return f.id;
+  return 0;
 }

@@ -288,27 +288,40 @@ BOOL CFormView::StoreText(int nID, char* field, std::size_t width) {
   return TRUE;
 }
 
-BOOL CFormView::StoreDollars(int nID, std::int32_t& amount, const MoneyRule& rule) {
+std::optional<std::int32_t> CFormView::ReadDollars(int nID, std::int32_t amount,
+                                                   const MoneyRule& rule) const {
   CEdit* e = GetEdit(nID);
-  if (e == nullptr) return FALSE;
+  if (e == nullptr) return std::nullopt;
   std::string text = e->GetWindowText(128);
-  if (!rule.byValue && text == FormatDollars(amount)) return FALSE;
+  if (!rule.byValue && text == FormatDollars(amount)) return std::nullopt;
   std::int32_t value = std::clamp(ParseDollars(text), rule.lowest, rule.highest);
-  if (rule.byValue && value == amount) return FALSE;
+  if (rule.byValue && value == amount) return std::nullopt;
+  return value;
+}
+
+std::optional<double> CFormView::ReadCents(int nID, double amount) const {
+  CEdit* e = GetEdit(nID);
+  if (e == nullptr) return std::nullopt;
+  std::string text = e->GetWindowText(128);
+  if (text == FormatCents(amount)) return std::nullopt;
+  return ParseCents(text);
+}
+
+BOOL CFormView::StoreDollars(int nID, std::int32_t& amount, const MoneyRule& rule) {
+  std::optional<std::int32_t> value = ReadDollars(nID, amount, rule);
+  if (!value) return FALSE;
   SetModified();
-  amount = value;
-  e->SetWindowText(FormatDollars(amount));
+  amount = *value;
+  ShowDollars(nID, amount);
   return TRUE;
 }
 
 BOOL CFormView::StoreCents(int nID, double& amount) {
-  CEdit* e = GetEdit(nID);
-  if (e == nullptr) return FALSE;
-  std::string text = e->GetWindowText(128);
-  if (text == FormatCents(amount)) return FALSE;
+  std::optional<double> value = ReadCents(nID, amount);
+  if (!value) return FALSE;
   SetModified();
-  amount = ParseCents(text);
-  e->SetWindowText(FormatCents(amount));
+  amount = *value;
+  ShowCents(nID, amount);
   return TRUE;
 }
 
@@ -349,10 +362,11 @@ void CFormView::SaveText(int nID, char* field, std::size_t width) {
 }
 
 void CFormView::SaveDollars(int nID, std::int32_t& amount) {
-  CEdit* e = GetEdit(nID);
-  if (e == nullptr) return;
-  std::string text = e->GetWindowText(128);
-  if (text != FormatDollars(amount)) amount = ParseDollars(text);
+  if (std::optional<std::int32_t> value = ReadDollars(nID, amount, {})) amount = *value;
+}
+
+void CFormView::SaveCents(int nID, double& amount) {
+  if (std::optional<double> value = ReadCents(nID, amount)) amount = *value;
 }
 
 void CFormView::ShowText(int nID, const char* field, std::size_t width) {

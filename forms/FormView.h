@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/FormIds.h"
@@ -120,6 +121,7 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
     SaveText(nID, field, N);
   }
   void SaveDollars(int nID, std::int32_t& amount);
+  void SaveCents(int nID, double& amount);
 
   void ShowText(int nID, const char* field, std::size_t width);
   template <std::size_t N>
@@ -163,6 +165,12 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   void ControlSelChange(int nID) override;
   void ControlDeltaPos(int nID, int nDelta) override;
   void FieldLeft(int nID);
+  // What the text of money edit nID stands for: the amount it gives under the
+  // rule, or none when it stands for the stored amount (the amount as shown,
+  // or by value the same number) or the form has no such edit.
+  std::optional<std::int32_t> ReadDollars(int nID, std::int32_t amount,
+                                          const MoneyRule& rule) const;
+  std::optional<double> ReadCents(int nID, double amount) const;
   bool Highlights(int nID) const;
   bool Ready() const;
 

@@ -2,29 +2,17 @@
 
 #include "document/Formatting.h"
 
-std::vector<CFieldBindings> GridRows(int count,
-                                     const std::function<std::vector<FieldBinding>(int r)>& row) {
-  std::vector<CFieldBindings> rows;
-  rows.reserve(static_cast<std::size_t>(count));
-  for (int r = 0; r < count; ++r) rows.emplace_back(row(r));
-  return rows;
-}
-
 CGridFormView::CGridFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
                              int titlePoints, GridFormSpec spec)
-    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {
-  // The rows cannot outnumber the slots.
-  if (m_spec.fields.size() > static_cast<std::size_t>(m_spec.rows.capacity))
-    m_spec.fields.erase(m_spec.fields.begin() + m_spec.rows.capacity, m_spec.fields.end());
-}
+    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {}
 
 std::byte* CGridFormView::Row(int r) const {
-  return m_spec.rows.base(*m_pDoc) + static_cast<std::size_t>(r) * m_spec.rows.slotSize;
+  return m_spec.Rows().base(*m_pDoc) + static_cast<std::size_t>(r) * m_spec.Rows().slotSize;
 }
 
 int CGridFormView::RowOf(int nID) const {
   for (int r = 0; r < GetRowCount(); ++r)
-    if (m_spec.fields[static_cast<std::size_t>(r)].Binds(nID)) return r;
+    if (Fields(r).Binds(nID)) return r;
   return -1;
 }
 
@@ -34,11 +22,11 @@ void CGridFormView::OnInitialUpdate() {
 }
 
 void CGridFormView::SetTextLimits() {
-  for (const CFieldBindings& row : m_spec.fields) row.Limit(*this);
+  for (const CFieldTable& row : m_spec.Fields()) row.Limit(*this);
 }
 
 void CGridFormView::ShowAll() {
-  for (int r = 0; r < GetRowCount(); ++r) m_spec.fields[static_cast<std::size_t>(r)].Show(*this, Row(r));
+  for (int r = 0; r < GetRowCount(); ++r) Fields(r).Show(*this, Row(r));
   ShowTotal();
 }
 
@@ -49,7 +37,7 @@ void CGridFormView::ShowTotal() {
 bool CGridFormView::StoreField(int nID) {
   if (m_pDoc == nullptr) return false;
   int r = RowOf(nID);
-  if (r < 0 || !m_spec.fields[static_cast<std::size_t>(r)].Store(*this, nID, Row(r))) return false;
+  if (r < 0 || !Fields(r).Store(*this, nID, Row(r))) return false;
   ShowTotal();
   return true;
 }
@@ -57,7 +45,7 @@ bool CGridFormView::StoreField(int nID) {
 void CGridFormView::OnDeltaPos(int nID, int nDelta) {
   if (m_pDoc == nullptr) return;
   for (int r = 0; r < GetRowCount(); ++r)
-    if (m_spec.fields[static_cast<std::size_t>(r)].Spin(*this, nID, nDelta, Row(r))) {
+    if (Fields(r).Spin(*this, nID, nDelta, Row(r))) {
       ShowTotal();
       return;
     }

@@ -13,14 +13,27 @@
 #include "forms/TabbedFormView.h"
 
 struct GridFormSpec {
-  RecordSlots rows;                  // the fixed array; every slot is a row
-  std::vector<CFieldBindings> fields;  // row r's bindings, one table per row
-  int totalBox = 0;                  // 0: no total
+  int totalBox = 0;  // 0: no total
   std::function<std::int32_t(const CWortholioDoc&)> total;
-};
 
-// The tables of count rows, row(r) giving the bindings of row r.
-std::vector<CFieldBindings> GridRows(int count, const std::function<std::vector<FieldBinding>(int r)>& row);
+  // The fixed array and the bindings of its first count rows, row(r) giving
+  // row r's, so that the bindings are of the rows' type.
+  template <class Block, class Rec, std::size_t N, class Row>
+  void SetRows(Rec (Block::*array)[N], int count, const Row& row) {
+    m_rows = Slots(array);
+    m_fields.clear();
+    // The rows cannot outnumber the slots.
+    for (int r = 0; r < count && r < static_cast<int>(N); ++r)
+      m_fields.push_back(CFieldBindings<Rec>(row(r)));
+  }
+  const RecordSlots& Rows() const { return m_rows; }
+  // Row r's bindings, one table per row.
+  const std::vector<CFieldTable>& Fields() const { return m_fields; }
+
+ private:
+  RecordSlots m_rows;
+  std::vector<CFieldTable> m_fields;
+};
 
 class CGridFormView : public CFormView {
  public:
@@ -31,12 +44,13 @@ class CGridFormView : public CFormView {
   void OnInitialUpdate() override;
   void ShowAll();
   void ShowTotal();
-  int GetRowCount() const { return static_cast<int>(m_spec.fields.size()); }
+  int GetRowCount() const { return static_cast<int>(m_spec.Fields().size()); }
   // The row whose bindings hold the id, -1 when none.
   int RowOf(int nID) const;
 
  protected:
   std::byte* Row(int r) const;
+  const CFieldTable& Fields(int r) const { return m_spec.Fields()[static_cast<std::size_t>(r)]; }
   void SetTextLimits() override;
   void OnKillFocusField(int nID) override { StoreField(nID); }
   void OnClicked(int nID) override { StoreField(nID); }

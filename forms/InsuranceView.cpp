@@ -48,7 +48,7 @@ TabbedFormSpec InsuranceSpec() {
   return spec;
 }
 
-const CFieldBindings kFields{{
+const CFieldBindings<LifePolicy> kFields{{
     Bind(V::IDC_COMPANY, &LifePolicy::szCompany),
     Bind(V::IDC_BENEFICIARY, &LifePolicy::szBeneficiary),
     Bind(V::IDC_INSURED, &LifePolicy::szInsured),
@@ -68,7 +68,7 @@ LifePolicy& CInsuranceView::Current() const { return m_pDoc->m_aLifePolicies[m_n
 void CInsuranceView::SetTextLimits() { kFields.Limit(*this); }
 
 void CInsuranceView::ShowRecord() {
-  kFields.Show(*this, &Current());
+  kFields.Show(*this, Current());
   ShowDollars(IDC_NET_CASH_VALUE, Current().nNetCashValue);
   ShowDollars(IDC_TOTAL, GetLifeInsuranceTotal(m_pDoc));
 }
@@ -83,14 +83,14 @@ void CInsuranceView::UpdateNetCashValue() {
 void CInsuranceView::SaveRecord() {
   LifePolicy& p = Current();
   const std::int32_t cash = p.nCashValue, loan = p.nLoanAmount;
-  kFields.StoreChanged(*this, &p);
+  kFields.StoreChanged(*this, p);
   RefreshTabLabel();
   if (p.nCashValue != cash || p.nLoanAmount != loan) UpdateNetCashValue();
 }
 
 void CInsuranceView::OnKillfocusCashValue() {
   LifePolicy& p = Current();
-  if (!kFields.Store(*this, IDC_CASH_VALUE, &p)) return;
+  if (!kFields.Store(*this, IDC_CASH_VALUE, p)) return;
   UpdateNetCashValue();
   if (p.nCashValue >= p.nFaceAmount)
     Services().MessageBox(
@@ -101,14 +101,14 @@ void CInsuranceView::OnKillfocusCashValue() {
 
 void CInsuranceView::OnKillFocusField(int nID) {
   if (nID == IDC_CASH_VALUE) return OnKillfocusCashValue();
-  if (nID == IDC_PLEDGED || !kFields.Store(*this, nID, &Current())) return;
+  if (nID == IDC_PLEDGED || !kFields.Store(*this, nID, Current())) return;
   if (nID == IDC_COMPANY || nID == IDC_INSURED) RefreshTabLabel();
   if (nID == IDC_LOAN_AMOUNT) UpdateNetCashValue();
 }
 
 void CInsuranceView::OnClicked(int nID) {
   if (nID == IDC_PLEDGED) {
-    kFields.Store(*this, nID, &Current());
+    kFields.Store(*this, nID, Current());
     return;
   }
   CTabbedFormView::OnClicked(nID);

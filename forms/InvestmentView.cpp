@@ -72,8 +72,8 @@ TabbedFormSpec InvestmentSpec() {
 
 // The type list stores its choice at once; the symbol is stored apart, only
 // while Marketable is ticked.
-const CFieldBindings kType{{BindList(V::IDC_TYPE, &Investment::nType, kTypeOfItem)}};
-const CFieldBindings kFields{{
+const CFieldBindings<Investment> kType{{BindList(V::IDC_TYPE, &Investment::nType, kTypeOfItem)}};
+const CFieldBindings<Investment> kFields{{
     Bind(V::IDC_DESCRIPTION, &Investment::szDescription),
     Bind(V::IDC_QUANTITY, &Investment::dQuantity),
     Bind(V::IDC_SHARE_PRICE, &Investment::dSharePrice),
@@ -82,7 +82,7 @@ const CFieldBindings kFields{{
     Bind(V::IDC_PLEDGED_TO, &Investment::szPledgedTo),
     Bind(V::IDC_MARKETABLE, &Investment::bMarketable, FieldKind::Flag),
 }};
-const CFieldBindings kSymbol{{Bind(V::IDC_SYMBOL, &Investment::szSymbol)}};
+const CFieldBindings<Investment> kSymbol{{Bind(V::IDC_SYMBOL, &Investment::szSymbol)}};
 
 bool HasType(const Investment& v) { return v.nType > 0; }
 }  // namespace
@@ -118,7 +118,7 @@ void CInvestmentView::OpenTypeList() {
 }
 
 void CInvestmentView::SelectTypeInList() {
-  kType.Show(*this, &Current());
+  kType.Show(*this, Current());
   CComboBox* list = GetCombo(IDC_TYPE);
   int sel = list->GetCurSel();
   m_strTypeName = sel >= 0 ? list->GetLBText(sel) : std::string();
@@ -175,7 +175,7 @@ void CInvestmentView::ShowExchangeAndSymbol() {
 
 void CInvestmentView::ShowRecord() {
   SelectTypeInList();
-  kFields.Show(*this, &Current());
+  kFields.Show(*this, Current());
   ShowCents(IDC_MARKET_VALUE, Current().dMarketValue);
   ShowExchangeAndSymbol();
   ShowCents(IDC_TOTAL, GetInvestmentTotal(m_pDoc));
@@ -184,10 +184,10 @@ void CInvestmentView::ShowRecord() {
 
 void CInvestmentView::SaveRecord() {
   Investment& v = Current();
-  kFields.StoreChanged(*this, &v);
+  kFields.StoreChanged(*this, v);
   if (IsDlgButtonChecked(IDC_MARKETABLE)) {
     StoreListText(IDC_EXCHANGE, v.szExchange);
-    kSymbol.StoreChanged(*this, &v);
+    kSymbol.StoreChanged(*this, v);
   } else {
     GetCombo(IDC_EXCHANGE)->SetCurSel(-1);
   }
@@ -197,7 +197,7 @@ void CInvestmentView::SaveRecord() {
 
 void CInvestmentView::OnSelchangeInvestmentType() {
   // Marks the statement when the type changes, so a changed type is saved.
-  kType.Store(*this, IDC_TYPE, &Current());
+  kType.Store(*this, IDC_TYPE, Current());
   if (HasType(Current())) {
     EnableDlgItem(IDC_TYPE, FALSE);
     ShowRecord();
@@ -208,7 +208,7 @@ void CInvestmentView::OnSelchangeInvestmentType() {
 }
 
 void CInvestmentView::OnMarketable() {
-  kFields.Store(*this, IDC_MARKETABLE, &Current());
+  kFields.Store(*this, IDC_MARKETABLE, Current());
   ShowExchangeAndSymbol();
 }
 
@@ -232,11 +232,11 @@ void CInvestmentView::OnDeleteRecord() {
 
 void CInvestmentView::OnKillFocusField(int nID) {
   if (nID == IDC_SYMBOL) {
-    kSymbol.Store(*this, nID, &Current());
+    kSymbol.Store(*this, nID, Current());
     return;
   }
   if (nID == IDC_MARKETABLE || !kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
-  if (!kFields.Store(*this, nID, &Current())) return;
+  if (!kFields.Store(*this, nID, Current())) return;
   if (nID == IDC_DESCRIPTION) RefreshTabLabel();
   if (nID == IDC_QUANTITY || nID == IDC_SHARE_PRICE) UpdateMarketValue();
 }

@@ -42,9 +42,8 @@ const DlgTemplate kTemplate{306, kRowTop + kRowStep * kOtherLiabilityLines + 24,
 
 GridFormSpec Spec() {
   GridFormSpec spec;
-  spec.rows = Slots(&CWortholioDoc::m_aOtherLiabilities);
-  spec.fields = GridRows(kOtherLiabilityLines, [](int r) {
-    return std::vector<FieldBinding>{
+  spec.SetRows(&CWortholioDoc::m_aOtherLiabilities, kOtherLiabilityLines, [](int r) {
+    return std::vector<FieldBinding<OtherLiability>>{
         ReadAs(Bind(V::kDescription[r], &OtherLiability::szDescription), 50, 50),
         Bind(V::kBalance[r], &OtherLiability::nBalance),
         BindPayment({V::kMonthly[r], V::kAnnual[r], V::kPayment[r]}, &OtherLiability::nPayment,

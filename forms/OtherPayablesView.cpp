@@ -19,10 +19,10 @@ const PayableConfig kConfig{
     .defaultName = "Other Payables",
     .deleteCaption = "Other Notes Payable",
 };
-const PayableBinding kBinding =
+const auto kBinding =
     BindPayable(kConfig, &CWortholioDoc::m_aOtherNotes, &CWortholioDoc::m_nOtherNoteCount,
                 &OtherNote::szAccountName, &OtherNote::szDateOpened);
 }  // namespace
 
 COtherPayablesView::COtherPayablesView(QWidget* parent)
-    : CPayableView(parent, kConfig, kBinding) {}
+    : CPayableView(parent, kConfig, kBinding.Spec()) {}

@@ -27,16 +27,7 @@ std::vector<DlgItem> CPayableView::Rows(const PayableConfig& c) {
   };
 }
 
-namespace {
-TabbedFormSpec WithFields(const PayableBinding& binding) {
-  TabbedFormSpec spec = binding.spec;
-  spec.fields = &binding.fields;
-  return spec;
-}
-}  // namespace
-
-CPayableView::CPayableView(QWidget* parent, const PayableConfig& config,
-                           const PayableBinding& binding)
+CPayableView::CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormSpec spec)
     // The controls copy their rows, so the rows need not outlive the construction.
     : CTabbedFormView(parent, DlgTemplate{306, 196, Rows(config)}, config.title, 18,
-                      WithFields(binding)) {}
+                      std::move(spec)) {}

@@ -27,10 +27,19 @@ struct PayableConfig {
   std::string deleteCaption;  // of the delete question
 };
 
-// The record rules and fields of a form of this shape.
+// The record rules and fields of a form of this shape, over records of type Rec.
+template <class Block, class Rec, std::size_t N>
 struct PayableBinding {
-  TabbedFormSpec spec;
-  CFieldBindings fields;
+  Rec (Block::*records)[N];
+  std::int32_t Block::*count;
+  CFieldBindings<Rec> fields;
+  TabbedFormSpec rules;  // all but the records and their fields
+  // The spec of the form (the binding must outlive the form).
+  TabbedFormSpec Spec() const {
+    TabbedFormSpec spec = rules;
+    spec.SetRecords(records, count, fields);
+    return spec;
+  }
 };
 
 class CPayableView : public CTabbedFormView {
@@ -45,19 +54,17 @@ class CPayableView : public CTabbedFormView {
   static std::vector<DlgItem> Rows(const PayableConfig& config);
 
  protected:
-  // The binding must outlive the form.
-  CPayableView(QWidget* parent, const PayableConfig& config, const PayableBinding& binding);
+  // spec: the Spec() of the form's PayableBinding.
+  CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormSpec spec);
 };
 
 // Rec is a record of this shape: a name and a year of its own names, and
 // nCreditLimit, nBalance, nPayment and nPaymentKind.
 template <class Block, class Rec, std::size_t N, std::size_t K, std::size_t Y>
-PayableBinding BindPayable(const PayableConfig& c, Rec (Block::*records)[N],
-                           std::int32_t Block::*count, char (Rec::*name)[K],
-                           char (Rec::*year)[Y]) {
+PayableBinding<Block, Rec, N> BindPayable(const PayableConfig& c, Rec (Block::*records)[N],
+                                          std::int32_t Block::*count, char (Rec::*name)[K],
+                                          char (Rec::*year)[Y]) {
   TabbedFormSpec spec;
-  spec.records = Slots(records);
-  spec.count = Count(count);
   spec.defaultName = c.defaultName;
   spec.key = TextOf(name);
   spec.deleteCaption = c.deleteCaption;
@@ -65,11 +72,12 @@ PayableBinding BindPayable(const PayableConfig& c, Rec (Block::*records)[N],
   spec.payment = PaymentOf(CPayableView::IDC_PAYMENT, &Rec::nPayment, &Rec::nPaymentKind);
   spec.captionFields = {c.nameId};
   spec.totals = {{c.totalId, c.total, {CPayableView::IDC_BALANCE}}};
-  return PayableBinding{std::move(spec),
-                        CFieldBindings{{
-                            Bind(c.nameId, name),
-                            Bind(c.yearId, year),
-                            Bind(CPayableView::IDC_CREDIT_LIMIT, &Rec::nCreditLimit),
-                            Bind(CPayableView::IDC_BALANCE, &Rec::nBalance),
-                        }}};
+  return {records, count,
+          CFieldBindings<Rec>{{
+              Bind(c.nameId, name),
+              Bind(c.yearId, year),
+              Bind(CPayableView::IDC_CREDIT_LIMIT, &Rec::nCreditLimit),
+              Bind(CPayableView::IDC_BALANCE, &Rec::nBalance),
+          }},
+          std::move(spec)};
 }

@@ -57,7 +57,7 @@ std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel
 namespace {
 // The person's fields that take the text rules; the phones and the social
 // security number are normalised when stored.
-std::vector<FieldBinding> PersonFields(const PersonFieldIds& ids) {
+std::vector<FieldBinding<PersonInfo>> PersonFields(const PersonFieldIds& ids) {
   return {Bind(ids.name, &PersonInfo::szName),
           Bind(ids.address, &PersonInfo::szAddress),
           Bind(ids.city, &PersonInfo::szCity),
@@ -102,7 +102,7 @@ void CPersonInfoView::ShowState() {
 
 void CPersonInfoView::ShowPersonalInfo() {
   PersonInfo& p = Person();
-  m_fields.Show(*this, &p);
+  m_fields.Show(*this, p);
   ShowState();
   bool will = p.bHasWill != 0;
   CheckDlgButton(m_ids.willYes, will ? 1 : 0);
@@ -144,7 +144,8 @@ void CPersonInfoView::OnKillFocusField(int nID) {
   else if (nID == m_ids.workPhone) stored = StorePhone(nID, p.szWorkPhone);
   else if (nID == m_ids.socialSecurity) stored = StoreSocialSecurity(nID);
   else if (nID == m_ids.executor) stored = StoreText(nID, p.szExecutor);
-  else stored = m_fields.Store(*this, nID, &p);
+  else
+    stored = m_fields.Store(*this, nID, p);
   if (stored) OnPersonFieldStored(nID);
 }
 

@@ -51,7 +51,7 @@ class CPersonInfoView : public CFormView {
   void ShowState();
 
   const PersonFieldIds m_ids;
-  const CFieldBindings m_fields;
+  const CFieldBindings<PersonInfo> m_fields;
 
  private:
   BOOL StorePhone(int nID, char (&phone)[13]);

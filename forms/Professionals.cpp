@@ -42,7 +42,7 @@ const std::vector<DlgItem>& Items() {
 }
 
 // No limits: every value is read whole.
-const CFieldBindings kFields{{
+const CFieldBindings<CProfsData> kFields{{
     Bind(CProfessionals::IDC_CPA_NAME, &CProfsData::m_strCPAName, 0),
     Bind(CProfessionals::IDC_CPA_ADDRESS, &CProfsData::m_strCPAAddress, 0),
     Bind(CProfessionals::IDC_CPA_PHONE, &CProfsData::m_strCPAPhone, 0),
@@ -66,6 +66,8 @@ void CProfessionals::OnInitialUpdate() {
   GotoDlgCtrl(IDC_CPA_NAME);
 }
 
-void CProfessionals::ShowProfessionals() { kFields.Show(*this, &m_pDoc->m_Professionals); }
+void CProfessionals::ShowProfessionals() { kFields.Show(*this, m_pDoc->m_Professionals); }
 
-void CProfessionals::OnKillFocusField(int nID) { kFields.Store(*this, nID, &m_pDoc->m_Professionals); }
+void CProfessionals::OnKillFocusField(int nID) {
+  kFields.Store(*this, nID, m_pDoc->m_Professionals);
+}

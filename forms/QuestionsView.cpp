@@ -18,7 +18,7 @@ const DlgItem kItems[] = {
 const DlgTemplate kTemplate{306, 226, kItems};
 
 // The answer boxes tick themselves as a pair; a click on the ticked one stores nothing.
-const CFieldBindings kAnswer{{
+const CFieldBindings<LegalQuestion> kAnswer{{
     BindRadioPair(CQuestionsView::IDC_ANSWER_NO, CQuestionsView::IDC_ANSWER_YES,
                   &LegalQuestion::nAnswer, LEGAL_NO, LEGAL_YES),
 }};
@@ -45,7 +45,7 @@ void CQuestionsView::OnInitialUpdate() {
 
 void CQuestionsView::ShowQuestion() {
   ShowText(IDC_EXPLANATION, Slot().szExplanation);
-  kAnswer.Show(*this, &Slot());
+  kAnswer.Show(*this, Slot());
   ShowExplanation(Slot().nAnswer == LEGAL_YES);
 }
 
@@ -53,11 +53,11 @@ void CQuestionsView::ShowExplanation(bool yes) { ShowDlgItem(IDC_EXPLANATION, ye
 
 void CQuestionsView::OnAnswerNo() {
   // The explanation is hidden, not cleared: a yes shows it again.
-  if (kAnswer.Store(*this, IDC_ANSWER_NO, &Slot())) ShowExplanation(false);
+  if (kAnswer.Store(*this, IDC_ANSWER_NO, Slot())) ShowExplanation(false);
 }
 
 void CQuestionsView::OnAnswerYes() {
-  if (!kAnswer.Store(*this, IDC_ANSWER_YES, &Slot())) return;
+  if (!kAnswer.Store(*this, IDC_ANSWER_YES, Slot())) return;
   ShowExplanation(true);
   GotoDlgCtrl(IDC_EXPLANATION);
 }

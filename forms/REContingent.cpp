@@ -97,7 +97,8 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 274, kItems};
 
-const CFieldBindings kFields{{
+// The property and its first mortgage.
+const CFieldBindings<CREContData> kProperty{{
     Bind(V::IDC_DESCRIPTION, &CREContData::m_strDescription, kWhole),
     Bind(V::IDC_LIENHOLDER, &CREContData::m_strLienholder, kWhole),
     BindPercent(V::IDC_LIABILITY, V::IDC_LIABILITY_SPIN, &CREContData::m_nLiabilityPercent),
@@ -120,6 +121,9 @@ const CFieldBindings kFields{{
     Bind(V::IDC_PROJECT_COMMENTS, &CREContData::m_strProjectComments, kWhole),
     BindRadioPair(V::IDC_TAXES_YES, V::IDC_TAXES_NO, &CREContData::m_nTaxesCurrent,
                   RECONTTAXES_CURRENT, RECONTTAXES_NOT_CURRENT),
+}};
+// The second mortgage: enabled only while it is switched on.
+const CFieldBindings<CREContData> kSecondMortgage{{
     Bind(V::IDC_SECOND_LIENHOLDER, &CREContData::m_strSecondLienholder, kWhole),
     Bind(V::IDC_SECOND_BALANCE, &CREContData::m_nSecondBalance),
     BindPercent(V::IDC_SECOND_LIABILITY, V::IDC_SECOND_LIABILITY_SPIN,
@@ -127,32 +131,8 @@ const CFieldBindings kFields{{
     Bind(V::IDC_SECOND_ORIGINAL_MORTGAGE, &CREContData::m_nSecondOriginalMortgage),
     Bind(V::IDC_SECOND_MONTHLY_PAYMENT, &CREContData::m_nSecondMonthlyPayment),
 }};
-
-constexpr int kRecordControls[] = {
-    V::IDC_DESCRIPTION,     V::IDC_LIENHOLDER,        V::IDC_LIABILITY,
-    V::IDC_OWNERSHIP,       V::IDC_OCCUPANCY,         V::IDC_YEAR_PURCHASED,
-    V::IDC_ORIGINAL_COST,   V::IDC_ORIGINAL_MORTGAGE, V::IDC_MORTGAGE_BALANCE,
-    V::IDC_MONTHLY_PAYMENT, V::IDC_MONTHLY_INCOME,    V::IDC_CASH_FLOW,
-    V::IDC_PRINCIPAL_INTEREST, V::IDC_INTEREST_ONLY,  V::IDC_BALLOON,
-    V::IDC_FULLY_AMORTIZING, V::IDC_RESPONSIBLE_PARTY, V::IDC_MARKET_VALUE,
-    V::IDC_APPRAISAL_SOURCE, V::IDC_PROPERTY_TYPE,    V::IDC_PROJECT_COMMENTS,
-    V::IDC_TAXES_YES,       V::IDC_TAXES_NO,          V::IDC_SECOND_MORTGAGE,
-    V::IDC_LIABILITY_SPIN,  V::IDC_OWNERSHIP_SPIN,    V::IDC_OCCUPANCY_SPIN,
-};
-constexpr int kSecondControls[] = {
-    V::IDC_SECOND_LIENHOLDER, V::IDC_SECOND_BALANCE,         V::IDC_SECOND_ORIGINAL_MORTGAGE,
-    V::IDC_SECOND_MONTHLY_PAYMENT, V::IDC_SECOND_LIABILITY, V::IDC_SECOND_LIABILITY_SPIN,
-};
-constexpr int kEdits[] = {
-    V::IDC_DESCRIPTION,      V::IDC_LIENHOLDER,        V::IDC_LIABILITY,
-    V::IDC_OWNERSHIP,        V::IDC_OCCUPANCY,         V::IDC_YEAR_PURCHASED,
-    V::IDC_ORIGINAL_COST,    V::IDC_ORIGINAL_MORTGAGE, V::IDC_MORTGAGE_BALANCE,
-    V::IDC_MONTHLY_PAYMENT,  V::IDC_MONTHLY_INCOME,    V::IDC_CASH_FLOW,
-    V::IDC_RESPONSIBLE_PARTY, V::IDC_MARKET_VALUE,     V::IDC_APPRAISAL_SOURCE,
-    V::IDC_PROPERTY_TYPE,    V::IDC_PROJECT_COMMENTS,  V::IDC_CURRENT_AS_OF,
-    V::IDC_SECOND_LIENHOLDER, V::IDC_SECOND_BALANCE,   V::IDC_SECOND_ORIGINAL_MORTGAGE,
-    V::IDC_SECOND_MONTHLY_PAYMENT, V::IDC_SECOND_LIABILITY,
-};
+// Every field stores itself, whichever block it is in.
+const CFieldBindings<CREContData> kFields{kProperty, kSecondMortgage};
 
 TabbedFormSpec ContingentSpec() {
   TabbedFormSpec spec;
@@ -190,18 +170,21 @@ void CREContingent::UpdateCashFlow() {
 }
 
 void CREContingent::EnableRecordControls(BOOL bEnable) {
-  for (int id : kRecordControls) EnableDlgItem(id, bEnable);
-  BOOL second = bEnable && GetRecordCount() > 0 && Current().m_bSecondMortgage != 0;
-  for (int id : kSecondControls) EnableDlgItem(id, second);
+  kProperty.Enable(*this, bEnable);
+  // Shown with the record, never typed in.
+  EnableDlgItem(IDC_CASH_FLOW, bEnable);
+  EnableDlgItem(IDC_SECOND_MORTGAGE, bEnable);
+  kSecondMortgage.Enable(*this,
+                         bEnable && GetRecordCount() > 0 && Current().m_bSecondMortgage != 0);
 }
 
 void CREContingent::ShowEmpty() {
   EnableRecordControls(FALSE);
   EnableDlgItem(IDC_DELETE_RECORD, FALSE);
-  for (int id : kEdits) SetDlgItemText(id, std::string());
-  for (int id : {IDC_PRINCIPAL_INTEREST, IDC_INTEREST_ONLY, IDC_BALLOON, IDC_FULLY_AMORTIZING,
-                 IDC_TAXES_YES, IDC_TAXES_NO, IDC_SECOND_MORTGAGE})
-    CheckDlgButton(id, 0);
+  kFields.Clear(*this);
+  SetDlgItemText(IDC_CASH_FLOW, std::string());
+  SetDlgItemText(IDC_CURRENT_AS_OF, std::string());
+  CheckDlgButton(IDC_SECOND_MORTGAGE, 0);
 }
 
 void CREContingent::ShowRecord() {
@@ -209,7 +192,7 @@ void CREContingent::ShowRecord() {
   EnableRecordControls(TRUE);
   EnableDlgItem(IDC_DELETE_RECORD, TRUE);
   CREContData& r = Current();
-  kFields.Show(*this, &r);
+  kFields.Show(*this, r);
   ShowDollars(IDC_CASH_FLOW, r.m_nCashFlow);
   SetDlgItemText(IDC_CURRENT_AS_OF, r.m_strCurrentAsOf);
   CheckDlgButton(IDC_SECOND_MORTGAGE, r.m_bSecondMortgage != 0);
@@ -222,7 +205,7 @@ void CREContingent::OnAddRecord() {
 
 void CREContingent::OnKillFocusField(int nID) {
   if (GetRecordCount() == 0) return;
-  bool stored = kFields.Store(*this, nID, &Current());
+  bool stored = kFields.Store(*this, nID, Current());
   if (stored) StampRecordDate();
   if (nID == IDC_DESCRIPTION && stored) RefreshTabLabel();
   // The two amounts of the property always show their difference; the second
@@ -247,19 +230,15 @@ void CREContingent::OnClicked(int nID) {
   if (nID == IDC_ADD_RECORD || nID == IDC_DELETE_RECORD) return CTabbedFormView::OnClicked(nID);
   if (GetRecordCount() == 0) return;
   if (nID == IDC_SECOND_MORTGAGE) return OnSecondMortgage();
-  if (kFields.Store(*this, nID, &Current())) StampRecordDate();
+  if (kFields.Store(*this, nID, Current())) StampRecordDate();
 }
 
 void CREContingent::OnDeltaPos(int nID, int nDelta) {
   if (GetRecordCount() == 0) return;
-  if (!kFields.Spin(*this, nID, nDelta, &Current())) return;
+  if (!kFields.Spin(*this, nID, nDelta, Current())) return;
   StampRecordDate();
   // Here a spun 0 shows as an empty edit, as every amount of the form does.
-  for (int edit : {IDC_LIABILITY, IDC_OWNERSHIP, IDC_OCCUPANCY, IDC_SECOND_LIABILITY}) {
-    const FieldBinding* f = kFields.Find(edit);
-    if (f != nullptr && f->id2 == nID) {
-      ShowDollars(edit, *static_cast<std::int32_t*>(f->member(&Current())));
-      GotoDlgCtrl(edit);
-    }
-  }
+  const int edit = kFields.EditOfSpin(nID);
+  kFields.Show(*this, edit, Current());
+  GotoDlgCtrl(edit);
 }

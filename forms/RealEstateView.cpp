@@ -87,7 +87,7 @@ const DlgTemplate kTemplate{306, 274, kItems};
 
 // The first mortgage and the property: stored on leaving a field and by the
 // save step before another tab is shown.
-const CFieldBindings kFirst{{
+const CFieldBindings<CREData> kFirst{{
     Bind(V::IDC_DESCRIPTION, &CREData::m_strDescription, 50),
     Bind(V::IDC_COST, &CREData::m_nCost),
     Bind(V::IDC_YEAR_ACQUIRED, &CREData::m_strYearAcquired, 20),
@@ -105,49 +105,23 @@ const CFieldBindings kFirst{{
                 &CREData::m_nPayment, &CREData::m_nPaymentKind, "Is this a Monthly Payment?",
                 "Payment"),
     BindRadioPair(V::IDC_HOMESTEAD_YES, V::IDC_HOMESTEAD_NO, &CREData::m_bHomestead, 1, 0),
-    BindRadioPair(V::IDC_TAXES_YES, V::IDC_TAXES_NO, &CREData::m_nTaxesCurrent,
-                  RETAXES_CURRENT, RETAXES_NOT_CURRENT),
+    BindRadioPair(V::IDC_TAXES_YES, V::IDC_TAXES_NO, &CREData::m_nTaxesCurrent, RETAXES_CURRENT,
+                  RETAXES_NOT_CURRENT),
 }};
-// What the save step reads: the edits of the first block.
-constexpr int kSavedEdits[] = {
-    V::IDC_DESCRIPTION,    V::IDC_YEAR_ACQUIRED,    V::IDC_APPRAISAL_SOURCE, V::IDC_LIENHOLDER,
-    V::IDC_MATURITY_DATE,  V::IDC_COST,             V::IDC_APPRAISED_VALUE,  V::IDC_MORTGAGE_BALANCE,
-    V::IDC_ORIGINAL_LOAN,  V::IDC_OWNERSHIP,        V::IDC_LIABILITY,        V::IDC_INCOME,
-    V::IDC_PAYMENT,
-};
-
 // The second mortgage: shown only while it is switched on; its values stay
 // in the record while it is off.
-const CFieldBindings kSecond{{
+const CFieldBindings<CREData> kSecond{{
     Bind(V::IDC_SECOND_LIENHOLDER, &CREData::m_strSecondLienholder, 50),
     Bind(V::IDC_SECOND_BALANCE, &CREData::m_nSecondBalance),
-    BindPayment({V::IDC_SECOND_PAYMENT_MONTHLY, V::IDC_SECOND_PAYMENT_YEARLY,
-                 V::IDC_SECOND_PAYMENT},
-                &CREData::m_nSecondPayment, &CREData::m_nSecondPaymentKind,
-                "Is this a Monthly Payment?", "Payment", true),
+    BindPayment(
+        {V::IDC_SECOND_PAYMENT_MONTHLY, V::IDC_SECOND_PAYMENT_YEARLY, V::IDC_SECOND_PAYMENT},
+        &CREData::m_nSecondPayment, &CREData::m_nSecondPaymentKind, "Is this a Monthly Payment?",
+        "Payment", true),
     BindPercent(V::IDC_SECOND_LIABILITY, V::IDC_SECOND_LIABILITY_SPIN,
                 &CREData::m_nSecondLiabilityPercent),
     Bind(V::IDC_SECOND_ORIGINAL_LOAN, &CREData::m_nSecondOriginalLoan),
     Bind(V::IDC_SECOND_MATURITY_DATE, &CREData::m_strSecondMaturityDate, 20),
 }};
-
-constexpr int kFirstControls[] = {
-    IDC_RECORD_TABS,        V::IDC_DESCRIPTION,     V::IDC_COST,          V::IDC_YEAR_ACQUIRED,
-    V::IDC_APPRAISAL_SOURCE, V::IDC_APPRAISED_VALUE, V::IDC_MORTGAGE_BALANCE, V::IDC_OWNERSHIP,
-    V::IDC_LIABILITY,       V::IDC_LIENHOLDER,      V::IDC_ORIGINAL_LOAN, V::IDC_MATURITY_DATE,
-    V::IDC_INCOME_MONTHLY,  V::IDC_INCOME_YEARLY,   V::IDC_INCOME,        V::IDC_PAYMENT_MONTHLY,
-    V::IDC_PAYMENT_YEARLY,  V::IDC_PAYMENT,         V::IDC_HOMESTEAD_YES, V::IDC_HOMESTEAD_NO,
-    V::IDC_TAXES_YES,       V::IDC_TAXES_NO,        V::IDC_SECOND_MORTGAGE, V::IDC_OWNERSHIP_SPIN,
-    V::IDC_LIABILITY_SPIN,
-};
-constexpr int kSecondControls[] = {
-    V::IDC_SECOND_LIENHOLDER,      V::IDC_SECOND_PAYMENT_MONTHLY, V::IDC_SECOND_PAYMENT_YEARLY,
-    V::IDC_SECOND_PAYMENT,         V::IDC_SECOND_BALANCE,         V::IDC_SECOND_LIABILITY,
-    V::IDC_SECOND_LIABILITY_SPIN,  V::IDC_SECOND_ORIGINAL_LOAN,   V::IDC_SECOND_MATURITY_DATE,
-};
-constexpr int kSecondEdits[] = {V::IDC_SECOND_LIENHOLDER,   V::IDC_SECOND_PAYMENT,
-                                V::IDC_SECOND_BALANCE,      V::IDC_SECOND_LIABILITY,
-                                V::IDC_SECOND_ORIGINAL_LOAN, V::IDC_SECOND_MATURITY_DATE};
 
 TabbedFormSpec RealEstateSpec() {
   TabbedFormSpec spec;
@@ -182,29 +156,27 @@ void CRealEstateView::ShowTotals() {
 }
 
 void CRealEstateView::EnableRecordControls(BOOL bEnable) {
-  for (int id : kFirstControls) EnableDlgItem(id, bEnable);
-  BOOL second = bEnable && GetRecordCount() > 0 && Current().m_bSecondMortgage != 0;
-  for (int id : kSecondControls) EnableDlgItem(id, second);
+  EnableDlgItem(IDC_RECORD_TABS, bEnable);
+  EnableDlgItem(IDC_SECOND_MORTGAGE, bEnable);
+  kFirst.Enable(*this, bEnable);
+  kSecond.Enable(*this, bEnable && GetRecordCount() > 0 && Current().m_bSecondMortgage != 0);
 }
 
 void CRealEstateView::ShowEmpty() {
   EnableRecordControls(FALSE);
   EnableDlgItem(IDC_DELETE_RECORD, FALSE);
-  for (int id : kSavedEdits) SetDlgItemText(id, std::string());
-  for (int id : kSecondEdits) SetDlgItemText(id, std::string());
+  kFirst.Clear(*this);
+  kSecond.Clear(*this);
   SetDlgItemText(IDC_VALUE_TOTAL, std::string());
   SetDlgItemText(IDC_DEBT_TOTAL, std::string());
-  for (int id : {IDC_INCOME_MONTHLY, IDC_INCOME_YEARLY, IDC_PAYMENT_MONTHLY, IDC_PAYMENT_YEARLY,
-                 IDC_SECOND_PAYMENT_MONTHLY, IDC_SECOND_PAYMENT_YEARLY, IDC_HOMESTEAD_YES,
-                 IDC_HOMESTEAD_NO, IDC_TAXES_YES, IDC_TAXES_NO, IDC_SECOND_MORTGAGE})
-    CheckDlgButton(id, 0);
+  CheckDlgButton(IDC_SECOND_MORTGAGE, 0);
 }
 
 void CRealEstateView::ShowRecord() {
   if (GetRecordCount() == 0) return ShowEmpty();
   EnableDlgItem(IDC_DELETE_RECORD, TRUE);
   EnableRecordControls(TRUE);
-  kFirst.Show(*this, &Current());
+  kFirst.Show(*this, Current());
   ShowTotals();
   CheckDlgButton(IDC_SECOND_MORTGAGE, Current().m_bSecondMortgage != 0);
   ShowSecondMortgage();
@@ -213,21 +185,18 @@ void CRealEstateView::ShowRecord() {
 void CRealEstateView::ShowSecondMortgage() {
   if (GetRecordCount() == 0) return;
   bool on = Current().m_bSecondMortgage != 0;
-  for (int id : kSecondControls) EnableDlgItem(id, on);
-  CheckDlgButton(IDC_SECOND_PAYMENT_MONTHLY, 0);
-  CheckDlgButton(IDC_SECOND_PAYMENT_YEARLY, 0);
-  if (on) {
-    kSecond.Show(*this, &Current());
-  } else {
-    for (int id : kSecondEdits) SetDlgItemText(id, std::string());
-  }
+  kSecond.Enable(*this, on);
+  if (on)
+    kSecond.Show(*this, Current());
+  else
+    kSecond.Clear(*this);
 }
 
 // Stores what the edits of the first block hold; each change is marked and stamped.
 void CRealEstateView::SaveRecord() {
   if (GetRecordCount() == 0) return;
-  for (int id : kSavedEdits)
-    if (kFirst.Store(*this, id, &Current())) AfterStore(id);
+  for (int id : kFirst.Edits())
+    if (kFirst.Store(*this, id, Current())) AfterStore(id);
 }
 
 void CRealEstateView::AfterStore(int nID) {
@@ -238,10 +207,10 @@ void CRealEstateView::AfterStore(int nID) {
 
 void CRealEstateView::OnKillFocusField(int nID) {
   if (GetRecordCount() == 0) return;
-  const CFieldBindings& fields = kFirst.Binds(nID) ? kFirst : kSecond;
+  const CFieldBindings<CREData>& fields = kFirst.Binds(nID) ? kFirst : kSecond;
   // The second mortgage's edits are disabled while it is off; nothing of it is stored then.
   if (&fields == &kSecond && Current().m_bSecondMortgage == 0) return;
-  if (fields.Store(*this, nID, &Current())) AfterStore(nID);
+  if (fields.Store(*this, nID, Current())) AfterStore(nID);
 }
 
 void CRealEstateView::OnSecondMortgage() {
@@ -259,19 +228,18 @@ void CRealEstateView::OnClicked(int nID) {
   if (nID == IDC_ADD_RECORD || nID == IDC_DELETE_RECORD) return CTabbedFormView::OnClicked(nID);
   if (GetRecordCount() == 0) return;
   if (nID == IDC_SECOND_MORTGAGE) return OnSecondMortgage();
-  const bool kindBox = nID == IDC_INCOME_MONTHLY || nID == IDC_INCOME_YEARLY ||
-                       nID == IDC_PAYMENT_MONTHLY || nID == IDC_PAYMENT_YEARLY ||
-                       nID == IDC_SECOND_PAYMENT_MONTHLY || nID == IDC_SECOND_PAYMENT_YEARLY;
-  const CFieldBindings& fields = kFirst.Binds(nID) ? kFirst : kSecond;
-  if (!fields.Store(*this, nID, &Current())) return;
+  const CFieldBindings<CREData>& fields = kFirst.Binds(nID) ? kFirst : kSecond;
+  const FieldRule* field = fields.Find(nID);
   // Choosing how an amount is entered is no change of the property's data.
+  const bool kindBox = field != nullptr && field->kind == FieldKind::Payment;
+  if (!fields.Store(*this, nID, Current())) return;
   if (!kindBox) StampRecordDate();
   ShowTotals();
 }
 
 void CRealEstateView::OnDeltaPos(int nID, int nDelta) {
   if (GetRecordCount() == 0) return;
-  if (kFirst.Spin(*this, nID, nDelta, &Current()) || kSecond.Spin(*this, nID, nDelta, &Current())) {
+  if (kFirst.Spin(*this, nID, nDelta, Current()) || kSecond.Spin(*this, nID, nDelta, Current())) {
     StampRecordDate();
     ShowTotals();
   }

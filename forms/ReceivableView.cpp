@@ -43,7 +43,7 @@ TabbedFormSpec ReceivableSpec() {
   return spec;
 }
 
-const CFieldBindings kFields{{
+const CFieldBindings<Receivable> kFields{{
     Bind(V::IDC_DEBTOR_NAME, &Receivable::szDebtorName),
     Bind(V::IDC_DEBTOR_ADDRESS, &Receivable::szDebtorAddress),
     Bind(V::IDC_RELATED, &Receivable::bRelated, FieldKind::Flag),
@@ -63,25 +63,25 @@ Receivable& CReceivableView::Current() const { return m_pDoc->m_aReceivables[m_n
 void CReceivableView::SetTextLimits() { kFields.Limit(*this); }
 
 void CReceivableView::ShowRecord() {
-  kFields.Show(*this, &Current());
+  kFields.Show(*this, Current());
   ShowDollars(IDC_TOTAL, GetReceivablesTotal(m_pDoc));
 }
 
 void CReceivableView::SaveRecord() {
-  kFields.StoreChanged(*this, &Current());
+  kFields.StoreChanged(*this, Current());
   RefreshTabLabel();
   ShowDollars(IDC_TOTAL, GetReceivablesTotal(m_pDoc));
 }
 
 void CReceivableView::OnKillFocusField(int nID) {
-  if (nID == IDC_RELATED || !kFields.Store(*this, nID, &Current())) return;
+  if (nID == IDC_RELATED || !kFields.Store(*this, nID, Current())) return;
   if (nID == IDC_DEBTOR_NAME) RefreshTabLabel();
   if (nID == IDC_AMOUNT_OWING) ShowDollars(IDC_TOTAL, GetReceivablesTotal(m_pDoc));
 }
 
 void CReceivableView::OnClicked(int nID) {
   if (nID == IDC_RELATED) {
-    kFields.Store(*this, nID, &Current());
+    kFields.Store(*this, nID, Current());
     return;
   }
   CTabbedFormView::OnClicked(nID);

@@ -99,6 +99,21 @@ struct RecordTotal {
   std::vector<int> storedBy;
 };
 
+// The fields of a spec's records, their record type erased. Only
+// TabbedFormSpec::SetRecords makes them, from the records and a table of the
+// records' type.
+class RecordFields {
+ public:
+  RecordFields() = default;
+  const CFieldTable* operator->() const { return m_table; }
+  bool operator==(std::nullptr_t) const { return m_table == nullptr; }
+
+ private:
+  friend struct TabbedFormSpec;
+  explicit RecordFields(const CFieldTable* table) : m_table(table) {}
+  const CFieldTable* m_table = nullptr;
+};
+
 struct TabbedFormSpec {
   // The records: a fixed array with its count, or a growable vector (then
   // records, count, beside and maximum are not used).
@@ -125,12 +140,24 @@ struct TabbedFormSpec {
   bool saveOnTabChange = true;       // SaveRecord before another tab is shown
   bool enableAddOnTabChange = true;  // Add's enabling set again on a tab change
   bool focusOnInitialUpdate = true;
-  // The record's fields (they must outlive the form). With them the form
-  // limits, shows, saves and stores a record without code of its own; a
+  // The record's fields, given with the records by SetRecords. With them the
+  // form limits, shows, saves and stores a record without code of its own; a
   // stored field of captionFields renames the tab.
-  const CFieldBindings* fields = nullptr;
+  RecordFields fields;
   std::vector<int> captionFields;
   std::vector<RecordTotal> totals;
+
+  // The fixed array, its count and the fields of its record, given together
+  // so that the fields are of the records' type (they must outlive the form).
+  template <class Block, class Rec, std::size_t N>
+  void SetRecords(Rec (Block::*array)[N], std::int32_t Block::*counter,
+                  const CFieldBindings<Rec>& recordFields) {
+    records = Slots(array);
+    count = Count(counter);
+    fields = RecordFields(&recordFields);
+  }
+  template <class Block, class Rec, std::size_t N>
+  void SetRecords(Rec (Block::*)[N], std::int32_t Block::*, const CFieldBindings<Rec>&&) = delete;
 };
 
 class CTabbedFormView : public CFormView {

@@ -21,13 +21,12 @@ const DlgItem kItems[] = {
 const DlgTemplate kTemplate{306, 142, kItems};
 
 // The record of this form is the statement itself.
-const CFieldBindings kFields{{
+const CFieldBindings<CWortholioDoc> kFields{{
     Bind<CWortholioDoc>(V::IDC_INCOME_TAX_DEBT, &CWortholioDoc::m_nIncomeTaxDebt),
     Bind<CWortholioDoc>(V::IDC_OTHER_TAX_DEBT, &CWortholioDoc::m_nOtherTaxDebt),
     // The same answer again stores and marks nothing; there is no way back to unanswered.
     BindRadioPair<CWortholioDoc>(V::IDC_TAXES_CURRENT_YES, V::IDC_TAXES_CURRENT_NO,
-                                 &CWortholioDoc::m_nTaxesCurrent, TAXES_CURRENT,
-                                 TAXES_NOT_CURRENT),
+                                 &CWortholioDoc::m_nTaxesCurrent, TAXES_CURRENT, TAXES_NOT_CURRENT),
 }};
 }  // namespace
 
@@ -41,12 +40,12 @@ void CTaxesView::OnInitialUpdate() {
 void CTaxesView::ShowTotal() { ShowDollars(IDC_TAX_DEBT_TOTAL, GetTaxDebtTotal(m_pDoc)); }
 
 void CTaxesView::ShowTaxes() {
-  kFields.Show(*this, m_pDoc);
+  kFields.Show(*this, *m_pDoc);
   ShowTotal();
 }
 
 void CTaxesView::OnKillFocusField(int nID) {
-  if (kFields.Store(*this, nID, m_pDoc)) ShowTotal();
+  if (kFields.Store(*this, nID, *m_pDoc)) ShowTotal();
 }
 
-void CTaxesView::OnClicked(int nID) { kFields.Store(*this, nID, m_pDoc); }
+void CTaxesView::OnClicked(int nID) { kFields.Store(*this, nID, *m_pDoc); }

@@ -162,7 +162,7 @@ TEST_F(StatementFormsTest, ValuesEnteredInTheFormsSurviveSaveAndReopen) {
   Enter(profs, CProfessionals::IDC_CPA_ADDRESS, "1 Main St\r\nAustin TX");
   auto* sources = Show<CCashSourceView>(SECTION_CASH_SOURCES);
   ASSERT_NE(sources, nullptr);
-  Enter(sources, CCashSourceView::IDC_OTHER_SOURCE_1, "Consulting");
+  Enter(sources, sources->RowHead(12), "Consulting");  // row 13's description
   Enter(sources, 1104, "1500");
   auto* uses = Show<CCashUseView>(SECTION_CASH_USES);
   ASSERT_NE(uses, nullptr);
@@ -186,7 +186,7 @@ TEST_F(StatementFormsTest, ValuesEnteredInTheFormsSurviveSaveAndReopen) {
   profs = Show<CProfessionals>(SECTION_PROFESSIONALS);
   EXPECT_EQ(profs->GetDlgItemText(CProfessionals::IDC_CPA_ADDRESS), "1 Main St\r\nAustin TX");
   sources = Show<CCashSourceView>(SECTION_CASH_SOURCES);
-  EXPECT_EQ(sources->GetDlgItemText(CCashSourceView::IDC_OTHER_SOURCE_1), "Consulting");
+  EXPECT_EQ(sources->GetDlgItemText(sources->RowHead(12)), "Consulting");
   EXPECT_EQ(sources->GetDlgItemText(1104), "1,500");
   EXPECT_EQ(sources->GetDlgItemText(CCashSourceView::IDC_TOTAL_NEXT_YEAR), "1,500");
   uses = Show<CCashUseView>(SECTION_CASH_USES);

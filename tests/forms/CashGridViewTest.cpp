@@ -25,6 +25,11 @@ CREData Property(std::int32_t yearlyPayment, std::int32_t income) {
 
 enum class Form { Sources, Uses, Recap };
 
+// Rows of the sources grid.
+constexpr int kRents = 4;
+constexpr int kOtherSource1 = 12;
+constexpr int kOtherUse1 = 9;  // of the uses grid
+
 std::unique_ptr<CCashGridView> OpenForm(FormHarness& h, Form form) {
   switch (form) {
     case Form::Sources: return h.Open<CCashSourceView>();
@@ -57,6 +62,7 @@ class CashGridViewTest : public QObject {
   void descriptionIsCutToItsField_data();
   void descriptionIsCutToItsField();
   void recapShowsDeficitInParentheses();
+  void rowTableGivesTheCellIds();
 };
 
 void CashGridViewTest::mortgageFloor_data() {
@@ -74,7 +80,7 @@ void CashGridViewTest::mortgageFloor() {
   h.doc.m_arrRealEstate.push_back(Property(600, 0));
   h.doc.m_UsesCurrent.anAmounts[0] = stored;
   auto view = h.Open<CCashUseView>();
-  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), shown);
+  QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), shown);
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], ParseDollars(shown.toStdString()));
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), shown);
   QVERIFY(!h.doc.IsModified());
@@ -96,9 +102,9 @@ void CashGridViewTest::computedCellsAreWrittenWithoutMarking() {
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[4], GetBankNotePaymentTotal(&h.doc));
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[5], GetOtherLoanPaymentTotal(&h.doc));
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 1200);
-  QCOMPARE(Shown(*view, CCashUseView::IDC_BANK_LOANS_THIS_YEAR), QString("2,400"));
-  QCOMPARE(Shown(*view, CCashUseView::IDC_OTHER_LOANS_THIS_YEAR), QString("3,600"));
-  QCOMPARE(Shown(*view, CCashUseView::IDC_CREDIT_CARDS_THIS_YEAR), QString("1,200"));
+  QCOMPARE(Shown(*view, view->Cell(kUseBankLoans, kThisYear)), QString("2,400"));
+  QCOMPARE(Shown(*view, view->Cell(kUseOtherLoans, kThisYear)), QString("3,600"));
+  QCOMPARE(Shown(*view, view->Cell(kUseCreditCards, kThisYear)), QString("1,200"));
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("7,200"));
   QVERIFY(!h.doc.IsModified());
 }
@@ -106,10 +112,10 @@ void CashGridViewTest::computedCellsAreWrittenWithoutMarking() {
 void CashGridViewTest::computedCellsCannotBeTyped() {
   FormHarness h;
   auto view = h.Open<CCashUseView>();
-  for (int id : {CCashUseView::IDC_BANK_LOANS_THIS_YEAR, CCashUseView::IDC_OTHER_LOANS_THIS_YEAR,
-                 CCashUseView::IDC_CREDIT_CARDS_THIS_YEAR})
+  for (int id : {view->Cell(kUseBankLoans, kThisYear), view->Cell(kUseOtherLoans, kThisYear),
+                 view->Cell(kUseCreditCards, kThisYear)})
     QVERIFY2(!view->GetDlgItem(id)->IsWindowEnabled(), qPrintable(QString::number(id)));
-  QVERIFY(view->GetDlgItem(CCashUseView::IDC_MORTGAGE_THIS_YEAR)->IsWindowEnabled());
+  QVERIFY(view->GetDlgItem(view->Cell(kUseMortgageLease, kThisYear))->IsWindowEnabled());
 }
 
 // A house paying 1,850 a month and a card paying 100 a month, the uses form
@@ -135,14 +141,14 @@ void CashGridViewTest::mortgageTypedBelowThePaymentsShowsTheFloor() {
   FormHarness h;
   h.doc.m_arrRealEstate.push_back(Property(600, 0));
   auto view = h.Open<CCashUseView>();
-  TypeInto(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR, "100");
+  TypeInto(*view, view->Cell(kUseMortgageLease, kThisYear), "100");
   FocusOn(*view, 1239);
-  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), QString("600"));
+  QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), QString("600"));
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 600);
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("600"));
-  TypeInto(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR, "900");
+  TypeInto(*view, view->Cell(kUseMortgageLease, kThisYear), "900");
   FocusOn(*view, 1239);
-  QCOMPARE(Shown(*view, CCashUseView::IDC_MORTGAGE_THIS_YEAR), QString("900"));
+  QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), QString("900"));
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("900"));
 }
 
@@ -154,21 +160,21 @@ void CashGridViewTest::rentsDefaultToTheIncomeShare() {
   h.doc.m_SourcesPrior.anAmounts[1] = 0;
   {
     auto view = h.Open<CCashSourceView>();
-    QCOMPARE(Shown(*view, CCashSourceView::IDC_RENTS_THIS_YEAR), QString("9,000"));
-    QCOMPARE(Shown(*view, CCashSourceView::IDC_RENTS_NEXT_YEAR), QString("9,000"));
+    QCOMPARE(Shown(*view, view->Cell(kRents, kThisYear)), QString("9,000"));
+    QCOMPARE(Shown(*view, view->Cell(kRents, kNextYear)), QString("9,000"));
     // Last year has no default.
     QCOMPARE(Shown(*view, 1055), QString());
     QVERIFY(!h.doc.IsModified());
     // A typed amount stays; a 0 brings the default back at the next opening.
-    TypeInto(*view, CCashSourceView::IDC_RENTS_THIS_YEAR, "7000");
-    TypeInto(*view, CCashSourceView::IDC_RENTS_NEXT_YEAR, "0");
+    TypeInto(*view, view->Cell(kRents, kThisYear), "7000");
+    TypeInto(*view, view->Cell(kRents, kNextYear), "0");
     FocusOn(*view, 1053);
     QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[1], 7000);
     QCOMPARE(h.doc.m_SourcesNext.m_nRents, 0);
   }
   auto again = h.Open<CCashSourceView>();
-  QCOMPARE(Shown(*again, CCashSourceView::IDC_RENTS_THIS_YEAR), QString("7,000"));
-  QCOMPARE(Shown(*again, CCashSourceView::IDC_RENTS_NEXT_YEAR), QString("9,000"));
+  QCOMPARE(Shown(*again, again->Cell(kRents, kThisYear)), QString("7,000"));
+  QCOMPARE(Shown(*again, again->Cell(kRents, kNextYear)), QString("9,000"));
 }
 
 void CashGridViewTest::yearCheck_data() {
@@ -289,28 +295,28 @@ void CashGridViewTest::amountStoredRefreshesItsColumnTotal() {
 
 void CashGridViewTest::descriptionIsCutToItsField_data() {
   QTest::addColumn<Form>("form");
-  QTest::addColumn<int>("id");
+  QTest::addColumn<int>("row");
   QTest::addColumn<int>("kept");
-  QTest::newRow("sources row 13") << Form::Sources << int{CCashSourceView::IDC_OTHER_SOURCE_1} << 49;
-  QTest::newRow("sources row 15") << Form::Sources << 1086 << 51;
-  QTest::newRow("uses row 10") << Form::Uses << int{CCashUseView::IDC_OTHER_USE_1} << 51;
+  QTest::newRow("sources row 13") << Form::Sources << kOtherSource1 << 49;
+  QTest::newRow("sources row 15") << Form::Sources << kOtherSource1 + 2 << 51;
+  QTest::newRow("uses row 10") << Form::Uses << kOtherUse1 << 51;
 }
 
 void CashGridViewTest::descriptionIsCutToItsField() {
   QFETCH(Form, form);
-  QFETCH(int, id);
+  QFETCH(int, row);
   QFETCH(int, kept);
   FormHarness h;
   auto view = OpenForm(h, form);
+  const int id = view->RowHead(row);
   const QString typed = QString("Consulting fees and the sale of an old boat, 60 chars.").leftJustified(60, 'x');
   TypeInto(*view, id, typed);
   FocusOn(*view, form == Form::Sources ? 1053 : 1226);
   QVERIFY(h.doc.IsModified());
   QCOMPARE(Shown(*view, id), typed.left(kept));
-  const std::string stored = form == Form::Uses ? FieldText(h.doc.m_aOtherUses[0].szDescription)
-                             : id == CCashSourceView::IDC_OTHER_SOURCE_1
-                                 ? FieldText(h.doc.m_szOtherSource1)
-                                 : FieldText(h.doc.m_szOtherSource3);
+  const std::string stored = form == Form::Uses     ? FieldText(h.doc.m_aOtherUses[0].szDescription)
+                             : row == kOtherSource1 ? FieldText(h.doc.m_szOtherSource1)
+                                                    : FieldText(h.doc.m_szOtherSource3);
   QCOMPARE(QString::fromStdString(stored), typed.left(kept));
   // Typed again whole, it is the same once cut: nothing stored.
   h.doc.SetModifiedFlag(FALSE);
@@ -330,6 +336,26 @@ void CashGridViewTest::recapShowsDeficitInParentheses() {
   QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_THIS_YEAR), QString("(250)"));
   QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_NEXT_YEAR), QString("900"));
   QCOMPARE(Shown(*view, CCashFlowView::IDC_SURPLUS_LAST_YEAR), QString());
+}
+
+// The cells the tests above name by row and column carry the ids of the templates.
+void CashGridViewTest::rowTableGivesTheCellIds() {
+  FormHarness h;
+  auto sources = h.Open<CCashSourceView>();
+  QCOMPARE(sources->Cell(0, kLastYear), 1053);
+  QCOMPARE(sources->Cell(kRents, kThisYear), 1054);
+  QCOMPARE(sources->Cell(kRents, kNextYear), 1096);
+  QCOMPARE(sources->RowHead(kOtherSource1), 1080);
+  QCOMPARE(sources->RowHead(0), int{IDC_STATIC});
+  QCOMPARE(sources->Cell(CCashSourceData::kRows, kNextYear),
+           int{CCashSourceView::IDC_TOTAL_NEXT_YEAR});
+  auto uses = h.Open<CCashUseView>();
+  QCOMPARE(uses->Cell(kUseMortgageLease, kThisYear), 1227);
+  QCOMPARE(uses->Cell(kUseBankLoans, kThisYear), 1229);
+  QCOMPARE(uses->Cell(kUseOtherLoans, kThisYear), 1231);
+  QCOMPARE(uses->Cell(kUseCreditCards, kThisYear), 1070);
+  QCOMPARE(uses->RowHead(kOtherUse1), 1074);
+  QCOMPARE(uses->Cell(CCashUseData::kRows, kLastYear), int{CCashUseView::IDC_TOTAL_LAST_YEAR});
 }
 
 QTEST_MAIN(CashGridViewTest)

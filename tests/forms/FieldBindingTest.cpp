@@ -3,8 +3,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <type_traits>
+#include <vector>
+
 #include "document/Formatting.h"
 #include "forms/FieldBinding.h"
+#include "forms/TabbedFormView.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -21,7 +25,7 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{220, 130, kItems};
 
-const CFieldBindings kFields{{
+const CFieldBindings<Investment> kFields{{
     Bind(IDC_DESCRIPTION, &Investment::szDescription),
     Bind(IDC_INCOME, &Investment::nIncome),
     Bind(IDC_PRICE, &Investment::dSharePrice),
@@ -37,12 +41,33 @@ class CBoundProbe : public CFormView {
  protected:
   void SetTextLimits() override { kFields.Limit(*this); }
   void OnKillFocusField(int nID) override {
-    if (kFields.Store(*this, nID, &Rec())) stored.push_back(nID);
+    if (kFields.Store(*this, nID, Rec())) stored.push_back(nID);
   }
   void OnClicked(int nID) override {
-    if (kFields.Store(*this, nID, &Rec())) stored.push_back(nID);
+    if (kFields.Store(*this, nID, Rec())) stored.push_back(nID);
   }
 };
+
+// A table is typed on its record: it takes no binding of another record, is
+// shown on no other record, and a spec takes it only with records of its type.
+template <class Table, class Rec>
+concept ShowsOn = requires(const Table& t, CFormView& form, Rec& r) {
+  t.Show(form, r);
+};
+template <class Table>
+concept SetOnCards = requires(TabbedFormSpec& spec, const Table& t) {
+  spec.SetRecords(&CWortholioDoc::m_aCreditCards, &CWortholioDoc::m_nCreditCardCount, t);
+};
+static_assert(
+    std::is_constructible_v<CFieldBindings<Investment>, std::vector<FieldBinding<Investment>>>);
+static_assert(
+    !std::is_constructible_v<CFieldBindings<Investment>, std::vector<FieldBinding<Vehicle>>>);
+static_assert(!std::is_convertible_v<FieldBinding<Vehicle>, FieldBinding<Investment>>);
+static_assert(ShowsOn<CFieldBindings<Investment>, Investment>);
+static_assert(!ShowsOn<CFieldBindings<Investment>, Vehicle>);
+static_assert(SetOnCards<CFieldBindings<CreditCard>>);
+static_assert(!SetOnCards<CFieldBindings<Investment>>);
+static_assert(!std::is_assignable_v<RecordFields&, const CFieldBindings<CreditCard>*>);
 
 QLineEdit* Line(CFormView& v, int nID) { return static_cast<QLineEdit*>(v.GetDlgItem(nID)->GetWidget()); }
 }  // namespace
@@ -66,7 +91,7 @@ class FieldBindingTest : public QObject {
     r.nIncome = 1200;
     r.dSharePrice = 12.5;
     r.bMarketable = 1;
-    kFields.Show(*v, &r);
+    kFields.Show(*v, r);
     QCOMPARE(Shown(*v, IDC_DESCRIPTION), QString("Bonds"));
     QCOMPARE(Shown(*v, IDC_INCOME), QString::fromStdString(FormatDollars(1200)));
     QCOMPARE(Shown(*v, IDC_PRICE), QString::fromStdString(FormatCents(12.5)));
@@ -77,7 +102,7 @@ class FieldBindingTest : public QObject {
     v->SetDlgItemText(IDC_PRICE, "1.25");
     v->CheckDlgButton(IDC_MARKETABLE, 0);
     h.doc.SetModifiedFlag(FALSE);
-    kFields.Save(*v, &r);
+    kFields.Save(*v, r);
     QCOMPARE(QString(r.szDescription), QString("Notes"));
     QCOMPARE(r.nIncome, 300);
     QCOMPARE(r.dSharePrice, 1.25);
@@ -91,8 +116,8 @@ class FieldBindingTest : public QObject {
     Investment& r = v->Rec();
     r.nIncome = -5;  // from a file; the edit cannot show it as typed
     r.dSharePrice = 0.125;
-    kFields.Show(*v, &r);
-    kFields.Save(*v, &r);
+    kFields.Show(*v, r);
+    kFields.Save(*v, r);
     QCOMPARE(r.nIncome, -5);
     QCOMPARE(r.dSharePrice, 0.125);
   }
@@ -102,13 +127,13 @@ class FieldBindingTest : public QObject {
     auto v = h.Open<CBoundProbe>();
     Investment& r = v->Rec();
     r.bMarketable = 2;  // from a file
-    kFields.Show(*v, &r);
+    kFields.Show(*v, r);
     QCOMPARE(v->IsDlgButtonChecked(IDC_MARKETABLE), 1);
     h.doc.SetModifiedFlag(FALSE);
     // Saved and stored while unchanged, it stays as the file gave it.
-    kFields.Save(*v, &r);
-    kFields.StoreChanged(*v, &r);
-    QVERIFY(!kFields.Store(*v, IDC_MARKETABLE, &r));
+    kFields.Save(*v, r);
+    kFields.StoreChanged(*v, r);
+    QVERIFY(!kFields.Store(*v, IDC_MARKETABLE, r));
     QCOMPARE(r.bMarketable, 2);
     QVERIFY(!h.doc.IsModified());
     // The user's change stores 0, then 1.
@@ -124,7 +149,7 @@ class FieldBindingTest : public QObject {
     FormHarness h;
     auto v = h.Open<CBoundProbe>();
     v->Rec().bMarketable = 0;
-    kFields.Show(*v, &v->Rec());
+    kFields.Show(*v, v->Rec());
     h.doc.SetModifiedFlag(FALSE);
     TypeInto(*v, IDC_DESCRIPTION, "");
     FocusOn(*v, IDC_INCOME);

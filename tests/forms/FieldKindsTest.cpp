@@ -43,7 +43,7 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{220, 145, kItems};
 
-const CFieldBindings kFields{{
+const CFieldBindings<ProbeRecord> kFields{{
     BindPercent(IDC_SHARE, IDC_SHARE_SPIN, &ProbeRecord::nShare),
     BindRadioPair(IDC_YES, IDC_NO, &ProbeRecord::nAnswer, 1, 2),
     BindList(IDC_LOAN, &ProbeRecord::nLoan, {4, 7, 9}),
@@ -65,10 +65,12 @@ class CKindsProbe : public CFormView {
   void Note(bool changed, int nID) {
     if (changed) stored.push_back(nID);
   }
-  void OnKillFocusField(int nID) override { Note(kFields.Store(*this, nID, &rec), nID); }
-  void OnClicked(int nID) override { Note(kFields.Store(*this, nID, &rec), nID); }
-  void OnSelChange(int nID) override { Note(kFields.Store(*this, nID, &rec), nID); }
-  void OnDeltaPos(int nID, int nDelta) override { Note(kFields.Spin(*this, nID, nDelta, &rec), nID); }
+  void OnKillFocusField(int nID) override { Note(kFields.Store(*this, nID, rec), nID); }
+  void OnClicked(int nID) override { Note(kFields.Store(*this, nID, rec), nID); }
+  void OnSelChange(int nID) override { Note(kFields.Store(*this, nID, rec), nID); }
+  void OnDeltaPos(int nID, int nDelta) override {
+    Note(kFields.Spin(*this, nID, nDelta, rec), nID);
+  }
 };
 
 void Choose(CFormView& v, int nID, int index) {
@@ -97,7 +99,7 @@ class FieldKindsTest : public QObject {
     for (const Case& c : cases) {
       FormHarness h;
       auto v = h.Open<CKindsProbe>();
-      kFields.Show(*v, &v->rec);
+      kFields.Show(*v, v->rec);
       h.doc.SetModifiedFlag(FALSE);
       TypeInto(*v, IDC_SHARE, c.typed);
       FocusOn(*v, IDC_QUANTITY);
@@ -111,7 +113,7 @@ class FieldKindsTest : public QObject {
     FormHarness h;
     auto v = h.Open<CKindsProbe>();
     v->rec.nShare = 99;
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     QToolButton* up = Arrow(*v, IDC_SHARE_SPIN, Qt::UpArrow);
     QToolButton* down = Arrow(*v, IDC_SHARE_SPIN, Qt::DownArrow);
     QTest::mouseClick(up, Qt::LeftButton);
@@ -128,7 +130,7 @@ class FieldKindsTest : public QObject {
   void answerPairStoresTheCodeOnce() {
     FormHarness h;
     auto v = h.Open<CKindsProbe>();
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     QCOMPARE(v->IsDlgButtonChecked(IDC_YES) + v->IsDlgButtonChecked(IDC_NO), 0);
     h.doc.SetModifiedFlag(FALSE);
     ClickOn(*v, IDC_NO);
@@ -149,7 +151,7 @@ class FieldKindsTest : public QObject {
   void listStoresCodeOrIndexOnlyWhenChanged() {
     FormHarness h;
     auto v = h.Open<CKindsProbe>();
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     QCOMPARE(v->GetCombo(IDC_LOAN)->GetCurSel(), 0);  // code 4
     h.doc.SetModifiedFlag(FALSE);
     Choose(*v, IDC_LOAN, 0);
@@ -161,16 +163,16 @@ class FieldKindsTest : public QObject {
     QVERIFY(h.doc.IsModified());
 
     v->rec.nLoan = 5;  // no item has this code
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     QCOMPARE(v->GetCombo(IDC_LOAN)->GetCurSel(), -1);
-    kFields.Save(*v, &v->rec);
+    kFields.Save(*v, v->rec);
     QCOMPARE(v->rec.nLoan, 5);
   }
 
   void twoPaymentBlocksKeepTheirOwnFields() {
     FormHarness h;
     auto v = h.Open<CKindsProbe>();
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     ClickOn(*v, IDC_INC_MONTHLY);
     QVERIFY(v->GetEdit(IDC_INCOME)->IsWindowEnabled());
     QVERIFY(!v->GetEdit(IDC_PAYMENT)->IsWindowEnabled());
@@ -195,19 +197,52 @@ class FieldKindsTest : public QObject {
     FormHarness h;
     auto v = h.Open<CKindsProbe>();
     v->rec.nIncomeKind = PAYKIND_MONTHLY;
-    kFields.Show(*v, &v->rec);
+    kFields.Show(*v, v->rec);
     v->SetDlgItemText(IDC_SHARE, "250");
     v->CheckDlgButton(IDC_YES, 1);
     v->GetCombo(IDC_LOAN)->SetCurSel(1);
     v->SetDlgItemText(IDC_INCOME, "10");
     v->SetDlgItemText(IDC_QUANTITY, "3.5");
     h.doc.SetModifiedFlag(FALSE);
-    kFields.Save(*v, &v->rec);
+    kFields.Save(*v, v->rec);
     QCOMPARE(v->rec.nShare, 100);
     QCOMPARE(v->rec.nAnswer, 1);
     QCOMPARE(v->rec.nLoan, 7);
     QCOMPARE(v->rec.nIncome, 120);
     QCOMPARE(v->rec.dQuantity, 3.5);
+    QVERIFY(!h.doc.IsModified());
+  }
+
+  // What a form enables and empties as a block comes from its bindings alone.
+  void controlsEditsAndClearingComeFromTheBindings() {
+    QCOMPARE(kFields.Controls(),
+             (std::vector<int>{IDC_SHARE, IDC_SHARE_SPIN, IDC_YES, IDC_NO, IDC_LOAN, IDC_KIND,
+                               IDC_INC_MONTHLY, IDC_INC_ANNUAL, IDC_INCOME, IDC_PAY_MONTHLY2,
+                               IDC_PAY_ANNUAL2, IDC_PAYMENT, IDC_QUANTITY}));
+    QCOMPARE(kFields.Edits(), (std::vector<int>{IDC_SHARE, IDC_INCOME, IDC_PAYMENT, IDC_QUANTITY}));
+    QCOMPARE(kFields.EditOfSpin(IDC_SHARE_SPIN), int{IDC_SHARE});
+    QCOMPARE(kFields.EditOfSpin(IDC_SHARE), 0);
+
+    FormHarness h;
+    auto v = h.Open<CKindsProbe>();
+    v->rec = {40, 2, 7, 1, 1200, PAYKIND_MONTHLY, 600, PAYKIND_ANNUAL, 2.5};
+    kFields.Show(*v, v->rec);
+    kFields.Enable(*v, false);
+    for (int id : kFields.Controls())
+      QVERIFY2(!v->GetDlgItem(id)->IsWindowEnabled(), qPrintable(QString::number(id)));
+    kFields.Clear(*v);
+    for (int id : kFields.Edits()) QCOMPARE(Shown(*v, id), QString());
+    for (int id :
+         {IDC_YES, IDC_NO, IDC_INC_MONTHLY, IDC_INC_ANNUAL, IDC_PAY_MONTHLY2, IDC_PAY_ANNUAL2})
+      QCOMPARE(v->IsDlgButtonChecked(id), 0);
+    QCOMPARE(v->GetCombo(IDC_LOAN)->GetCurSel(), -1);
+    QCOMPARE(v->GetCombo(IDC_KIND)->GetCurSel(), -1);
+    kFields.Enable(*v, true);
+    QVERIFY(v->GetDlgItem(IDC_SHARE_SPIN)->IsWindowEnabled());
+    QVERIFY(v->GetDlgItem(IDC_PAYMENT)->IsWindowEnabled());
+    // Only the view changed.
+    QCOMPARE(v->rec.nShare, 40);
+    QCOMPARE(v->rec.nPayment, 600);
     QVERIFY(!h.doc.IsModified());
   }
 };

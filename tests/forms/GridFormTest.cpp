@@ -32,9 +32,8 @@ const DlgTemplate kTemplate{320, 150, kItems};
 
 GridFormSpec ProbeSpec() {
   GridFormSpec spec;
-  spec.rows = Slots(&CWortholioDoc::m_aOtherLiabilities);
-  spec.fields = GridRows(kRows, [](int r) {
-    return std::vector<FieldBinding>{
+  spec.SetRows(&CWortholioDoc::m_aOtherLiabilities, kRows, [](int r) {
+    return std::vector<FieldBinding<OtherLiability>>{
         ReadAs(Bind(IDC_DESC + r, &OtherLiability::szDescription), 50, 50),
         Bind(IDC_BALANCE + r, &OtherLiability::nBalance),
         BindPayment({IDC_MONTHLY + r, IDC_ANNUAL + r, IDC_PAYMENT + r}, &OtherLiability::nPayment,

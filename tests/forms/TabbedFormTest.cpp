@@ -20,7 +20,7 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{220, 120, kItems};
 
-const CFieldBindings kFields{{
+const CFieldBindings<CreditCard> kFields{{
     Bind(IDC_CARD, &CreditCard::szCardName),
     Bind(IDC_SINCE, &CreditCard::szMemberSince),
     Bind(IDC_LIMIT, &CreditCard::nCreditLimit),
@@ -43,13 +43,13 @@ TabbedFormSpec ProbeSpec() {
 class CTabProbe : public CTabbedFormView {
  public:
   explicit CTabProbe(QWidget* parent) : CTabbedFormView(parent, kTemplate, "Cards", 18, ProbeSpec()) {}
-  void ShowRecord() override { kFields.Show(*this, &m_pDoc->m_aCreditCards[m_nCur]); }
-  void SaveRecord() override { kFields.Save(*this, &m_pDoc->m_aCreditCards[m_nCur]); }
+  void ShowRecord() override { kFields.Show(*this, m_pDoc->m_aCreditCards[m_nCur]); }
+  void SaveRecord() override { kFields.Save(*this, m_pDoc->m_aCreditCards[m_nCur]); }
 
  protected:
   void SetTextLimits() override { kFields.Limit(*this); }
   void OnKillFocusField(int nID) override {
-    if (kFields.Store(*this, nID, &m_pDoc->m_aCreditCards[m_nCur])) RefreshTabLabel();
+    if (kFields.Store(*this, nID, m_pDoc->m_aCreditCards[m_nCur])) RefreshTabLabel();
   }
 };
 

@@ -23,7 +23,7 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{220, 120, kItems};
 
-const CFieldBindings kFields{{
+const CFieldBindings<CREData> kFields{{
     Bind(IDC_PLACE, &CREData::m_strDescription, 50),
     Bind(IDC_SHARE, &CREData::m_nOwnershipPercent, FieldKind::Percent),
     BindPayment({IDC_RENT_MONTHLY, IDC_RENT_ANNUAL, IDC_RENT}, &CREData::m_nIncome,
@@ -49,19 +49,19 @@ class CHomeProbe : public CTabbedFormView {
     EnableDlgItem(IDC_PLACE, Rec() != nullptr);
     EnableDlgItem(IDC_DELETE_RECORD, Rec() != nullptr);
     if (Rec())
-      kFields.Show(*this, Rec());
+      kFields.Show(*this, *Rec());
     else
       SetDlgItemText(IDC_PLACE, "");
   }
-  void SaveRecord() override { kFields.Save(*this, Rec()); }
+  void SaveRecord() override { kFields.Save(*this, *Rec()); }
 
  protected:
   void SetTextLimits() override { kFields.Limit(*this); }
   void OnKillFocusField(int nID) override {
-    if (Rec() && kFields.Store(*this, nID, Rec())) RefreshTabLabel();
+    if (Rec() && kFields.Store(*this, nID, *Rec())) RefreshTabLabel();
   }
   void OnClicked(int nID) override {
-    if (Rec() && kFields.Store(*this, nID, Rec())) return;
+    if (Rec() && kFields.Store(*this, nID, *Rec())) return;
     CTabbedFormView::OnClicked(nID);
   }
 };
