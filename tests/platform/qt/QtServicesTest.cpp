@@ -136,28 +136,26 @@ TEST_F(QtServicesTest, OpenAndSaveAsStartInTheFolderOfTheStatements) {
     std::string suggested;
     QString folder;
   };
-  for (const Case& c : {Case{"Untitled.fis", last.path()},
-                        Case{current.filePath("Smith.fis").toStdString(), current.path()}}) {
-    SCOPED_TRACE(c.suggested);
-    QString shown;
-    WhenModal<QWidget>([&](QWidget* dialog) {
+  // The folder the next file dialog shows; the dialog is then cancelled.
+  QString shown;
+  auto catchFolder = [&shown] {
+    shown.clear();
+    WhenModal<QWidget>([&shown](QWidget* dialog) {
       auto* files = qobject_cast<QFileDialog*>(dialog);
       ASSERT_NE(files, nullptr);
       shown = files->directory().absolutePath();
       files->reject();
     });
-    std::string path;
+  };
+  std::string path;
+  for (const Case& c : {Case{"Untitled.fis", last.path()},
+                        Case{current.filePath("Smith.fis").toStdString(), current.path()}}) {
+    SCOPED_TRACE(c.suggested);
+    catchFolder();
     EXPECT_FALSE(services.PromptSaveAs(c.suggested, path));
     EXPECT_EQ(shown, c.folder);
   }
-  QString shown;
-  WhenModal<QWidget>([&](QWidget* dialog) {
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    shown = files->directory().absolutePath();
-    files->reject();
-  });
-  std::string path;
+  catchFolder();
   EXPECT_FALSE(app.DoPromptOpenFileName(path));
   EXPECT_EQ(shown, last.path());
 }
