@@ -24,7 +24,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   m_pVersion = new QLabel(QStringLiteral("Wortholio Version 1.42"), this);
   m_pVersion->setObjectName(QString::number(IDC_VERSION));
   auto* notice = new QLabel(
-      QStringLiteral("Made by Quarrymint.\nPrepare your statement, check it, and hand it to your bank."),
+      QStringLiteral(
+          "Made by Quarrymint.\nPrepare your statement, check it, and hand it to your bank."),
       this);
 
   auto* text = new QVBoxLayout;

@@ -10,13 +10,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
 
+#include "app/BlankPrint.h"
 #include "app/LeftView.h"
 #include "app/Pictures.h"
 #include "app/Resource.h"
@@ -25,7 +26,6 @@
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
 #include "forms/TabbedFormView.h"
-#include "app/BlankPrint.h"
 #include "platform/qt/WinApp.h"
 
 namespace {
@@ -81,7 +81,7 @@ std::vector<CView*> CMainFrame::GetViews() const {
 }
 
 QAction* CMainFrame::AddCommand(UINT id, const QString& text, void (CMainFrame::*handler)(),
-                               const QList<QKeySequence>& keys, const QIcon& icon) {
+                                const QList<QKeySequence>& keys, const QIcon& icon) {
   auto* action = new QAction(icon, text, this);
   action->setObjectName(QString::number(id));
   action->setShortcuts(keys);
@@ -101,8 +101,7 @@ void CMainFrame::CreateCommands() {
   const bool searchTheme = !theme.isEmpty() && theme != QLatin1String("hicolor");
   auto themed = [searchTheme](const char* name, const std::function<QIcon()>& fallback) {
     const QString themeName = QString::fromLatin1(name);
-    return searchTheme && QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName)
-                                                          : fallback();
+    return searchTheme && QIcon::hasThemeIcon(themeName) ? QIcon::fromTheme(themeName) : fallback();
   };
   auto drawn = [](ToolbarPicture picture) { return [picture] { return ToolbarIcon(picture); }; };
   auto keys = [](std::initializer_list<const char*> texts) {

@@ -13,7 +13,9 @@ void DrawProductPicture(QPainter& p, const QRectF& r) {
   p.setRenderHint(QPainter::Antialiasing);
   const double u = r.width() / 100.0;
   auto at = [&](double x, double y) { return QPointF(r.left() + x * u, r.top() + y * u); };
-  auto box = [&](double x, double y, double w, double h) { return QRectF(at(x, y), QSizeF(w * u, h * u)); };
+  auto box = [&](double x, double y, double w, double h) {
+    return QRectF(at(x, y), QSizeF(w * u, h * u));
+  };
 
   QLinearGradient sky(at(0, 0), at(0, 100));
   sky.setColorAt(0, QColor(0x2d, 0x5a, 0x8a));
@@ -46,7 +48,8 @@ void DrawProductPicture(QPainter& p, const QRectF& r) {
 
   // Rising bars of a growing net worth.
   p.setPen(Qt::NoPen);
-  const QColor bars[] = {QColor(0x3f, 0x9b, 0x6e), QColor(0x35, 0x8a, 0x60), QColor(0x2a, 0x78, 0x52)};
+  const QColor bars[] = {QColor(0x3f, 0x9b, 0x6e), QColor(0x35, 0x8a, 0x60),
+                         QColor(0x2a, 0x78, 0x52)};
   const double heights[] = {12, 20, 30};
   for (int i = 0; i < 3; ++i) {
     p.setBrush(bars[i]);
@@ -138,8 +141,8 @@ QIcon ToolbarIcon(ToolbarPicture picture) {
       p.setBrush(QColor(0xe8, 0xc0, 0x60));
       p.drawRect(QRectF(1.5, 3.5, 12, 10));
       p.setBrush(QColor(0xf4, 0xd8, 0x88));
-      p.drawPolygon(QPolygonF({QPointF(1.5, 13.5), QPointF(4.5, 7.5), QPointF(15.5, 7.5),
-                               QPointF(13.5, 13.5)}));
+      p.drawPolygon(QPolygonF(
+          {QPointF(1.5, 13.5), QPointF(4.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
       break;
     case ToolbarPicture::Save:
       p.setPen(QPen(ink, 1));

@@ -105,8 +105,12 @@ void OpenEachIteration(benchmark::State& state, bool alsoSave) {
 }
 
 void BM_OpenInMemory(benchmark::State& state) { OpenEachIteration(state, false); }
-BENCHMARK(BM_OpenInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenInMemory)
+    ->Arg(kTypicalProperties)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SaveInMemory(benchmark::State& state) {
   CWortholioDoc doc;
@@ -120,8 +124,12 @@ void BM_SaveInMemory(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
-BENCHMARK(BM_SaveInMemory)->Arg(kTypicalProperties)->RangeMultiplier(10)->Range(10, 1000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveInMemory)
+    ->Arg(kTypicalProperties)
+    ->RangeMultiplier(10)
+    ->Range(10, 1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_OpenAndSaveInMemory(benchmark::State& state) { OpenEachIteration(state, true); }
 BENCHMARK(BM_OpenAndSaveInMemory)

@@ -98,7 +98,9 @@ void RenderEachIteration(benchmark::State& state, void (*fill)(CWortholioDoc&, i
   state.SetComplexityN(state.range(0));
 }
 
-void BM_RenderStatementToPdf(benchmark::State& state) { RenderEachIteration(state, &FillStatement); }
+void BM_RenderStatementToPdf(benchmark::State& state) {
+  RenderEachIteration(state, &FillStatement);
+}
 BENCHMARK(BM_RenderStatementToPdf)
     ->Arg(50)
     ->Arg(100)
@@ -116,8 +118,8 @@ void FillLongDescription(CWortholioDoc& doc, int bytes) {
   statements::AddWrappingRealEstate(doc, 1);
   std::string& text = doc.m_arrRealEstate.front().m_strDescription;
   text.clear();
-  static const char* const words[] = {"house ", "on ", "a ", "long ", "street\n", "with ",
-                                      "gardens, ", "garages ", "and ", "outbuildings "};
+  static const char* const words[] = {"house ", "on ",       "a ",       "long ", "street\n",
+                                      "with ",  "gardens, ", "garages ", "and ",  "outbuildings "};
   for (std::size_t i = 0; text.size() < static_cast<std::size_t>(bytes); ++i)
     text += words[i % std::size(words)];
 }

@@ -66,8 +66,7 @@ class FirstWindowWatch : public QObject {
     CFrameWnd* frame = AfxGetMainWnd();
     if (window == nullptr || !window->isExposed()) return false;
     if (frame == nullptr || frame->windowHandle() != window) {
-      std::printf("error another window came first: %s\n",
-                  qPrintable(window->objectName()));
+      std::printf("error another window came first: %s\n", qPrintable(window->objectName()));
       std::fflush(stdout);
       std::_Exit(1);
     }
@@ -188,11 +187,12 @@ void StartToFirstWindow(benchmark::State& state, const std::string& statement) {
 std::string g_typical;
 
 void BM_StartToFirstWindowEmpty(benchmark::State& state) { StartToFirstWindow(state, ""); }
-BENCHMARK(BM_StartToFirstWindowEmpty)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstWindowEmpty)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_StartToFirstWindowTypical(benchmark::State& state) {
-  StartToFirstWindow(state, g_typical);
-}
+void BM_StartToFirstWindowTypical(benchmark::State& state) { StartToFirstWindow(state, g_typical); }
 BENCHMARK(BM_StartToFirstWindowTypical)
     ->UseManualTime()
     ->Iterations(20)

@@ -32,5 +32,5 @@ class CCashSourceData : public CObject {
   int32 m_nOther4;
   int32 m_nOther5;
 
-  static int32 CCashSourceData::* const kRowMembers[kRows];
+  static int32 CCashSourceData::*const kRowMembers[kRows];
 };

@@ -29,5 +29,5 @@ class CCashUseData : public CObject {
   int32 m_nOther4;
   int32 m_nOther5;
 
-  static int32 CCashUseData::* const kRowMembers[kRows];
+  static int32 CCashUseData::*const kRowMembers[kRows];
 };

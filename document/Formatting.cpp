@@ -88,7 +88,6 @@ double ParseCents(const std::string& text) {
   return static_cast<double>(WholeCents(x)) * 0.01;
 }
 
-
 void FormatPhoneNumber(char (&phone)[13]) {
   std::string d;
   for (std::size_t i = 0; i < sizeof phone && phone[i] != '\0'; ++i)

@@ -202,12 +202,11 @@ WORTHO_AT(CashFlowExtensionBlock, m_AsOfDate, 588);
 // The blocks are zero-filled and copied as bytes, and each ends with its last
 // member: no tail padding that the document's own members could reuse.
 template <typename T>
-constexpr bool kRawBlock = std::is_trivially_copyable_v<T> && std::is_standard_layout_v<T>;
+constexpr bool kRawBlock = std::is_trivially_copyable_v<T>&& std::is_standard_layout_v<T>;
 static_assert(kRawBlock<StatementMainBlock> && kRawBlock<PersonalExtensionBlock> &&
               kRawBlock<CashExtensionBlock> && kRawBlock<SecuredNoteBlock> &&
               kRawBlock<CashFlowExtensionBlock>);
-static_assert(offsetof(StatementMainBlock, m_aLegalAnswers) +
-                  sizeof(LegalQuestion[kLegalSlots]) ==
+static_assert(offsetof(StatementMainBlock, m_aLegalAnswers) + sizeof(LegalQuestion[kLegalSlots]) ==
               sizeof(StatementMainBlock));
 static_assert(offsetof(PersonalExtensionBlock, m_nOtherEmploymentIncomeCurrent) + 4 ==
               sizeof(PersonalExtensionBlock));

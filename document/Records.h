@@ -29,7 +29,11 @@ enum ContingentType : int32 {
   CONTINGENT_OTHER = 4,
 };
 enum LegalAnswer : int32 { LEGAL_UNANSWERED = 0, LEGAL_YES = 401, LEGAL_NO = 402 };
-enum TaxesCurrentAnswer : int32 { TAXES_UNANSWERED = 0, TAXES_CURRENT = 410, TAXES_NOT_CURRENT = 411 };
+enum TaxesCurrentAnswer : int32 {
+  TAXES_UNANSWERED = 0,
+  TAXES_CURRENT = 410,
+  TAXES_NOT_CURRENT = 411
+};
 enum PledgedAnswer : int32 { PLEDGED_UNANSWERED = 0, PLEDGED_YES = 510, PLEDGED_NO = 511 };
 enum RETaxesAnswer : int32 {
   RETAXES_UNANSWERED = 0,
@@ -46,7 +50,7 @@ enum REContPaymentType : int32 { RECONTPAY_PRINCIPAL_INTEREST = 1, RECONTPAY_INT
 enum REContLoanType : int32 { RECONTLOAN_BALLOON = 3, RECONTLOAN_FULLY_AMORTIZING = 4 };
 enum LegacyPropertyType : int32 { LEGACYPROP_COMMERCIAL = 7, LEGACYPROP_SINGLE_FAMILY = 8 };
 
-constexpr int kMaxRecords = 10;       // every counted array but the investments
+constexpr int kMaxRecords = 10;  // every counted array but the investments
 constexpr int kMaxInvestments = 20;
 constexpr int kAssetLines = 6;
 constexpr int kOtherLiabilityLines = 5;

@@ -273,7 +273,8 @@ std::int32_t GetHomesteadDebtTotal(const CWortholioDoc* doc) {
 }
 
 std::int32_t GetFullyOwnedRealEstateDebt(const CWortholioDoc* doc) {
-  return CapAmount(RealEstateSum(doc, [](const CREData& r) { return FullyOwned(r) ? Debt(r) : 0; }));
+  return CapAmount(
+      RealEstateSum(doc, [](const CREData& r) { return FullyOwned(r) ? Debt(r) : 0; }));
 }
 
 std::int32_t GetPartlyOwnedRealEstateDebt(const CWortholioDoc* doc) {

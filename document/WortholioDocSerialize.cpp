@@ -61,13 +61,27 @@ void CWortholioDoc::Serialize(CArchive& ar) {
     bCurrentReader = TRUE;
   } else {
     switch (k) {
-      case 230: ReadVersion23(ar); break;
-      case 220: ReadVersion22(ar); break;
-      case 210: ReadVersion21(ar); break;
-      case 200: ReadVersion20(ar); break;
-      case 190: ReadVersion19(ar); break;
-      case 180: ReadVersion18(ar); break;
-      case 170: ReadVersion17(ar); break;
+      case 230:
+        ReadVersion23(ar);
+        break;
+      case 220:
+        ReadVersion22(ar);
+        break;
+      case 210:
+        ReadVersion21(ar);
+        break;
+      case 200:
+        ReadVersion20(ar);
+        break;
+      case 190:
+        ReadVersion19(ar);
+        break;
+      case 180:
+        ReadVersion18(ar);
+        break;
+      case 170:
+        ReadVersion17(ar);
+        break;
       default:
         Services().MessageBox("Incorrect Data file Version", "Error", MB_OK);
         // Already reported: the open fails without a second message.

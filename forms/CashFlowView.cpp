@@ -24,12 +24,21 @@ CashGridSpec RecapSpec() {
   spec.pitch = 20;
   spec.cellHeight = 12;
   spec.rows = {
-      {Ctl::Button, "Cash Sources", V::IDC_CASH_SOURCES,
-       {V::IDC_SOURCES_LAST_YEAR, V::IDC_SOURCES_THIS_YEAR, V::IDC_SOURCES_NEXT_YEAR}, {f, f, f}},
-      {Ctl::Button, "Cash Uses", V::IDC_CASH_USES,
-       {V::IDC_USES_LAST_YEAR, V::IDC_USES_THIS_YEAR, V::IDC_USES_NEXT_YEAR}, {f, f, f}},
-      {Ctl::Label, "CASH FLOW SURPLUS (DEFICIT):", IDC_STATIC,
-       {V::IDC_SURPLUS_LAST_YEAR, V::IDC_SURPLUS_THIS_YEAR, V::IDC_SURPLUS_NEXT_YEAR}, {f, f, f}},
+      {Ctl::Button,
+       "Cash Sources",
+       V::IDC_CASH_SOURCES,
+       {V::IDC_SOURCES_LAST_YEAR, V::IDC_SOURCES_THIS_YEAR, V::IDC_SOURCES_NEXT_YEAR},
+       {f, f, f}},
+      {Ctl::Button,
+       "Cash Uses",
+       V::IDC_CASH_USES,
+       {V::IDC_USES_LAST_YEAR, V::IDC_USES_THIS_YEAR, V::IDC_USES_NEXT_YEAR},
+       {f, f, f}},
+      {Ctl::Label,
+       "CASH FLOW SURPLUS (DEFICIT):",
+       IDC_STATIC,
+       {V::IDC_SURPLUS_LAST_YEAR, V::IDC_SURPLUS_THIS_YEAR, V::IDC_SURPLUS_NEXT_YEAR},
+       {f, f, f}},
   };
   spec.figures = {
       {V::IDC_SOURCES_LAST_YEAR, GetCashSourcesTotalLastYear},

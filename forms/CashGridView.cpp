@@ -44,8 +44,8 @@ GridTemplate LayOut(const CashGridSpec& spec) {
     const int headWidth = kColumnsLeft - 2 - kHeadInset - left;
     switch (row.head) {
       case Ctl::Button:
-        rows.push_back({row.headId, row.head, row.text, left, cellTop - 1, kButtonWidth,
-                        spec.cellHeight + 2});
+        rows.push_back(
+            {row.headId, row.head, row.text, left, cellTop - 1, kButtonWidth, spec.cellHeight + 2});
         break;
       case Ctl::Label:
         rows.push_back({row.headId, row.head, row.text, left,
@@ -53,8 +53,8 @@ GridTemplate LayOut(const CashGridSpec& spec) {
                         headWidth, kLineHeight * row.lines});
         break;
       default:
-        rows.push_back({row.headId, row.head, row.text, left, cellTop, headWidth, spec.cellHeight,
-                        CS_RIGHT});
+        rows.push_back(
+            {row.headId, row.head, row.text, left, cellTop, headWidth, spec.cellHeight, CS_RIGHT});
         break;
     }
     for (int c = 0; c < 3; ++c)
@@ -92,7 +92,8 @@ void CashGridSpec::AddTotalRow(const char* text, std::array<int, 3> cells,
 }
 
 CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
-    : CFormView(parent, LayOut(spec).Template(), spec.title, 18), m_spec(spec),
+    : CFormView(parent, LayOut(spec).Template(), spec.title, 18),
+      m_spec(spec),
       m_fields(spec.fields) {}
 
 void CCashGridView::SetTextLimits() { m_fields.Limit(*this); }

@@ -72,13 +72,13 @@ using CashTotal = std::int32_t (*)(const CWortholioDoc*);
 
 struct CashGridSpec {
   const char* title = "";
-  const char* heads = "";                 // caption of the frame round the row heads
-  std::array<int, 3> columns{};           // the year groups' ids
+  const char* heads = "";        // caption of the frame round the row heads
+  std::array<int, 3> columns{};  // the year groups' ids
   std::vector<CashGridRow> rows;
-  int pitch = 11;                         // dialog units from row to row
+  int pitch = 11;  // dialog units from row to row
   int cellHeight = 10;
   std::vector<FieldBinding<CWortholioDoc>> fields;  // typed cells and descriptions
-  std::vector<CashFigure> figures;        // shown again after every stored change
+  std::vector<CashFigure> figures;                  // shown again after every stored change
   // The stored year pair checked against the clock; without it the captions
   // follow the clock alone.
   DocAmount priorYear, currentYear;

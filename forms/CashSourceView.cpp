@@ -55,8 +55,12 @@ CashGridSpec SourcesSpec() {
                   CCashSourceView::IDC_NEXT_YEAR};
   for (int i = 0; i < CCashSourceData::kRows; ++i) {
     const SourceRow& r = rows[i];
-    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit, r.label ? r.label : "",
-                         r.label ? IDC_STATIC : r.description, r.cells, {}, r.lines});
+    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
+                         r.label ? r.label : "",
+                         r.label ? IDC_STATIC : r.description,
+                         r.cells,
+                         {},
+                         r.lines});
     if (!r.label) spec.fields.push_back(CashDescription(r.description, r.text));
     spec.fields.push_back(CashCell(r.cells[kLastYear], r.last));
     spec.fields.push_back(CashCell(r.cells[kThisYear], r.current));
@@ -74,7 +78,8 @@ CashGridSpec SourcesSpec() {
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };
   // Rents left at 0 take the share of the real estate's income.
   spec.prepare = [](CWortholioDoc& d) {
-    if (d.m_SourcesCurrent.anAmounts[1] == 0) d.m_SourcesCurrent.anAmounts[1] = GetRentIncomeShare(&d);
+    if (d.m_SourcesCurrent.anAmounts[1] == 0)
+      d.m_SourcesCurrent.anAmounts[1] = GetRentIncomeShare(&d);
     if (d.m_SourcesNext.m_nRents == 0) d.m_SourcesNext.m_nRents = GetRentIncomeShare(&d);
   };
   return spec;

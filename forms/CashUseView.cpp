@@ -41,8 +41,11 @@ CashGridSpec UsesSpec() {
                   CCashUseView::IDC_NEXT_YEAR};
   for (int i = 0; i < CCashUseData::kRows; ++i) {
     const UseRow& r = rows[i];
-    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit, r.label ? r.label : "",
-                         r.label ? IDC_STATIC : r.description, r.cells, {0, r.thisYearStyle, 0},
+    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
+                         r.label ? r.label : "",
+                         r.label ? IDC_STATIC : r.description,
+                         r.cells,
+                         {0, r.thisYearStyle, 0},
                          r.lines});
     if (i < kColumnRows) {
       spec.fields.push_back(

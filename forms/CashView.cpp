@@ -38,7 +38,8 @@ TabbedFormSpec CashSpec() {
   TabbedFormSpec spec;
   spec.records = Slots(&CWortholioDoc::m_aCashAccounts);
   spec.count = Count(&CWortholioDoc::m_nCashAccountCount);
-  spec.beside = {Slots(&CWortholioDoc::m_anCashPledged), Slots(&CWortholioDoc::m_aszNamesOnAccount)};
+  spec.beside = {Slots(&CWortholioDoc::m_anCashPledged),
+                 Slots(&CWortholioDoc::m_aszNamesOnAccount)};
   spec.maximum = kMaxRecords;
   spec.defaultName = "Cash Account";
   spec.key = TextOf(&CashAccount::szInstitution);

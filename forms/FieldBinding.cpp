@@ -33,9 +33,12 @@ template <class Field>
 CPaymentBlock BlockOf(CFormView& form, const Field& f, void* record) {
   std::int32_t* amount = static_cast<std::int32_t*>(f.member(record));
   std::int32_t* kind = static_cast<std::int32_t*>(f.member2(record));
-  CPaymentBlock block(form, {f.id, f.id2, f.id3},
-                      [amount, kind] { return CPaymentBlock::Fields{amount, kind}; }, f.question,
-                      f.caption);
+  CPaymentBlock block(
+      form, {f.id, f.id2, f.id3},
+      [amount, kind] {
+        return CPaymentBlock::Fields{amount, kind};
+      },
+      f.question, f.caption);
   block.SetEnabledWithoutKind(f.typedWithoutKind);
   return block;
 }
@@ -192,11 +195,14 @@ bool CFieldTable::Store(CFormView& form, int nID, void* record) const {
       Str(m) = std::move(text);
       return true;
     }
-    case FieldKind::Dollars: return form.StoreDollars(nID, Int(m), {f->byValue});
-    case FieldKind::Cents: return form.StoreCents(nID, *static_cast<double*>(m));
+    case FieldKind::Dollars:
+      return form.StoreDollars(nID, Int(m), {f->byValue});
+    case FieldKind::Cents:
+      return form.StoreCents(nID, *static_cast<double*>(m));
     case FieldKind::Flag:
       return form.StoreFlag(nID, Int(m));
-    case FieldKind::Percent: return form.StoreDollars(nID, Int(m), kPercentRule);
+    case FieldKind::Percent:
+      return form.StoreDollars(nID, Int(m), kPercentRule);
     case FieldKind::RadioPair: {
       std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
       ShowPair(form, *f, code);

@@ -24,7 +24,16 @@ class CGridFormView;
 // String: a std::string member read as a char field of the given width.
 // Double2: a double with two decimals (quantities, prices), shown as cents are.
 enum class FieldKind {
-  Text, String, Dollars, Cents, Double2 = Cents, Flag, Percent, RadioPair, ListChoice, Payment
+  Text,
+  String,
+  Dollars,
+  Cents,
+  Double2 = Cents,
+  Flag,
+  Percent,
+  RadioPair,
+  ListChoice,
+  Payment
 };
 
 // How a field is shown and stored, whatever its record.
@@ -32,12 +41,12 @@ struct FieldRule {
   int id = 0;
   FieldKind kind = FieldKind::Text;
   std::size_t width = 0;  // of a text member
-  int id2 = 0;  // Percent: the spin; RadioPair: the second box; Payment: the annual box
-  int id3 = 0;  // Payment: the money edit
+  int id2 = 0;            // Percent: the spin; RadioPair: the second box; Payment: the annual box
+  int id3 = 0;            // Payment: the money edit
   std::array<std::int32_t, 2> codes{};  // RadioPair: the code of each box
   std::vector<std::int32_t> table;      // ListChoice: code per list index; empty: the index
-  std::size_t typed = 0;  // Text: at most this many typed, in place of width - 1
-  std::size_t read = 0;   // Text: read as into a buffer of this size, in place of width
+  std::size_t typed = 0;                // Text: at most this many typed, in place of width - 1
+  std::size_t read = 0;  // Text: read as into a buffer of this size, in place of width
   // Payment: the question asked of an amount without a kind, its caption, and
   // whether the edit takes an amount before a kind is chosen.
   std::string question = "Is this a Monthly payment?";

@@ -119,12 +119,8 @@ CWnd* CFormView::GetDlgItem(int nID) const {
 
 CEdit* CFormView::GetEdit(int nID) const { return dynamic_cast<CEdit*>(GetDlgItem(nID)); }
 CButton* CFormView::GetButton(int nID) const { return dynamic_cast<CButton*>(GetDlgItem(nID)); }
-CComboBox* CFormView::GetCombo(int nID) const {
-  return dynamic_cast<CComboBox*>(GetDlgItem(nID));
-}
-CTabCtrl* CFormView::GetTabCtrl(int nID) const {
-  return dynamic_cast<CTabCtrl*>(GetDlgItem(nID));
-}
+CComboBox* CFormView::GetCombo(int nID) const { return dynamic_cast<CComboBox*>(GetDlgItem(nID)); }
+CTabCtrl* CFormView::GetTabCtrl(int nID) const { return dynamic_cast<CTabCtrl*>(GetDlgItem(nID)); }
 
 void CFormView::SetDlgItemText(int nID, const std::string& text) {
   if (CWnd* w = GetDlgItem(nID)) w->SetWindowText(text);
@@ -253,9 +249,9 @@ void CFormView::PaintTitle(CDC* pDC) {
   RECT rect = GetTitleRect();
   CFont font;
   // The face may be missing; the roman family makes the fallback a serif face.
-  font.CreateFont(-MulDiv(m_nTitlePoints, pDC->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0,
-                  FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN, "Dutch801 Rm BT");
+  font.CreateFont(-MulDiv(m_nTitlePoints, pDC->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                  0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_ROMAN, "Dutch801 Rm BT");
   CFont* oldFont = pDC->SelectObject(&font);
   pDC->SetBkMode(TRANSPARENT);
   COLORREF oldColor = pDC->SetTextColor(RGB(0, 0, 255));

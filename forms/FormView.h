@@ -14,10 +14,10 @@
 #include <string>
 
 #include "forms/FormIds.h"
-#include "platform/qt/View.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FormTemplate.h"
 #include "platform/qt/QPainterDC.h"
+#include "platform/qt/View.h"
 
 class CWortholioDoc;
 

@@ -31,7 +31,8 @@ void CGridFormView::ShowAll() {
 }
 
 void CGridFormView::ShowTotal() {
-  if (m_spec.totalBox != 0 && m_spec.total) SetDlgItemText(m_spec.totalBox, FormatDollars(m_spec.total(*m_pDoc)));
+  if (m_spec.totalBox != 0 && m_spec.total)
+    SetDlgItemText(m_spec.totalBox, FormatDollars(m_spec.total(*m_pDoc)));
 }
 
 bool CGridFormView::StoreField(int nID) {

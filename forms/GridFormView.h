@@ -37,8 +37,8 @@ struct GridFormSpec {
 
 class CGridFormView : public CFormView {
  public:
-  CGridFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
-                int titlePoints, GridFormSpec spec);
+  CGridFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title, int titlePoints,
+                GridFormSpec spec);
 
   // The base steps, then every row and the total shown. The focus is not moved.
   void OnInitialUpdate() override;

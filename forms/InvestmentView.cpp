@@ -44,18 +44,25 @@ const DlgItem kItems[] = {
 const DlgTemplate kTemplate{306, 244, kItems};
 
 // The type of each list item, in the list's order.
-const std::vector<std::int32_t> kTypeOfItem = {INVTYPE_STOCKS,           INVTYPE_BONDS,
-                                               INVTYPE_MUTUAL_FUNDS,     INVTYPE_RETIREMENT_FUNDS,
-                                               INVTYPE_401K,             INVTYPE_SEP_IRA};
+const std::vector<std::int32_t> kTypeOfItem = {INVTYPE_STOCKS,       INVTYPE_BONDS,
+                                               INVTYPE_MUTUAL_FUNDS, INVTYPE_RETIREMENT_FUNDS,
+                                               INVTYPE_401K,         INVTYPE_SEP_IRA};
 
 // Shown for every type, and for stocks only.
-const int kAnyType[] = {V::IDC_DESCRIPTION_LABEL, V::IDC_DESCRIPTION,    V::IDC_REGISTERED_LABEL,
-                        V::IDC_REGISTERED_TO,     V::IDC_PLEDGED_LABEL,  V::IDC_PLEDGED_TO,
+const int kAnyType[] = {V::IDC_DESCRIPTION_LABEL, V::IDC_DESCRIPTION,   V::IDC_REGISTERED_LABEL,
+                        V::IDC_REGISTERED_TO,     V::IDC_PLEDGED_LABEL, V::IDC_PLEDGED_TO,
                         V::IDC_QUANTITY_LABEL,    V::IDC_QUANTITY};
-const int kStockOnly[] = {V::IDC_INCOME_LABEL,       V::IDC_INCOME,         V::IDC_SHARE_PRICE_LABEL,
-                          V::IDC_SHARE_PRICE,        V::IDC_MARKET_VALUE_LABEL,
-                          V::IDC_MARKET_VALUE,       V::IDC_EXCHANGE_LABEL, V::IDC_MARKETABLE,
-                          V::IDC_EXCHANGE,           V::IDC_SYMBOL_LABEL,   V::IDC_SYMBOL};
+const int kStockOnly[] = {V::IDC_INCOME_LABEL,
+                          V::IDC_INCOME,
+                          V::IDC_SHARE_PRICE_LABEL,
+                          V::IDC_SHARE_PRICE,
+                          V::IDC_MARKET_VALUE_LABEL,
+                          V::IDC_MARKET_VALUE,
+                          V::IDC_EXCHANGE_LABEL,
+                          V::IDC_MARKETABLE,
+                          V::IDC_EXCHANGE,
+                          V::IDC_SYMBOL_LABEL,
+                          V::IDC_SYMBOL};
 
 TabbedFormSpec InvestmentSpec() {
   TabbedFormSpec spec;
@@ -145,7 +152,7 @@ void CInvestmentView::ShowInvestmentFields() {
   }
   for (int id : kAnyType) ShowDlgItem(id, TRUE);
   for (int id : kStockOnly) ShowDlgItem(id, stock);
-  SetDlgItemText(IDC_QUANTITY_LABEL, stock                     ? "Number of Shares"
+  SetDlgItemText(IDC_QUANTITY_LABEL, stock                   ? "Number of Shares"
                                      : type == INVTYPE_BONDS ? "Face Value of Bond"
                                                              : "Present Market Value");
   UpdateMarketValue();

@@ -38,7 +38,7 @@ std::vector<DlgItem> Items() {
   return items;
 }
 const std::vector<DlgItem> kItems = Items();
-const DlgTemplate kTemplate{306, kRowTop + kRowStep * kOtherLiabilityLines + 24, kItems};
+const DlgTemplate kTemplate{306, kRowTop + kRowStep* kOtherLiabilityLines + 24, kItems};
 
 GridFormSpec Spec() {
   GridFormSpec spec;

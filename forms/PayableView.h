@@ -22,7 +22,7 @@ struct PayableConfig {
   int totalId;
   const char* totalLabel;
   std::int32_t (*total)(const CWortholioDoc*);
-  Ctl paymentBoxes;  // CheckBox or AutoCheckBox
+  Ctl paymentBoxes;           // CheckBox or AutoCheckBox
   std::string defaultName;    // of the tab captions
   std::string deleteCaption;  // of the delete question
 };

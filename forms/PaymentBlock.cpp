@@ -3,8 +3,8 @@
 #include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/Records.h"
-#include "platform/core/Services.h"
 #include "forms/FormView.h"
+#include "platform/core/Services.h"
 
 namespace {
 std::int32_t TimesTwelve(std::int32_t monthly) { return CapAmount(std::int64_t{monthly} * 12); }

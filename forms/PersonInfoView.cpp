@@ -11,8 +11,7 @@ const char* const kStateList =
     "TX\nUT\nVA\nWV\nWA\nWI\nWY";
 
 std::vector<DlgItem> PersonRows(const PersonFieldIds& ids, const char* nameLabel,
-                                const char* willQuestion, std::span<const DlgItem> ownRows,
-                                int d) {
+                                const char* willQuestion, std::span<const DlgItem> ownRows, int d) {
   std::vector<DlgItem> rows = {
       {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24},
       {IDC_STATIC, Ctl::Label, nameLabel, 7, 36, 62, 8},
@@ -73,9 +72,11 @@ std::vector<FieldBinding<PersonInfo>> PersonFields(const PersonFieldIds& ids) {
 }
 }  // namespace
 
-CPersonInfoView::CPersonInfoView(QWidget* parent, const DlgTemplate& dlgTemplate,
-                                 std::string title, const PersonFieldIds& ids)
-    : CFormView(parent, dlgTemplate, std::move(title), 18), m_ids(ids), m_fields(PersonFields(ids)) {}
+CPersonInfoView::CPersonInfoView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
+                                 const PersonFieldIds& ids)
+    : CFormView(parent, dlgTemplate, std::move(title), 18),
+      m_ids(ids),
+      m_fields(PersonFields(ids)) {}
 
 void CPersonInfoView::SetTextLimits() {
   m_fields.Limit(*this);
@@ -126,7 +127,7 @@ BOOL CPersonInfoView::StorePhone(int nID, char (&phone)[13]) {
 }
 
 BOOL CPersonInfoView::StoreSocialSecurity(int nID) {
-  char (&ssn)[12] = Person().szSocialSecurity;
+  char(&ssn)[12] = Person().szSocialSecurity;
   char typed[12] = {};
   SetFieldText(typed, GetEdit(nID)->GetWindowText(sizeof typed));
   FormatSocialSecurity(typed);
@@ -140,10 +141,14 @@ BOOL CPersonInfoView::StoreSocialSecurity(int nID) {
 void CPersonInfoView::OnKillFocusField(int nID) {
   PersonInfo& p = Person();
   BOOL stored = FALSE;
-  if (nID == m_ids.homePhone) stored = StorePhone(nID, p.szHomePhone);
-  else if (nID == m_ids.workPhone) stored = StorePhone(nID, p.szWorkPhone);
-  else if (nID == m_ids.socialSecurity) stored = StoreSocialSecurity(nID);
-  else if (nID == m_ids.executor) stored = StoreText(nID, p.szExecutor);
+  if (nID == m_ids.homePhone)
+    stored = StorePhone(nID, p.szHomePhone);
+  else if (nID == m_ids.workPhone)
+    stored = StorePhone(nID, p.szWorkPhone);
+  else if (nID == m_ids.socialSecurity)
+    stored = StoreSocialSecurity(nID);
+  else if (nID == m_ids.executor)
+    stored = StoreText(nID, p.szExecutor);
   else
     stored = m_fields.Store(*this, nID, p);
   if (stored) OnPersonFieldStored(nID);
@@ -182,8 +187,10 @@ void CPersonInfoView::OnSelchangeState() {
 }
 
 void CPersonInfoView::OnClicked(int nID) {
-  if (nID == m_ids.willYes) OnWillYes();
-  else if (nID == m_ids.willNo) OnWillNo();
+  if (nID == m_ids.willYes)
+    OnWillYes();
+  else if (nID == m_ids.willNo)
+    OnWillNo();
 }
 
 void CPersonInfoView::OnSelChange(int nID) {

@@ -32,10 +32,14 @@ const std::vector<DlgItem>& Items() {
   using V = CProfessionals;
   static const std::vector<DlgItem> items = [] {
     std::vector<DlgItem> v = {{IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 292, 24}};
-    AddGroup(v, "CPA", {V::IDC_CPA_NAME, V::IDC_CPA_ADDRESS, V::IDC_CPA_PHONE, V::IDC_CPA_FAX,
-                        V::IDC_CPA_EMAIL}, 32);
-    AddGroup(v, "Attorney", {V::IDC_ATTORNEY_NAME, V::IDC_ATTORNEY_ADDRESS, V::IDC_ATTORNEY_PHONE,
-                             V::IDC_ATTORNEY_FAX, V::IDC_ATTORNEY_EMAIL}, 130);
+    AddGroup(
+        v, "CPA",
+        {V::IDC_CPA_NAME, V::IDC_CPA_ADDRESS, V::IDC_CPA_PHONE, V::IDC_CPA_FAX, V::IDC_CPA_EMAIL},
+        32);
+    AddGroup(v, "Attorney",
+             {V::IDC_ATTORNEY_NAME, V::IDC_ATTORNEY_ADDRESS, V::IDC_ATTORNEY_PHONE,
+              V::IDC_ATTORNEY_FAX, V::IDC_ATTORNEY_EMAIL},
+             130);
     return v;
   }();
   return items;

@@ -12,8 +12,7 @@ const DlgItem kItems[] = {
     {CQuestionsView::IDC_QUESTION_BOX, Ctl::Frame, "", 7, 34, 292, 96},
     {CQuestionsView::IDC_ANSWER_NO, Ctl::CheckBox, "No", 16, 138, 40, 10},
     {CQuestionsView::IDC_ANSWER_YES, Ctl::CheckBox, "Yes, Please Explain", 70, 138, 100, 10},
-    {CQuestionsView::IDC_EXPLANATION, Ctl::MultiEdit, "", 7, 154, 292, 64,
-     CS_HIDDEN | CS_NOHILITE},
+    {CQuestionsView::IDC_EXPLANATION, Ctl::MultiEdit, "", 7, 154, 292, 64, CS_HIDDEN | CS_NOHILITE},
 };
 const DlgTemplate kTemplate{306, 226, kItems};
 

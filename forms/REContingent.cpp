@@ -11,8 +11,8 @@ using V = CREContingent;
 // mortgage each in a frame of their own.
 constexpr int kL = 13, kLE = 84, kR = 154, kRE = 226;
 constexpr int kRow = 13;
-constexpr int kTop = 46;       // the descriptions
-constexpr int kGrid = 70;      // the first row of two fields; its labels take two lines
+constexpr int kTop = 46;   // the descriptions
+constexpr int kGrid = 70;  // the first row of two fields; its labels take two lines
 constexpr int kMonthly = 163;
 constexpr int kSecond = 202;
 constexpr std::size_t kWhole = SIZE_MAX;  // text fields have no limit
@@ -80,7 +80,8 @@ const DlgItem kItems[] = {
     {V::IDC_SECOND_LIENHOLDER, Ctl::Edit, "", kL + 90, kSecond + 12, kRE + 60 - kL - 90, 12,
      CS_DISABLED},
     {IDC_STATIC, Ctl::Label, "Liability %", kL + 6, kSecond + 29, 63, 8},
-    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 27, 50, 12, CS_DISABLED | CS_DIGITS},
+    {V::IDC_SECOND_LIABILITY, Ctl::MoneyEdit, "", kLE, kSecond + 27, 50, 12,
+     CS_DISABLED | CS_DIGITS},
     {V::IDC_SECOND_LIABILITY_SPIN, Ctl::Spin, "", kLE + 52, kSecond + 27, 10, 12, CS_DISABLED},
     {IDC_STATIC, Ctl::Label, "Mortgage Balance", kR, kSecond + 29, 70, 8},
     {V::IDC_SECOND_BALANCE, Ctl::MoneyEdit, "", kRE, kSecond + 27, 60, 12, CS_DISABLED},

@@ -2,14 +2,22 @@
 
 namespace {
 const PersonFieldIds kIds{
-    CSpouseInfoView::IDC_NAME,           CSpouseInfoView::IDC_ADDRESS,
-    CSpouseInfoView::IDC_CITY,           CSpouseInfoView::IDC_STATE,
-    CSpouseInfoView::IDC_ZIP,            CSpouseInfoView::IDC_HOME_PHONE,
-    CSpouseInfoView::IDC_BIRTH_DATE,     CSpouseInfoView::IDC_SOCIAL_SECURITY,
-    CSpouseInfoView::IDC_DRIVERS_LICENSE, CSpouseInfoView::IDC_EMPLOYER,
-    CSpouseInfoView::IDC_WORK_PHONE,     CSpouseInfoView::IDC_YEARS_EMPLOYED,
-    CSpouseInfoView::IDC_POSITION,       CSpouseInfoView::IDC_WILL_YES,
-    CSpouseInfoView::IDC_WILL_NO,        CSpouseInfoView::IDC_EXECUTOR,
+    CSpouseInfoView::IDC_NAME,
+    CSpouseInfoView::IDC_ADDRESS,
+    CSpouseInfoView::IDC_CITY,
+    CSpouseInfoView::IDC_STATE,
+    CSpouseInfoView::IDC_ZIP,
+    CSpouseInfoView::IDC_HOME_PHONE,
+    CSpouseInfoView::IDC_BIRTH_DATE,
+    CSpouseInfoView::IDC_SOCIAL_SECURITY,
+    CSpouseInfoView::IDC_DRIVERS_LICENSE,
+    CSpouseInfoView::IDC_EMPLOYER,
+    CSpouseInfoView::IDC_WORK_PHONE,
+    CSpouseInfoView::IDC_YEARS_EMPLOYED,
+    CSpouseInfoView::IDC_POSITION,
+    CSpouseInfoView::IDC_WILL_YES,
+    CSpouseInfoView::IDC_WILL_NO,
+    CSpouseInfoView::IDC_EXECUTOR,
 };
 
 const std::vector<DlgItem> kItems =

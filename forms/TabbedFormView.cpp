@@ -7,8 +7,8 @@
 #include "platform/core/Codepage.h"
 #include "platform/core/Services.h"
 
-CTabbedFormView::CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate,
-                                 std::string title, int titlePoints, TabbedFormSpec spec)
+CTabbedFormView::CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
+                                 int titlePoints, TabbedFormSpec spec)
     : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {
   m_tabRecords = GetTabCtrl(IDC_RECORD_TABS);
   if (m_spec.payment.edit != 0) {

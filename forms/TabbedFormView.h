@@ -3,8 +3,8 @@
 // and Delete, the tab change, the tab captions and the payment block. A form
 // gives its records, its captions and its first field in a TabbedFormSpec and
 // writes ShowRecord and SaveRecord for its own controls.
-#include <cstddef>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,8 +13,8 @@
 
 #include "document/WortholioDoc.h"
 #include "forms/FieldBinding.h"
-#include "forms/PaymentBlock.h"
 #include "forms/FormView.h"
+#include "forms/PaymentBlock.h"
 
 // The slots of one fixed array of the document.
 struct RecordSlots {
@@ -48,13 +48,12 @@ struct RecordVector {
 template <class Block, class Rec>
 RecordVector VectorOf(std::vector<Rec> Block::*v) {
   auto of = [v](CWortholioDoc& doc) -> std::vector<Rec>& { return static_cast<Block&>(doc).*v; };
-  return RecordVector{
-      [of](CWortholioDoc& d) { return static_cast<int>(of(d).size()); },
-      [of](CWortholioDoc& d, int i) {
-        return reinterpret_cast<std::byte*>(&of(d)[static_cast<std::size_t>(i)]);
-      },
-      [of](CWortholioDoc& d) { of(d).emplace_back(); },
-      [of](CWortholioDoc& d, int i) { of(d).erase(of(d).begin() + i); }};
+  return RecordVector{[of](CWortholioDoc& d) { return static_cast<int>(of(d).size()); },
+                      [of](CWortholioDoc& d, int i) {
+                        return reinterpret_cast<std::byte*>(&of(d)[static_cast<std::size_t>(i)]);
+                      },
+                      [of](CWortholioDoc& d) { of(d).emplace_back(); },
+                      [of](CWortholioDoc& d, int i) { of(d).erase(of(d).begin() + i); }};
 }
 
 // A text field of a record, for the tab caption.
@@ -65,10 +64,8 @@ struct RecordText {
 
 template <class Rec, std::size_t N>
 RecordText TextOf(char (Rec::*member)[N]) {
-  return RecordText{[member](const std::byte* slot) {
-                      return (reinterpret_cast<const Rec*>(slot)->*member);
-                    },
-                    N};
+  return RecordText{
+      [member](const std::byte* slot) { return (reinterpret_cast<const Rec*>(slot)->*member); }, N};
 }
 template <class Rec>
 RecordText TextOf(std::string Rec::*member) {
@@ -87,9 +84,9 @@ struct RecordPayment {
 
 template <class Rec>
 RecordPayment PaymentOf(int edit, std::int32_t Rec::*amount, std::int32_t Rec::*kind) {
-  return RecordPayment{
-      edit, [amount](std::byte* s) { return &(reinterpret_cast<Rec*>(s)->*amount); },
-      [kind](std::byte* s) { return &(reinterpret_cast<Rec*>(s)->*kind); }};
+  return RecordPayment{edit,
+                       [amount](std::byte* s) { return &(reinterpret_cast<Rec*>(s)->*amount); },
+                       [kind](std::byte* s) { return &(reinterpret_cast<Rec*>(s)->*kind); }};
 }
 
 // A total box shown with every record, refreshed when one of its fields is stored.
@@ -126,16 +123,16 @@ struct TabbedFormSpec {
   std::vector<RecordSlots> beside;
   int minimum = 1;
   int maximum = 10;
-  std::string defaultName;     // "Automobiles" gives Automobiles 1, 2, ...
-  RecordText key;              // empty key: the default caption
-  RecordText second;           // "%s-%s" with the key when both are set
-  bool secondFirst = false;    // the second field before the key in "%s-%s"
+  std::string defaultName;   // "Automobiles" gives Automobiles 1, 2, ...
+  RecordText key;            // empty key: the default caption
+  RecordText second;         // "%s-%s" with the key when both are set
+  bool secondFirst = false;  // the second field before the key in "%s-%s"
   // 0: the whole caption; else at most this many characters of it, with "..."
   // after a cut one when captionEllipsis is set.
   std::size_t captionChars = 0;
   bool captionEllipsis = false;
-  std::string deleteCaption;   // of the delete question
-  int firstField = 0;          // gets the focus after every record change
+  std::string deleteCaption;  // of the delete question
+  int firstField = 0;         // gets the focus after every record change
   RecordPayment payment;
   bool saveOnTabChange = true;       // SaveRecord before another tab is shown
   bool enableAddOnTabChange = true;  // Add's enabling set again on a tab change

@@ -4,21 +4,29 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "platform/core/DC.h"
 #include "platform/core/Codepage.h"
+#include "platform/core/DC.h"
 
 namespace {
 const char* const kMaritalList = "Single\nMarried\nSeparated\nWidowed";
 
 const PersonFieldIds kIds{
-    CYourInfoView::IDC_NAME,           CYourInfoView::IDC_ADDRESS,
-    CYourInfoView::IDC_CITY,           CYourInfoView::IDC_STATE,
-    CYourInfoView::IDC_ZIP,            CYourInfoView::IDC_HOME_PHONE,
-    CYourInfoView::IDC_BIRTH_DATE,     CYourInfoView::IDC_SOCIAL_SECURITY,
-    CYourInfoView::IDC_DRIVERS_LICENSE, CYourInfoView::IDC_EMPLOYER,
-    CYourInfoView::IDC_WORK_PHONE,     CYourInfoView::IDC_YEARS_EMPLOYED,
-    CYourInfoView::IDC_POSITION,       CYourInfoView::IDC_WILL_YES,
-    CYourInfoView::IDC_WILL_NO,        CYourInfoView::IDC_EXECUTOR,
+    CYourInfoView::IDC_NAME,
+    CYourInfoView::IDC_ADDRESS,
+    CYourInfoView::IDC_CITY,
+    CYourInfoView::IDC_STATE,
+    CYourInfoView::IDC_ZIP,
+    CYourInfoView::IDC_HOME_PHONE,
+    CYourInfoView::IDC_BIRTH_DATE,
+    CYourInfoView::IDC_SOCIAL_SECURITY,
+    CYourInfoView::IDC_DRIVERS_LICENSE,
+    CYourInfoView::IDC_EMPLOYER,
+    CYourInfoView::IDC_WORK_PHONE,
+    CYourInfoView::IDC_YEARS_EMPLOYED,
+    CYourInfoView::IDC_POSITION,
+    CYourInfoView::IDC_WILL_YES,
+    CYourInfoView::IDC_WILL_NO,
+    CYourInfoView::IDC_EXECUTOR,
 };
 
 const DlgItem kOwnRows[] = {

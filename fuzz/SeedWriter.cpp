@@ -10,8 +10,8 @@
 #include <string>
 
 #include "tests/support/BmpFile.h"
-#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FisFixtures.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ void WriteLogoSeeds(const std::string& dir) {
     const char* name;
     BmpSpec spec;
   } kinds[] = {
-      {"rgb24", {5, 3}},          {"rgb32", {3, 2, 32}},
-      {"top-down", {4, -3}},      {"core-header", {3, 2, 24, true}},
-      {"indexed8", {5, 2, 8}},    {"indexed4-short-table", {7, 2, 4, false, 3}},
-      {"mono", {9, 3, 1}},        {"core-mono", {9, 2, 1, true}},
+      {"rgb24", {5, 3}},       {"rgb32", {3, 2, 32}},
+      {"top-down", {4, -3}},   {"core-header", {3, 2, 24, true}},
+      {"indexed8", {5, 2, 8}}, {"indexed4-short-table", {7, 2, 4, false, 3}},
+      {"mono", {9, 3, 1}},     {"core-mono", {9, 2, 1, true}},
       {"wide", {120, 1}},
   };
   for (const auto& k : kinds) put(k.name, MakeBmp(k.spec));
@@ -110,9 +110,12 @@ void WriteTextSeeds(const std::string& dir) {
 
 int main(int argc, char** argv) {
   const std::string target = argc == 3 ? argv[1] : "";
-  if (target == "open_statement") WriteStatementSeeds(argv[2]);
-  else if (target == "logo") WriteLogoSeeds(argv[2]);
-  else if (target == "text_files") WriteTextSeeds(argv[2]);
+  if (target == "open_statement")
+    WriteStatementSeeds(argv[2]);
+  else if (target == "logo")
+    WriteLogoSeeds(argv[2]);
+  else if (target == "text_files")
+    WriteTextSeeds(argv[2]);
   else {
     std::fprintf(stderr, "usage: fuzz_seed_writer open_statement|logo|text_files FOLDER\n");
     return 64;

@@ -11,18 +11,16 @@ const ScheduleLayout kBankNoteScheduleLayout = {
     .headRows = 2,
     .recordRows = 2,
     .gridAtRight = TRUE,
-    .columns = {{.width = 3.125, .head = "Holder's Name and Location", .wrap = TRUE},
-                {.width = 1.0,
-                 .head = "Original\nLoan Amount",
-                 .align = CELLALIGN_RIGHT,
-                 .headWrap = TRUE},
-                {.width = 1.0, .head = "Date Opened", .align = CELLALIGN_CENTER, .headWrap = TRUE},
-                {.width = 1.0, .head = "Current Balance", .align = CELLALIGN_RIGHT},
-                {.width = 0.75,
-                 .head = "Maturity Date",
-                 .align = CELLALIGN_CENTER,
-                 .headWrap = TRUE},
-                {.head = "Collateral", .wrap = TRUE}},
+    .columns =
+        {{.width = 3.125, .head = "Holder's Name and Location", .wrap = TRUE},
+         {.width = 1.0,
+          .head = "Original\nLoan Amount",
+          .align = CELLALIGN_RIGHT,
+          .headWrap = TRUE},
+         {.width = 1.0, .head = "Date Opened", .align = CELLALIGN_CENTER, .headWrap = TRUE},
+         {.width = 1.0, .head = "Current Balance", .align = CELLALIGN_RIGHT},
+         {.width = 0.75, .head = "Maturity Date", .align = CELLALIGN_CENTER, .headWrap = TRUE},
+         {.head = "Collateral", .wrap = TRUE}},
 };
 
 int CStatementPrintJob::DrawBankNoteSchedule(CDC* pDC, int y) {
@@ -35,11 +33,11 @@ int CStatementPrintJob::DrawBankNoteSchedule(CDC* pDC, int y) {
   };
   for (const ScheduleRecord& record : frame.Records(count, prints)) {
     const BankNote& n = m_pDoc->m_aBankNotes[record.slot];
-    frame.DrawRow(record.top,
-                  {OnOneLine(FieldText(n.szBankName) + " " + FieldText(n.szBankAddress)),
-                   FormatDollars(n.nOriginalAmount), FieldText(n.szDateOpened),
-                   FormatDollars(n.nBalance), FieldText(n.szMaturityDate),
-                   FieldText(n.szCollateral)});
+    frame.DrawRow(
+        record.top,
+        {OnOneLine(FieldText(n.szBankName) + " " + FieldText(n.szBankAddress)),
+         FormatDollars(n.nOriginalAmount), FieldText(n.szDateOpened), FormatDollars(n.nBalance),
+         FieldText(n.szMaturityDate), FieldText(n.szCollateral)});
   }
   return frame.End();
 }

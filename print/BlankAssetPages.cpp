@@ -49,14 +49,14 @@ const ScheduleLayout kBlankReceivableLayout = {
     .title = "SCHEDULE 3: ACCOUNTS RECEIVABLE AND NOTES RECEIVABLE",
     .headRows = 2,
     .thickOutline = TRUE,
-    .columns = {{.width = 2.75, .head = "Name and Address of Debtor"},
-                {.width = 0.5, .head = "Is Debtor\na\nRelative?", .headPoints = 6,
-                 .headWrap = TRUE},
-                {.width = 0.7, .head = "Amount\nOwing", .headWrap = TRUE},
-                {.width = 0.875, .head = "Date\nof\nOrigination", .headWrap = TRUE},
-                {.width = 1.3, .head = "Description or\nNature\nof Debt", .headWrap = TRUE},
-                {.width = 1.7, .head = "Description of\nCollateral\nHeld", .headWrap = TRUE},
-                {.head = "Final\nPayoff\nDate", .headWrap = TRUE}},
+    .columns =
+        {{.width = 2.75, .head = "Name and Address of Debtor"},
+         {.width = 0.5, .head = "Is Debtor\na\nRelative?", .headPoints = 6, .headWrap = TRUE},
+         {.width = 0.7, .head = "Amount\nOwing", .headWrap = TRUE},
+         {.width = 0.875, .head = "Date\nof\nOrigination", .headWrap = TRUE},
+         {.width = 1.3, .head = "Description or\nNature\nof Debt", .headWrap = TRUE},
+         {.width = 1.7, .head = "Description of\nCollateral\nHeld", .headWrap = TRUE},
+         {.head = "Final\nPayoff\nDate", .headWrap = TRUE}},
 };
 
 constexpr int kPropertiesOnPage3 = 2;
@@ -123,9 +123,9 @@ void DrawBlankSchedule4(const CBlankSchedulePage& g, int y) {
 }
 
 void DrawBlankRealEstateContinued(const CBlankSchedulePage& g) {
-  const RECT note = DrawRealEstate(g, g.HeadingBottom() + g.Sc(kBlockGapInches),
-                                   "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4,
-                                   kLastProperty);
+  const RECT note =
+      DrawRealEstate(g, g.HeadingBottom() + g.Sc(kBlockGapInches),
+                     "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4, kLastProperty);
   DrawGrayLabelCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
                     "If you have more than 5 properties, please make copies of this page.", FALSE,
                     g.U());

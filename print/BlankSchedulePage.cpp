@@ -5,8 +5,8 @@
 #include "platform/core/DC.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageDrawing.h"
-#include "print/PageHeading.h"
 #include "print/PageGeometry.h"
+#include "print/PageHeading.h"
 
 CBlankSchedulePage::CBlankSchedulePage(CDC* pDC, const PageContext& page, double rowInches)
     : m_pDC(pDC),
@@ -19,9 +19,7 @@ CBlankSchedulePage::CBlankSchedulePage(CDC* pDC, const PageContext& page, double
 
 int CBlankSchedulePage::Sc(double inches) const { return Scale(inches, m_page.U); }
 
-int CBlankSchedulePage::HeadingBottom() const {
-  return m_page.rect.top + Sc(0.25) + Sc(0.75);
-}
+int CBlankSchedulePage::HeadingBottom() const { return m_page.rect.top + Sc(0.25) + Sc(0.75); }
 
 void CBlankSchedulePage::DrawHeading(int pageNo) const {
   DrawPageHeading(m_pDC, m_page, BlankPageHeading("Personal Financial Statement", 0.25, pageNo));

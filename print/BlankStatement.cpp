@@ -117,7 +117,8 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
   DrawPageText(pDC,
                "* If applying for individual unsecured credit, spouse's information should be "
                "revealed if you reside in a community property state such as Texas.",
-               {g.R.left + Scale(kTextInsetInches, g.U), lastTop, g.R.right, lastTop + h}, format, g.U, label);
+               {g.R.left + Scale(kTextInsetInches, g.U), lastTop, g.R.right, lastTop + h}, format,
+               g.U, label);
 }
 
 void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {

@@ -241,13 +241,13 @@ void PrintCashFlowPage(CDC* pDC, const PageContext& page, int pageNo) {
   DrawCashFlowTable(pDC, page, sources, sourcesTop);
 
   CashFlowTable uses = FilledUses(d);
-  const CashFlowLine surplus =
-      Line(kSurplus,
-           CappedDifference(GetCashSourcesTotalLastYear(&d), GetCashUsesTotalLastYear(&d)),
-           CappedDifference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
-           CappedDifference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
+  const CashFlowLine surplus = Line(
+      kSurplus, CappedDifference(GetCashSourcesTotalLastYear(&d), GetCashUsesTotalLastYear(&d)),
+      CappedDifference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
+      CappedDifference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
   uses.surplus = &surplus;
-  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
+  DrawCashFlowTable(pDC, page, uses,
+                    TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
 }
 
 void PrintBlankPage9(CDC* pDC, const PageContext& page) {
@@ -265,5 +265,6 @@ void PrintBlankPage9(CDC* pDC, const PageContext& page) {
                                   "Other uses of cash", "TOTAL CASH OUTLAYS");
   const CashFlowLine surplus = BlankLine(kSurplus, CellKind::BlankTotal, true);
   uses.surplus = &surplus;
-  DrawCashFlowTable(pDC, page, uses, TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
+  DrawCashFlowTable(pDC, page, uses,
+                    TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));
 }

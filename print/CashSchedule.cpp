@@ -23,9 +23,12 @@ namespace {
 
 std::string PledgedText(int answer) {
   switch (answer) {
-    case PLEDGED_YES: return "YES";
-    case PLEDGED_NO: return "NO";
-    default: return {};
+    case PLEDGED_YES:
+      return "YES";
+    case PLEDGED_NO:
+      return "NO";
+    default:
+      return {};
   }
 }
 

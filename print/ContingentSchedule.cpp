@@ -10,23 +10,29 @@ const ScheduleLayout kContingentScheduleLayout = {
     .headRows = 1,
     .recordRows = 1,
     .boldHeadCells = TRUE,
-    .columns = {{.width = 1.75, .head = "Type of Contingency"},
-                {.width = 2.0, .head = "Purpose"},
-                {.width = 1.5, .head = "To Whom"},
-                {.width = 0.7, .head = "Amount", .align = CELLALIGN_RIGHT},
-                {.width = 1.0, .head = "Maturity Date", .align = CELLALIGN_CENTER, .headWrap = TRUE},
-                {.head = "Annual Debt Service", .align = CELLALIGN_RIGHT, .headWrap = TRUE}},
+    .columns =
+        {{.width = 1.75, .head = "Type of Contingency"},
+         {.width = 2.0, .head = "Purpose"},
+         {.width = 1.5, .head = "To Whom"},
+         {.width = 0.7, .head = "Amount", .align = CELLALIGN_RIGHT},
+         {.width = 1.0, .head = "Maturity Date", .align = CELLALIGN_CENTER, .headWrap = TRUE},
+         {.head = "Annual Debt Service", .align = CELLALIGN_RIGHT, .headWrap = TRUE}},
 };
 
 namespace {
 
 std::string ContingentTypeText(int type) {
   switch (type) {
-    case CONTINGENT_ENDORSER: return "Endorser or Co-Maker";
-    case CONTINGENT_GUARANTOR: return "Guarantor";
-    case CONTINGENT_LEASE: return "Lease or Contract";
-    case CONTINGENT_OTHER: return "Other";
-    default: return {};
+    case CONTINGENT_ENDORSER:
+      return "Endorser or Co-Maker";
+    case CONTINGENT_GUARANTOR:
+      return "Guarantor";
+    case CONTINGENT_LEASE:
+      return "Lease or Contract";
+    case CONTINGENT_OTHER:
+      return "Other";
+    default:
+      return {};
   }
 }
 

@@ -20,8 +20,9 @@ int CStatementPrintJob::DrawCreditCardSchedule(CDC* pDC, int y) {
   frame.DrawFrame();
   // Slots 0-9 are the cards, 10-19 the other notes.
   auto prints = [&](int slot) {
-    return slot < kMaxRecords ? !FieldEmpty(m_pDoc->m_aCreditCards[slot].szCardName)
-                              : !FieldEmpty(m_pDoc->m_aOtherNotes[slot - kMaxRecords].szAccountName);
+    return slot < kMaxRecords
+               ? !FieldEmpty(m_pDoc->m_aCreditCards[slot].szCardName)
+               : !FieldEmpty(m_pDoc->m_aOtherNotes[slot - kMaxRecords].szAccountName);
   };
   for (const ScheduleRecord& record : frame.Records(2 * kMaxRecords, prints)) {
     if (record.slot < kMaxRecords) {

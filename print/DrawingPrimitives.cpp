@@ -105,8 +105,7 @@ BOOL CreateArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic)
 
 BOOL CreateRotatedArialFont(CFont* font, int pointSize, int U, int weight, BOOL italic,
                             BOOL underline, int degrees) {
-  return CreateArial(font, pointSize, U, weight, italic, underline, degrees * 10,
-                     DEFAULT_CHARSET);
+  return CreateArial(font, pointSize, U, weight, italic, underline, degrees * 10, DEFAULT_CHARSET);
 }
 
 void DrawGrid(CDC* pDC, int left, int top, int right, int bottom, int rowStep, const int* xs,
@@ -270,8 +269,7 @@ void DrawCheckBoxLabel(CDC* pDC, int pointSize, int left, int top, int right, in
   state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
   state.Select(&font);
   const int c = ((bottom - top) - s) / 2;
-  for (int j = k; j >= 1; --j)
-    pDC->Rectangle(left + j, top + c + j, left + j + s, top + c + j + s);
+  for (int j = k; j >= 1; --j) pDC->Rectangle(left + j, top + c + j, left + j + s, top + c + j + s);
   pDC->SetTextColor(kBlack);
   RECT rc{left + 2 * s, top, right, bottom};
   pDC->DrawText(label, &rc, DT_VCENTER | DT_SINGLELINE);
@@ -289,8 +287,7 @@ void DrawCheckBoxParagraph(CDC* pDC, int pointSize, int left, int top, int right
   state.Select(&pen);
   state.SelectStock(CGdiObject::kBrush, NULL_BRUSH);
   state.Select(&font);
-  for (int j = 0; j < k; ++j)
-    pDC->Rectangle(left - j, top + k - j, left - j + s, top + k - j + s);
+  for (int j = 0; j < k; ++j) pDC->Rectangle(left - j, top + k - j, left - j + s, top + k - j + s);
   pDC->SetTextColor(kBlack);
   RECT rc{left + 2 * s - k, top, right, bottom};
   pDC->DrawText(label, &rc, DT_WORDBREAK | DT_NOPREFIX);

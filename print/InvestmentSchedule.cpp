@@ -21,7 +21,7 @@ const std::vector<ScheduleColumn> kInvestmentColumns = {
 };
 
 const std::vector<ScheduleHead> kInvestmentHeads = {
-    {2, 0, 1, "Exchange", 8, TRUE},      {2, 1, 1, "Symbol", 8, TRUE},
+    {2, 0, 1, "Exchange", 8, TRUE},       {2, 1, 1, "Symbol", 8, TRUE},
     {3, 0, 1, "Nbr. of Shares", 8, TRUE}, {3, 1, 1, "Share Value", 8, TRUE},
     {4, 0, 1, "Market Value", 8, TRUE},   {4, 1, 1, "Income Last Year", 8, TRUE},
 };
@@ -37,13 +37,20 @@ ScheduleLayout InvestmentLayout(const char* title) {
 
 std::string TypeName(int type) {
   switch (type) {
-    case INVTYPE_STOCKS: return "Stocks";
-    case INVTYPE_BONDS: return "Bonds";
-    case INVTYPE_MUTUAL_FUNDS: return "Mutual Funds";
-    case INVTYPE_401K: return "401k";
-    case INVTYPE_SEP_IRA: return "SEPs";
-    case INVTYPE_RETIREMENT_FUNDS: return "Retirement Mutual Funds";
-    default: return {};
+    case INVTYPE_STOCKS:
+      return "Stocks";
+    case INVTYPE_BONDS:
+      return "Bonds";
+    case INVTYPE_MUTUAL_FUNDS:
+      return "Mutual Funds";
+    case INVTYPE_401K:
+      return "401k";
+    case INVTYPE_SEP_IRA:
+      return "SEPs";
+    case INVTYPE_RETIREMENT_FUNDS:
+      return "Retirement Mutual Funds";
+    default:
+      return {};
   }
 }
 

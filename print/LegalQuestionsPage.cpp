@@ -136,7 +136,8 @@ void PrintLegalQuestionsPage(CDC* pDC, const PageContext& page, int pageNo) {
       FilledPageHeading("Legal Questions", kTitleBand, *page.doc, pageNo, page.pageTotal));
   const int count = std::min(page.doc->m_Questions.GetCount(), kLegalSlots);
   int y = Scale(1.0, page.U);
-  for (int i = 0; i < count; ++i) y = DrawLegalQuestion(pDC, page, i, y) + Scale(kBlockGapInches, page.U);
+  for (int i = 0; i < count; ++i)
+    y = DrawLegalQuestion(pDC, page, i, y) + Scale(kBlockGapInches, page.U);
 }
 
 void PrintBlankPage8(CDC* pDC, const PageContext& page) {

@@ -11,20 +11,18 @@ const ScheduleLayout kLifeInsuranceScheduleLayout = {
     .headRows = 1,
     .recordRows = 1,
     .gridFromHeadRow = TRUE,
-    .columns = {{.width = 1.75, .head = "Company", .wrap = TRUE},
-                {.width = 0.75, .head = "Face Amount", .align = CELLALIGN_RIGHT},
-                {.width = 1.5, .head = "Beneficiary", .align = CELLALIGN_CENTER, .wrap = TRUE},
-                {.width = 0.75, .head = "Cash Value", .align = CELLALIGN_RIGHT},
-                {.width = 0.75, .head = "Policy Loan", .align = CELLALIGN_RIGHT},
-                {.width = 0.75,
-                 .head = "Net Cash Value",
-                 .align = CELLALIGN_RIGHT,
-                 .headWrap = TRUE},
-                {.width = 1.5, .head = "Insured", .align = CELLALIGN_CENTER, .wrap = TRUE},
-                {.head = "Pledged?\nYes or No",
-                 .align = CELLALIGN_CENTER,
-                 .headPoints = 6,
-                 .headWrap = TRUE}},
+    .columns =
+        {{.width = 1.75, .head = "Company", .wrap = TRUE},
+         {.width = 0.75, .head = "Face Amount", .align = CELLALIGN_RIGHT},
+         {.width = 1.5, .head = "Beneficiary", .align = CELLALIGN_CENTER, .wrap = TRUE},
+         {.width = 0.75, .head = "Cash Value", .align = CELLALIGN_RIGHT},
+         {.width = 0.75, .head = "Policy Loan", .align = CELLALIGN_RIGHT},
+         {.width = 0.75, .head = "Net Cash Value", .align = CELLALIGN_RIGHT, .headWrap = TRUE},
+         {.width = 1.5, .head = "Insured", .align = CELLALIGN_CENTER, .wrap = TRUE},
+         {.head = "Pledged?\nYes or No",
+          .align = CELLALIGN_CENTER,
+          .headPoints = 6,
+          .headWrap = TRUE}},
 };
 
 int CStatementPrintJob::DrawLifeInsuranceSchedule(CDC* pDC, int y) {
@@ -38,11 +36,10 @@ int CStatementPrintJob::DrawLifeInsuranceSchedule(CDC* pDC, int y) {
   for (const ScheduleRecord& record : frame.Records(count, prints)) {
     const LifePolicy& p = m_pDoc->m_aLifePolicies[record.slot];
     // The net cash value prints as stored.
-    frame.DrawRow(record.top,
-                  {FieldText(p.szCompany), FormatDollars(p.nFaceAmount), FieldText(p.szBeneficiary),
-                   FormatDollars(p.nCashValue), FormatDollars(p.nLoanAmount),
-                   FormatDollars(p.nNetCashValue), FieldText(p.szInsured),
-                   p.bPledged != 0 ? "YES" : "NO"});
+    frame.DrawRow(record.top, {FieldText(p.szCompany), FormatDollars(p.nFaceAmount),
+                               FieldText(p.szBeneficiary), FormatDollars(p.nCashValue),
+                               FormatDollars(p.nLoanAmount), FormatDollars(p.nNetCashValue),
+                               FieldText(p.szInsured), p.bPledged != 0 ? "YES" : "NO"});
   }
   return frame.End();
 }

@@ -93,8 +93,7 @@ const ChecklistItem kSbaHead[] = {
     {1, 0.4, "Schedule of term debts."},
     {1, 0.2, "Accounts Receivable Aging."},
     {1, 0.2, "Accounts Payable Aging."},
-    {0, 0.3,
-     "On a New Business or if historical cash flow does not show repayment ability then:"},
+    {0, 0.3, "On a New Business or if historical cash flow does not show repayment ability then:"},
     {1, 0.2, "Year 1 projected monthly and"},
     {1, 0.2, "Year 2 - annualized."},
     {0, 0.3,
@@ -136,8 +135,8 @@ constexpr const char* kAskYourOfficer =
 void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
   const int U = page.U;
   const int w = page.rect.right - page.rect.left;
-  const RECT title{page.rect.left + Scale(kTextInsetInches, page.Ux), page.rect.top + Scale(0.5, U), w,
-                   page.rect.top + Scale(1.25, U)};
+  const RECT title{page.rect.left + Scale(kTextInsetInches, page.Ux), page.rect.top + Scale(0.5, U),
+                   w, page.rect.top + Scale(1.25, U)};
   DrawGrayCell(pDC, 18, title.left, title.top, title.right, title.bottom,
                std::string(list.title) + kAskYourOfficer, TRUE, U);
   const int left = title.left + Scale(0.5, U);
@@ -149,8 +148,8 @@ void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
     for (const ChecklistItem& item : run) {
       top += Scale(item.step, U);
       const int shift = indent[item.level];
-      DrawCheckBoxParagraph(pDC, list.points, left + shift, top, w + shift, top + height,
-                            item.text, U);
+      DrawCheckBoxParagraph(pDC, list.points, left + shift, top, w + shift, top + height, item.text,
+                            U);
     }
 }
 
@@ -159,7 +158,8 @@ void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
 void PrintLoanChecklist(CDC* pDC, const PageContext& page, int purpose) {
   if (purpose == PURPOSE_COMMERCIAL_LOAN)
     DrawChecklist(pDC, page,
-                  {"New Commercial Loan Checklist", 10,
+                  {"New Commercial Loan Checklist",
+                   10,
                    {kCommercialHead, kOwnerAndOrganizationItems, kCommercialTail}});
   else if (purpose == PURPOSE_SBA_LOAN)
     DrawChecklist(pDC, page,

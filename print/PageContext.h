@@ -9,9 +9,9 @@ class CPageRunMemo;
 class CWortholioDoc;
 
 struct PageContext {
-  RECT rect{};  // the area the page is drawn in
-  int U = 0;    // units per inch: the area's height taken as 11 inches
-  int Ux = 0;   // horizontal units per inch: its width taken as 8.5 inches
+  RECT rect{};                         // the area the page is drawn in
+  int U = 0;                           // units per inch: the area's height taken as 11 inches
+  int Ux = 0;                          // horizontal units per inch: its width taken as 8.5 inches
   const CWortholioDoc* doc = nullptr;  // null on the blank statement
   int pageTotal = 0;                   // the Y of "Page X of Y"
   CPageRunMemo* memo = nullptr;        // the print run's; null: work everything out anew

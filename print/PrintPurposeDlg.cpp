@@ -21,7 +21,8 @@ QString Id(int nID) { return QString::number(nID); }
 // would turn a typed 26 into 1926.
 QString ShortDateFormat() {
   QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  if (!format.contains(QStringLiteral("yyyy")))
+    format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
   return format;
 }
 
@@ -94,7 +95,8 @@ BOOL CPrintPurposeDlg::OnInitDialog() {
   // Automatic radio buttons never clear each other to none: turn that off to
   // check none for a purpose outside 1..4.
   for (QRadioButton* radio : radios) radio->setAutoExclusive(false);
-  for (int purpose = 1; purpose <= 4; ++purpose) radios[purpose - 1]->setChecked(purpose == m_nPurpose);
+  for (int purpose = 1; purpose <= 4; ++purpose)
+    radios[purpose - 1]->setChecked(purpose == m_nPurpose);
   for (QRadioButton* radio : radios) radio->setAutoExclusive(true);
 
   m_pSbaLoan->setVisible(m_bSbaAllowed == 1);
@@ -112,8 +114,7 @@ BOOL CPrintPurposeDlg::OnInitDialog() {
   QDate date;
   if (CWortholioDoc* doc = Document())
     date = QDate(doc->m_AsOfDate.nYear, doc->m_AsOfDate.nMonth, doc->m_AsOfDate.nDay);
-  if (!date.isValid() || date < m_wndAsOfDate->minimumDate() ||
-      date > m_wndAsOfDate->maximumDate())
+  if (!date.isValid() || date < m_wndAsOfDate->minimumDate() || date > m_wndAsOfDate->maximumDate())
     date = QDate::currentDate();
   m_bShowingDate = true;
   m_wndAsOfDate->setDate(date);

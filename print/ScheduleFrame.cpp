@@ -49,8 +49,7 @@ void CScheduleFrame::DrawFrame() {
   DrawTitleBox(m_pDC, box.left, box.top, box.right, box.bottom, m_layout.title, m_nRow, m_nU);
 
   const int headTop = box.top + m_nRow;
-  auto drawHead = [&](int column, int headRow, int rows, const char* text, int points,
-                      BOOL wrap) {
+  auto drawHead = [&](int column, int headRow, int rows, const char* text, int points, BOOL wrap) {
     if (column < 0 || column >= static_cast<int>(m_columns.size())) return;
     int top = headTop + headRow * m_nRow;
     int bottom = top + rows * m_nRow;

@@ -49,12 +49,12 @@ struct ScheduleHead {
 
 struct ScheduleLayout {
   const char* title;
-  int headRows = 1;             // head rows below the title bar
-  int recordRows = 1;           // rows a record takes, the grid's step
-  BOOL thickOutline = FALSE;    // a 2-unit outline of the box under the title box
-  BOOL boldHeadCells = FALSE;   // DrawBoldHeadCell, else DrawHeadCell at weight 700
-  BOOL gridFromHeadRow = FALSE; // the grid starts at the top of the head rows
-  BOOL gridAtRight = FALSE;     // the grid rules the box's right edge too
+  int headRows = 1;              // head rows below the title bar
+  int recordRows = 1;            // rows a record takes, the grid's step
+  BOOL thickOutline = FALSE;     // a 2-unit outline of the box under the title box
+  BOOL boldHeadCells = FALSE;    // DrawBoldHeadCell, else DrawHeadCell at weight 700
+  BOOL gridFromHeadRow = FALSE;  // the grid starts at the top of the head rows
+  BOOL gridAtRight = FALSE;      // the grid rules the box's right edge too
   std::vector<ScheduleColumn> columns;
   std::vector<ScheduleHead> heads;
   // For edges no column table gives (pairs of columns side by side): sets the
@@ -70,16 +70,16 @@ struct ScheduleRecord {
 
 // What a slot that does not print does to the ones after it.
 enum class SkippedSlot {
-  TakesNoRow,     // the next printed slot moves up into its rows
-  KeepsItsRows,   // its rows stay empty
+  TakesNoRow,    // the next printed slot moves up into its rows
+  KeepsItsRows,  // its rows stay empty
 };
 
 class CScheduleFrame {
  public:
   // A box from page.rect.left + 2 to the page's width - 2, its top at top,
   // rows rows of rowInches each; End() adds gap below it.
-  CScheduleFrame(CDC* pDC, const PageContext& page, const ScheduleLayout& layout,
-                 double rowInches, int top, int rows, int gap);
+  CScheduleFrame(CDC* pDC, const PageContext& page, const ScheduleLayout& layout, double rowInches,
+                 int top, int rows, int gap);
 
   // Columns given as left and right edges, for schedules that halve the width;
   // the grid then rules the right edge of each but the last.
@@ -110,8 +110,7 @@ class CScheduleFrame {
   void DrawRow(int top, const std::vector<std::string>& texts, int firstColumn = 0) const;
   // A split column's two texts in the two rows from top, as the column says,
   // and a 1-unit line between them across the column.
-  void DrawSplitCell(int column, int top, const std::string& upper,
-                     const std::string& lower) const;
+  void DrawSplitCell(int column, int top, const std::string& upper, const std::string& lower) const;
 
   // The bottom of the box plus the gap: where the next schedule starts.
   int End() const;

@@ -94,8 +94,8 @@ std::vector<int> CSidewaysTable::MeasureRows(CFont& regular) {
   // Every page of a run measures the same records the same way; the device's
   // own measure of the probe keeps another device from reading these widths.
   char key[160];
-  std::snprintf(key, sizeof key, "sideways row widths|%s|%d|%d|%ld|%ld", m_layout.title, m_U,
-                width, static_cast<long>(probe.cx), static_cast<long>(probe.cy));
+  std::snprintf(key, sizeof key, "sideways row widths|%s|%d|%d|%ld|%ld", m_layout.title, m_U, width,
+                static_cast<long>(probe.cx), static_cast<long>(probe.cy));
   if (m_page.memo != nullptr) {
     if (const std::vector<int>* kept = m_page.memo->Find(key);
         kept != nullptr && kept->size() == m_layout.rows.size())

@@ -78,10 +78,10 @@ class CSidewaysTable {
   const PageContext& m_page;
   const SidewaysLayout& m_layout;
   int m_U;
-  int m_band;    // B: a record's band, also the labels' wrap width
-  int m_margin;  // m: inside every band
-  int m_labels;  // L: the label band
-  RECT m_table;  // T
+  int m_band;                 // B: a record's band, also the labels' wrap width
+  int m_margin;               // m: inside every band
+  int m_labels;               // L: the label band
+  RECT m_table;               // T
   std::vector<int> m_height;  // h[k]: the widest wrapped text of row k
   std::vector<int> m_x;       // x[0..rows]
 };

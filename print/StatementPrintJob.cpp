@@ -135,8 +135,8 @@ int CStatementPrintJob::PaginateStatement() {
   if (m_pDoc != nullptr) {
     for (std::size_t p = CSidewaysTable::PageCount(m_pDoc->m_arrRealEstate.size()); p > 0; --p)
       AddPage(PRINTITEM_REAL_ESTATE_PAGE);
-    for (std::size_t p = CSidewaysTable::PageCount(m_pDoc->m_arrContingentRealEstate.size());
-         p > 0; --p)
+    for (std::size_t p = CSidewaysTable::PageCount(m_pDoc->m_arrContingentRealEstate.size()); p > 0;
+         --p)
       AddPage(PRINTITEM_RE_CONTINGENT_PAGE);
   }
   AddPage(PRINTITEM_LEGAL_PAGE);
@@ -161,8 +161,7 @@ int CStatementPrintJob::PageOrdinal(int page) const {
 }
 
 BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
-  if (page < 1 || page > m_nPageCount || page > static_cast<int>(m_aPageItems.size()))
-    return FALSE;
+  if (page < 1 || page > m_nPageCount || page > static_cast<int>(m_aPageItems.size())) return FALSE;
   if (pDC == nullptr || m_bOutOfMemory) return FALSE;
   try {
     return DrawPlannedPage(page, pDC);
@@ -185,8 +184,7 @@ BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
   }
   m_rcPage = StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
   if (m_rcPage.right < 1 || m_rcPage.bottom < 1) {
-    Services().MessageBox("The size of the printable area is invalid", kPrintingError,
-                          MB_TOPMOST);
+    Services().MessageBox("The size of the printable area is invalid", kPrintingError, MB_TOPMOST);
     return FALSE;
   }
   PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());
@@ -209,14 +207,24 @@ BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
       continue;
     }
     switch (code) {
-      case PRINTITEM_REAL_ESTATE_PAGE: PrintRealEstatePage(pDC, context, page, ordinal); break;
+      case PRINTITEM_REAL_ESTATE_PAGE:
+        PrintRealEstatePage(pDC, context, page, ordinal);
+        break;
       case PRINTITEM_RE_CONTINGENT_PAGE:
         PrintContingentRealEstatePage(pDC, context, page, ordinal);
         break;
-      case PRINTITEM_FIRST_PAGE: PrintFirstPage(pDC, context); break;
-      case PRINTITEM_LEGAL_PAGE: PrintLegalQuestionsPage(pDC, context, page); break;
-      case PRINTITEM_CASH_FLOW_PAGE: PrintCashFlowPage(pDC, context, page); break;
-      case PRINTITEM_RATIOS_PAGE: PrintRatiosPage(pDC, context, page); break;
+      case PRINTITEM_FIRST_PAGE:
+        PrintFirstPage(pDC, context);
+        break;
+      case PRINTITEM_LEGAL_PAGE:
+        PrintLegalQuestionsPage(pDC, context, page);
+        break;
+      case PRINTITEM_CASH_FLOW_PAGE:
+        PrintCashFlowPage(pDC, context, page);
+        break;
+      case PRINTITEM_RATIOS_PAGE:
+        PrintRatiosPage(pDC, context, page);
+        break;
       case PRINTITEM_LOAN_CHECKLIST:
         PrintLoanChecklist(pDC, context, m_pDoc != nullptr ? m_pDoc->m_nPrintPurpose : 0);
         break;

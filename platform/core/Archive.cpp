@@ -109,9 +109,9 @@ std::uint64_t CArchive::ReadStringLength(bool& unicode) {
     for (int i = 0; i < 8; ++i) q |= static_cast<std::uint64_t>(m_pData[m_pos + i]) << (8 * i);
     m_pos += 8;
     if (q > 0x7fffffffull)
-      throw CArchiveException(CArchiveException::badStringLength,
-                              "The string at byte " + std::to_string(start) +
-                                  " claims to be longer than 2 GB.");
+      throw CArchiveException(
+          CArchiveException::badStringLength,
+          "The string at byte " + std::to_string(start) + " claims to be longer than 2 GB.");
     return q;
   }
 }

@@ -16,10 +16,10 @@ class CArchiveException {
  public:
   enum Cause {
     none = 0,
-    endOfFile,       // a count, number or string runs past the end of the file
-    badStringLength, // a string length that cannot be (too long for the file or > 2 GB)
-    badCount,        // a record count larger than the file can hold
-    badSchema,       // a format version that no reader handles (already reported to the user)
+    endOfFile,        // a count, number or string runs past the end of the file
+    badStringLength,  // a string length that cannot be (too long for the file or > 2 GB)
+    badCount,         // a record count larger than the file can hold
+    badSchema,        // a format version that no reader handles (already reported to the user)
   };
   CArchiveException(Cause cause, std::string message)
       : m_cause(cause), m_strMessage(std::move(message)) {}

@@ -4,11 +4,10 @@
 
 namespace {
 // 0x80..0x9F of Windows-1252; 0 marks the five unassigned bytes.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t ToUnicode(unsigned char c) {
   if (c >= 0x80 && c < 0xA0) {
@@ -61,19 +60,41 @@ std::string Utf8ToCp1252(const std::string& utf8) {
     auto c = static_cast<unsigned char>(utf8[i]);
     char32_t u;
     int len;
-    if (c < 0x80) { u = c; len = 1; }
-    else if ((c & 0xE0) == 0xC0) { u = c & 0x1F; len = 2; }
-    else if ((c & 0xF0) == 0xE0) { u = c & 0x0F; len = 3; }
-    else if ((c & 0xF8) == 0xF0) { u = c & 0x07; len = 4; }
-    else { out.push_back('?'); ++i; continue; }
-    if (i + len > utf8.size()) { out.push_back('?'); break; }
+    if (c < 0x80) {
+      u = c;
+      len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      u = c & 0x1F;
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      u = c & 0x0F;
+      len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      u = c & 0x07;
+      len = 4;
+    } else {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
+    if (i + len > utf8.size()) {
+      out.push_back('?');
+      break;
+    }
     bool ok = true;
     for (int k = 1; k < len; ++k) {
       auto cc = static_cast<unsigned char>(utf8[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
+      if ((cc & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       u = (u << 6) | (cc & 0x3F);
     }
-    if (!ok) { out.push_back('?'); ++i; continue; }
+    if (!ok) {
+      out.push_back('?');
+      ++i;
+      continue;
+    }
     out.push_back(FromUnicode(u));
     i += len;
   }

@@ -1,9 +1,9 @@
 #include "platform/core/DC.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <climits>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -72,8 +72,8 @@ int CGdiObject::GetLiveObjectCount() { return g_liveObjects; }
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
                        BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                       BYTE nPitchAndFamily, const char* lpszFacename) {
+                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                       const char* lpszFacename) {
   LOGFONT lf;
   lf.lfHeight = nHeight;
   lf.lfWidth = nWidth;
@@ -130,8 +130,8 @@ CGdiObject* GetStockObject(int index) {
     CPen blackPen;
     CFont system;
     Stock() {
-      for (CGdiObject* o : std::initializer_list<CGdiObject*>{&white, &black, &hollow, &blackPen,
-                                                              &system})
+      for (CGdiObject* o :
+           std::initializer_list<CGdiObject*>{&white, &black, &hollow, &blackPen, &system})
         o->MarkStock();
       white.CreateSolidBrush(RGB(255, 255, 255));
       black.CreateSolidBrush(RGB(0, 0, 0));
@@ -287,8 +287,7 @@ BOOL CDC::TextOut(int x, int y, const std::string& text) {
 
 int CDC::StretchDIBits(int xDest, int yDest, int nDestWidth, int nDestHeight, int xSrc, int ySrc,
                        int nSrcWidth, int nSrcHeight, const void* lpBits, std::size_t cbBits,
-                       const void* lpBitsInfo, std::size_t cbBitsInfo, UINT iUsage,
-                       DWORD dwRop) {
+                       const void* lpBitsInfo, std::size_t cbBitsInfo, UINT iUsage, DWORD dwRop) {
   if (iUsage != DIB_RGB_COLORS || dwRop != SRCCOPY) return 0;
   if (nDestWidth <= 0 || nDestHeight <= 0 || nSrcWidth <= 0 || nSrcHeight <= 0) return 0;
   DibImage image;

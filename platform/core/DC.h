@@ -161,9 +161,9 @@ class CFont : public CGdiObject {
  public:
   CFont() : CGdiObject(kFont) {}
   BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                  BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                  BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                  BYTE nPitchAndFamily, const char* lpszFacename);
+                  BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                  BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                  const char* lpszFacename);
   BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
   // FALSE for an object not created.
   BOOL GetLogFont(LOGFONT* pLogFont) const;
@@ -283,8 +283,8 @@ class CDC {
   // One line of text, its cell's top left at (x, y), in the selected font,
   // text colour and background mode; the characters at underlined get an
   // underline; clip is null or the rectangle to clip to.
-  virtual void DoTextLine(int x, int y, const std::string& text,
-                          const std::vector<int>& underlined, const RECT* clip) = 0;
+  virtual void DoTextLine(int x, int y, const std::string& text, const std::vector<int>& underlined,
+                          const RECT* clip) = 0;
   // A whole DrawText call; by default each laid-out line through DoTextLine.
   virtual void DoDrawText(const std::string& text, const RECT& rect, UINT format,
                           const TextLayoutResult& layout);

@@ -298,8 +298,8 @@ FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>&
   if (state != nullptr) *state = StateOf(st);
   const auto tooLarge = [&] {
     bytes.clear();
-    error = "It is larger than any statement can be (more than " +
-            std::to_string(maxBytes >> 20) + " MiB)";
+    error = "It is larger than any statement can be (more than " + std::to_string(maxBytes >> 20) +
+            " MiB)";
     return FileReadResult::damaged;
   };
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();

@@ -49,8 +49,7 @@ enum class FileReadResult {
 // reason. A folder, a named pipe or a device is refused at once, without blocking.
 // state, when given, receives the state of the file as it was opened.
 FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                             std::size_t maxBytes, std::string& error,
-                             FileState* state = nullptr);
+                             std::size_t maxBytes, std::string& error, FileState* state = nullptr);
 
 // True when path names a file that exists and must not be replaced: the process
 // may not write it, or it has no owner write permission (read-only even for root).

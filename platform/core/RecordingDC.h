@@ -38,11 +38,11 @@ class CRecordingDC : public CDC {
   // One DrawText call (drawText true) or one TextOut.
   struct Text {
     bool drawText = false;
-    std::string text;  // as passed, prefix characters included
-    RECT rect;         // DrawText: its rectangle; TextOut: the line's cell, not rotated
-    UINT format = 0;   // DrawText only
-    bool clipped = false;            // DrawText without DT_NOCLIP
-    std::vector<LayoutLine> lines;   // where each line went; TextOut: the one line
+    std::string text;      // as passed, prefix characters included
+    RECT rect;             // DrawText: its rectangle; TextOut: the line's cell, not rotated
+    UINT format = 0;       // DrawText only
+    bool clipped = false;  // DrawText without DT_NOCLIP
+    std::vector<LayoutLine> lines;  // where each line went; TextOut: the one line
     LOGFONT font;
     COLORREF color = 0;
     int bkMode = 0;

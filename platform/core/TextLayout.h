@@ -34,8 +34,8 @@ struct FontMetrics {
 int MeasureTextWidth(const FontMetrics& metrics, std::string_view text);
 
 struct LayoutLine {
-  std::string text;             // what is drawn: prefix characters already removed
-  int x = 0;                    // top left of the line's cell
+  std::string text;  // what is drawn: prefix characters already removed
+  int x = 0;         // top left of the line's cell
   int y = 0;
   int width = 0;                // MeasureTextWidth of text
   std::vector<int> underlined;  // indexes into text that a '&' prefix underlines

@@ -440,8 +440,7 @@ int CButton::GetCheck() const {
 
 // ---- CComboBox
 
-CComboBox::CComboBox(int nID, Ctl kind, QWidget* widget, std::vector<std::string> list,
-                     bool sorted)
+CComboBox::CComboBox(int nID, Ctl kind, QWidget* widget, std::vector<std::string> list, bool sorted)
     : CWnd(nID, kind, widget), m_templateList(std::move(list)), m_bSorted(sorted) {
   RestoreTemplateList();
 }
@@ -657,9 +656,9 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
     case Ctl::Edit:
     case Ctl::MoneyEdit:
     case Ctl::CentsEdit: {
-      Typing typing = item.kind != Ctl::MoneyEdit   ? Typing::Any
-                      : (item.style & CS_DIGITS) ? Typing::Digits
-                                                 : Typing::Amount;
+      Typing typing = item.kind != Ctl::MoneyEdit ? Typing::Any
+                      : (item.style & CS_DIGITS)  ? Typing::Digits
+                                                  : Typing::Amount;
       auto* e = new FormLineEdit(canvas, typing);
       if (item.kind != Ctl::Edit || (item.style & CS_RIGHT))
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -676,7 +675,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       ShowReadOnly(e, item.style & CS_READONLY);
       RefuseUnstorableText(e);
       e->setVerticalScrollBarPolicy((item.style & CS_NOVSCROLL) ? Qt::ScrollBarAlwaysOff
-                                                                 : Qt::ScrollBarAlwaysOn);
+                                                                : Qt::ScrollBarAlwaysOn);
       w = e;
       wnd = new CEdit(nID, item.kind, w);
       WatchFocus(w, nID, events);
@@ -717,9 +716,8 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
         caption = WrapWords(caption, QFontMetrics(canvas->font()), room);
       }
       b->setText(caption);
-      QObject::connect(b, &QAbstractButton::clicked, b, [events, nID] {
-        events->ControlClicked(nID);
-      });
+      QObject::connect(b, &QAbstractButton::clicked, b,
+                       [events, nID] { events->ControlClicked(nID); });
       w = b;
       wnd = new CButton(nID, item.kind, w);
       break;
@@ -736,9 +734,8 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       c->setFocusPolicy(Qt::StrongFocus);
       c->installEventFilter(new WheelGuard(c));
       new OpenListGuard(c);
-      QObject::connect(c, &QComboBox::activated, c, [events, nID] {
-        events->ControlSelChange(nID);
-      });
+      QObject::connect(c, &QComboBox::activated, c,
+                       [events, nID] { events->ControlSelChange(nID); });
       w = c;
       wnd = new CComboBox(nID, item.kind, w, SplitList(item.text), item.style & CS_SORTED);
       WatchFocus(w, nID, events);
@@ -778,9 +775,8 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       t->tabBar()->setFocusPolicy(Qt::StrongFocus);
       t->tabBar()->setDrawBase(false);
       t->tabBar()->installEventFilter(new WheelGuard(t->tabBar()));
-      QObject::connect(t, &QTabWidget::currentChanged, t, [events, nID] {
-        events->ControlSelChange(nID);
-      });
+      QObject::connect(t, &QTabWidget::currentChanged, t,
+                       [events, nID] { events->ControlSelChange(nID); });
       w = t;
       wnd = new CTabCtrl(nID, item.kind, w);
       break;

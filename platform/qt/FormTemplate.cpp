@@ -16,8 +16,8 @@ int MulDiv(int a, int b, int c) {
 DialogUnits DialogUnits::ForFont(const QFont& font) {
   QFontMetrics fm(font);
   // The original averages the 52 letters and rounds the half up.
-  int letters = fm.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  int letters =
+      fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   DialogUnits u;
   u.baseX = (letters / 26 + 1) / 2;
   u.baseY = fm.height();

@@ -26,22 +26,22 @@ enum class Ctl {
   Label,
   GroupBox,
   Button,
-  TitleFrame,    // etched frame in which the section title is painted
-  Frame,         // etched sunken frame drawn over by the form
-  Tabs,          // tab strip above a record's fields
-  Spin,          // up-down arrows without a buddy; reports each click's step
+  TitleFrame,  // etched frame in which the section title is painted
+  Frame,       // etched sunken frame drawn over by the form
+  Tabs,        // tab strip above a record's fields
+  Spin,        // up-down arrows without a buddy; reports each click's step
 };
 
 // Style bits of a template row.
 enum : UINT {
-  CS_DISABLED = 0x1,   // starts disabled
-  CS_HIDDEN = 0x2,     // starts hidden
-  CS_READONLY = 0x4,   // edits: cannot be typed in
-  CS_NOTABSTOP = 0x8,  // skipped by Tab
-  CS_SORTED = 0x10,    // combo lists: shown sorted
-  CS_CENTER = 0x20,    // edits and labels: centred text
-  CS_RIGHT = 0x40,     // text edits and labels: right-aligned
-  CS_NOHILITE = 0x80,  // edits: not enlarged while focused
+  CS_DISABLED = 0x1,     // starts disabled
+  CS_HIDDEN = 0x2,       // starts hidden
+  CS_READONLY = 0x4,     // edits: cannot be typed in
+  CS_NOTABSTOP = 0x8,    // skipped by Tab
+  CS_SORTED = 0x10,      // combo lists: shown sorted
+  CS_CENTER = 0x20,      // edits and labels: centred text
+  CS_RIGHT = 0x40,       // text edits and labels: right-aligned
+  CS_NOHILITE = 0x80,    // edits: not enlarged while focused
   CS_NOVSCROLL = 0x100,  // multi-line edits: no scroll bar
   CS_MULTILINE = 0x200,  // buttons and boxes: the text wraps to the width
   CS_DIGITS = 0x400,     // money edits: only digits can be typed (percentages)

@@ -9,10 +9,10 @@
 #include <QUrl>
 
 #include "platform/core/Document.h"
-#include "platform/qt/View.h"
-#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/View.h"
+#include "platform/qt/WinApp.h"
 
 namespace {
 std::vector<std::string> LocalFiles(const QMimeData* mime) {
@@ -129,7 +129,8 @@ void CFrameWnd::dropEvent(QDropEvent* event) {
   if (paths.empty()) return;
   event->acceptProposedAction();
   // The save-changes prompt must not run inside the drag and drop.
-  QMetaObject::invokeMethod(this, [this, paths] { OnDropFiles(paths); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, paths] { OnDropFiles(paths); }, Qt::QueuedConnection);
 }
 
 void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths) {

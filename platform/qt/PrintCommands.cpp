@@ -6,9 +6,9 @@
 
 #include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
-#include "platform/qt/View.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/View.h"
 
 void RunPrintDirect(CView* view, const std::string& printerName) {
   if (view == nullptr) return;
@@ -19,9 +19,10 @@ void RunPrintDirect(CView* view, const std::string& printerName) {
                             ? QPrinterInfo::defaultPrinter()
                             : QPrinterInfo::printerInfo(QStringFromUtf8(printerName));
   if (target.isNull()) {
-    std::string text = printerName.empty()
-                           ? std::string("No printer is installed, so the statement cannot be printed.")
-                           : "The printer \"" + printerName + "\" is not installed.";
+    std::string text =
+        printerName.empty()
+            ? std::string("No printer is installed, so the statement cannot be printed.")
+            : "The printer \"" + printerName + "\" is not installed.";
     Services().MessageBox(text, "Printing Error", MB_OK | MB_ICONERROR);
     return;
   }

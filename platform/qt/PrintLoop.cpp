@@ -11,9 +11,9 @@
 #include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
-#include "platform/qt/View.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/View.h"
 
 namespace {
 

@@ -51,9 +51,7 @@ CQPainterDC::CQPainterDC(QPainter* painter) : m_pPainter(painter) {
   m_bPrinting = dynamic_cast<QPagedPaintDevice*>(device) != nullptr ? TRUE : FALSE;
 }
 
-CQPainterDC::CQPainterDC(QPagedPaintDevice* device) : m_pJobDevice(device) {
-  m_bPrinting = TRUE;
-}
+CQPainterDC::CQPainterDC(QPagedPaintDevice* device) : m_pJobDevice(device) { m_bPrinting = TRUE; }
 
 CQPainterDC::~CQPainterDC() {
   // A painter of the caller's is handed back upright.
@@ -81,8 +79,8 @@ CQPainterDC::FontEntry CQPainterDC::MakeFont(const LOGFONT& lf) {
   if ((lf.lfPitchAndFamily & 0xF0) == FF_ROMAN) font.setStyleHint(QFont::Serif);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
-  font.setWeight(static_cast<QFont::Weight>(lf.lfWeight <= 0 ? 400
-                                                              : std::clamp(lf.lfWeight, 100, 900)));
+  font.setWeight(
+      static_cast<QFont::Weight>(lf.lfWeight <= 0 ? 400 : std::clamp(lf.lfWeight, 100, 900)));
   font.setItalic(lf.lfItalic != 0);
   font.setPixelSize(100);
   entry.raw = QRawFont::fromFont(font);

@@ -10,8 +10,8 @@
 // (Liberation Sans on Debian).
 #include <QPen>
 #include <QRawFont>
-#include <QTransform>
 #include <QString>
+#include <QTransform>
 #include <array>
 #include <map>
 #include <memory>
@@ -96,6 +96,6 @@ class CQPainterDC : public CDC {
   bool m_bLinePenMade = false;
   QPen m_textPen;  // the last text colour's
   bool m_bTextPenMade = false;
-  int m_nTurn = 0;  // the escapement the painter is turned to
+  int m_nTurn = 0;             // the escapement the painter is turned to
   QTransform m_baseTransform;  // the painter's own, while turned
 };

@@ -18,10 +18,10 @@
 
 #include "platform/core/MailCopies.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/qt/FrameWnd.h"
-#include "platform/qt/WinApp.h"
 #include "platform/qt/DocumentFileType.h"
+#include "platform/qt/FrameWnd.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WinApp.h"
 
 namespace {
 QWidget* DialogParent() {
@@ -141,7 +141,8 @@ bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenP
   if (info.isAbsolute() || name.contains(QLatin1Char('/')))
     statementPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
   if (CWinApp* app = AfxGetApp())
-    dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(app->GetFileDialogFolder(statementPath))));
+    dialog.setDirectory(
+        QFile::decodeName(QByteArray::fromStdString(app->GetFileDialogFolder(statementPath))));
   else if (!statementPath.empty())
     dialog.setDirectory(info.absolutePath());
   dialog.selectFile(info.fileName());
@@ -185,7 +186,8 @@ bool QtServices::CanSendMail() { return !MailProgram().isEmpty(); }
 void QtServices::SendMail(const std::string& path, std::function<void(bool sent)> done) {
   QString program = MailProgram();
   if (program.isEmpty()) return done(false);
-  RunDetached(program, {QStringLiteral("--attach"), QFile::decodeName(QByteArray::fromStdString(path))},
+  RunDetached(program,
+              {QStringLiteral("--attach"), QFile::decodeName(QByteArray::fromStdString(path))},
               std::move(done));
 }
 

@@ -4,7 +4,9 @@
 
 #include "platform/core/Codepage.h"
 
-QString QStringFromCp1252(const std::string& cp1252) { return QStringFromUtf8(Cp1252ToUtf8(cp1252)); }
+QString QStringFromCp1252(const std::string& cp1252) {
+  return QStringFromUtf8(Cp1252ToUtf8(cp1252));
+}
 
 std::string Cp1252FromQString(const QString& text) { return Utf8ToCp1252(Utf8FromQString(text)); }
 

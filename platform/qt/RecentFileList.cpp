@@ -13,7 +13,8 @@ void CRecentFileList::Add(const std::string& path) {
   if (path.empty() || m_nSize == 0) return;
   m_arrNames.erase(std::remove(m_arrNames.begin(), m_arrNames.end(), path), m_arrNames.end());
   m_arrNames.insert(m_arrNames.begin(), path);
-  if (static_cast<int>(m_arrNames.size()) > m_nSize) m_arrNames.resize(static_cast<std::size_t>(m_nSize));
+  if (static_cast<int>(m_arrNames.size()) > m_nSize)
+    m_arrNames.resize(static_cast<std::size_t>(m_nSize));
 }
 
 void CRecentFileList::Remove(int index) {
@@ -41,6 +42,7 @@ void CRecentFileList::WriteList(QSettings& settings) const {
   settings.remove(QStringFromUtf8(m_strSectionName));
   settings.beginGroup(QStringFromUtf8(m_strSectionName));
   for (int i = 0; i < GetCount(); ++i)
-    settings.setValue(QStringFromUtf8(EntryName(i)), QStringFromUtf8(m_arrNames[static_cast<std::size_t>(i)]));
+    settings.setValue(QStringFromUtf8(EntryName(i)),
+                      QStringFromUtf8(m_arrNames[static_cast<std::size_t>(i)]));
   settings.endGroup();
 }

@@ -16,7 +16,9 @@ class CRecentFileList {
   void Remove(int index);
   int GetSize() const { return m_nSize; }
   int GetCount() const { return static_cast<int>(m_arrNames.size()); }
-  const std::string& operator[](int index) const { return m_arrNames.at(static_cast<std::size_t>(index)); }
+  const std::string& operator[](int index) const {
+    return m_arrNames.at(static_cast<std::size_t>(index));
+  }
 
   void ReadList(QSettings& settings);
   // Replaces the section with the entries in use.

@@ -76,27 +76,26 @@ void RefuseUnstorableText(QLineEdit* edit) {
 
 void RefuseUnstorableText(QPlainTextEdit* edit) {
   edit->installEventFilter(new TypedTextFilter(edit));
-  QObject::connect(edit->document(), &QTextDocument::contentsChange, edit,
-                   [edit](int, int, int added) {
-                     if (added <= 0) return;
-                     const QString text = edit->document()->toPlainText();
-                     if (IsStorable(text)) return;
-                     // Positions of the document are those of its plain text.
-                     QTextCursor cursor(edit->document());
-                     for (qsizetype i = text.size(); i > 0;) {
-                       qsizetype start = i - 1;
-                       if (start > 0 && text[start].isLowSurrogate() &&
-                           text[start - 1].isHighSurrogate())
-                         --start;
-                       char32_t u;
-                       CodePointAt(text, start, u);
-                       if (!IsCp1252Character(u)) {
-                         cursor.setPosition(static_cast<int>(start));
-                         cursor.setPosition(static_cast<int>(i), QTextCursor::KeepAnchor);
-                         cursor.removeSelectedText();
-                       }
-                       i = start;
-                     }
-                     Refuse(edit);
-                   });
+  QObject::connect(
+      edit->document(), &QTextDocument::contentsChange, edit, [edit](int, int, int added) {
+        if (added <= 0) return;
+        const QString text = edit->document()->toPlainText();
+        if (IsStorable(text)) return;
+        // Positions of the document are those of its plain text.
+        QTextCursor cursor(edit->document());
+        for (qsizetype i = text.size(); i > 0;) {
+          qsizetype start = i - 1;
+          if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+            --start;
+          char32_t u;
+          CodePointAt(text, start, u);
+          if (!IsCp1252Character(u)) {
+            cursor.setPosition(static_cast<int>(start));
+            cursor.setPosition(static_cast<int>(i), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+          }
+          i = start;
+        }
+        Refuse(edit);
+      });
 }

@@ -16,10 +16,10 @@
 #include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
 #include "platform/core/Services.h"
-#include "platform/qt/View.h"
 #include "platform/qt/PrintLoop.h"
 #include "platform/qt/QPainterDC.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/View.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ void ProposePdfFile(QPrintDialog& dialog, const QPrinter& printer, const CDocume
 
 void OpenReadable(QPrintPreviewDialog& preview) {
   // As large as the window it belongs to, and never larger than its screen.
-  if (QWidget* owner = preview.parentWidget() != nullptr ? preview.parentWidget()->window() : nullptr) {
+  if (QWidget* owner =
+          preview.parentWidget() != nullptr ? preview.parentWidget()->window() : nullptr) {
     QSize size = owner->size();
     if (QScreen* screen = owner->screen()) size = size.boundedTo(screen->availableSize());
     preview.resize(size);
@@ -105,29 +106,28 @@ void CView::OnFilePrintPreview() {
   bool begun = false;
   // The preview asks for the pages whenever it repaints, and once more for
   // the printer when the user prints from it.
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   [this, &info, &begun](QPrinter* target) {
-                     QPainter painter;
-                     if (!painter.begin(target)) {
-                       Services().MessageBox(Utf8FromQString(PrintFailureText(*target)),
-                                             "Printing Error", MB_OK | MB_ICONERROR);
-                       return;
-                     }
-                     CQPainterDC dc(&painter);
-                     info.m_rectDraw =
-                         RECT{0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
-                     if (!begun) {
-                       OnBeginPrinting(&dc, &info);
-                       begun = true;
-                     }
-                     info.m_bContinuePrinting = TRUE;
-                     BOOL ok = PrintPageRange(this, info, *target, dc, info.GetMinPage(),
-                                              info.GetMaxPage());
-                     if (!painter.end() || target->printerState() == QPrinter::Error) ok = FALSE;
-                     if (!ok)
-                       Services().MessageBox(Utf8FromQString(PrintFailureText(*target)),
-                                             "Printing Error", MB_OK | MB_ICONERROR);
-                   });
+  QObject::connect(
+      &preview, &QPrintPreviewDialog::paintRequested, &preview,
+      [this, &info, &begun](QPrinter* target) {
+        QPainter painter;
+        if (!painter.begin(target)) {
+          Services().MessageBox(Utf8FromQString(PrintFailureText(*target)), "Printing Error",
+                                MB_OK | MB_ICONERROR);
+          return;
+        }
+        CQPainterDC dc(&painter);
+        info.m_rectDraw = RECT{0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)};
+        if (!begun) {
+          OnBeginPrinting(&dc, &info);
+          begun = true;
+        }
+        info.m_bContinuePrinting = TRUE;
+        BOOL ok = PrintPageRange(this, info, *target, dc, info.GetMinPage(), info.GetMaxPage());
+        if (!painter.end() || target->printerState() == QPrinter::Error) ok = FALSE;
+        if (!ok)
+          Services().MessageBox(Utf8FromQString(PrintFailureText(*target)), "Printing Error",
+                                MB_OK | MB_ICONERROR);
+      });
   OpenReadable(preview);
   preview.exec();
   OnEndPrinting(nullptr, &info);

@@ -11,11 +11,11 @@
 #include "platform/core/FileIO.h"
 #include "platform/core/MailCopies.h"
 #include "platform/core/Services.h"
-#include "platform/qt/FrameWnd.h"
-#include "platform/qt/View.h"
 #include "platform/qt/DocumentFileType.h"
+#include "platform/qt/FrameWnd.h"
 #include "platform/qt/PrintCommands.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/View.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -210,9 +210,8 @@ void CWinApp::AddToRecentFileList(const std::string& path) {
 
 std::string CWinApp::GetFileDialogFolder(const std::string& statementPath) {
   std::error_code ec;
-  for (const std::string& folder :
-       {std::filesystem::path(statementPath).parent_path().string(),
-        GetProfileString(kDialogSection, kDialogFolderEntry)}) {
+  for (const std::string& folder : {std::filesystem::path(statementPath).parent_path().string(),
+                                    GetProfileString(kDialogSection, kDialogFolderEntry)}) {
     if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder;
   }
   QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -116,7 +116,7 @@ void ExpectHeadings(const std::vector<std::string>& pages, int purpose) {
   const QRegularExpressionMatch m = pageOne.match(QString::fromStdString(pages[0]));
   ASSERT_TRUE(m.hasMatch());
   const std::size_t counted = m.captured(1).toULong();
-  const char* checklist = purpose == 2 ? "New Commercial Loan Checklist"
+  const char* checklist = purpose == 2   ? "New Commercial Loan Checklist"
                           : purpose == 3 ? "SBA Loan Checklist"
                                          : nullptr;
   ASSERT_EQ(pages.size(), counted + (checklist ? 1 : 0));
@@ -176,10 +176,10 @@ std::vector<std::vector<PdfWord>> PdfWords(const std::string& pdf) {
     if (m.captured(0).startsWith(QStringLiteral("<page"))) {
       pages.emplace_back();
     } else if (!pages.empty()) {
-      pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
-                              m.captured(3).toDouble(), m.captured(4).toDouble(),
-                              m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))
-                                  .toStdString()});
+      pages.back().push_back(
+          {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+           m.captured(4).toDouble(),
+           m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")).toStdString()});
     }
   }
   return pages;
@@ -204,8 +204,8 @@ struct UsesColumn {
 };
 UsesColumn CurrentYearUses(const std::vector<PdfWord>& page) {
   UsesColumn column;
-  auto head = std::find_if(page.begin(), page.end(),
-                           [](const PdfWord& w) { return w.text == "USE"; });
+  auto head =
+      std::find_if(page.begin(), page.end(), [](const PdfWord& w) { return w.text == "USE"; });
   if (head == page.end()) return column;
   // The centre of each "Year N" head of the table's head row, left to right.
   std::vector<double> centres;
@@ -442,7 +442,8 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
   for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id) {
     const Section* f = FindSection(id);
-    const bool unasked = id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
+    const bool unasked =
+        id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
     if (f != nullptr && f->create && !unasked) {
       EXPECT_TRUE(forms.count(id)) << "Next never reached section " << id;
     }
@@ -478,10 +479,10 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
 
   const std::string questions = TempPath("program/PerQuest.txt");
   Result dumped = Execute(WORTHO_FISDUMP, {"--questions", QString::fromStdString(questions),
-                                        QString::fromStdString(path)});
+                                           QString::fromStdString(path)});
   ASSERT_EQ(dumped.exitCode, 0);
   Result dumpedAgain = Execute(WORTHO_FISDUMP, {"--questions", QString::fromStdString(questions),
-                                             QString::fromStdString(again)});
+                                                QString::fromStdString(again)});
   ASSERT_EQ(dumpedAgain.exitCode, 0);
   EXPECT_EQ(dumpedAgain.out, dumped.out) << "reopening changed the statement";
 
@@ -551,18 +552,18 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
       const char* records;
       const char* field;
     };
-    for (const Typed& t : {Typed{"SCHEDULE 1:", "m_aCashAccounts", "szInstitution"},
-                           Typed{"SCHEDULE 2a:", "m_aInvestments", "szDescription"},
-                           Typed{"SCHEDULE 3:", "m_aReceivables", "szDebtorName"},
-                           Typed{"SCHEDULE 4:", "m_aLifePolicies", "szCompany"},
-                           Typed{"SCHEDULE 5:", "m_aCreditCards", "szCardName"},
-                           Typed{"SCHEDULE 6:", "m_aBankNotes", "szBankName"},
-                           Typed{"SCHEDULE 7", "m_aContingentLiabilities", "szPurpose"},
-                           Typed{"SCHEDULE 8", "m_aBusinessAssets", "szDescription"},
-                           Typed{"SCHEDULE 9", "m_aVehicles", "szMake"},
-                           Typed{"Schedule 10: Real Estate", "m_arrRealEstate", "m_strDescription"},
-                           Typed{"Schedule 11: Real Estate", "m_arrContingentRealEstate",
-                                 "m_strLienholder"}}) {
+    for (const Typed& t :
+         {Typed{"SCHEDULE 1:", "m_aCashAccounts", "szInstitution"},
+          Typed{"SCHEDULE 2a:", "m_aInvestments", "szDescription"},
+          Typed{"SCHEDULE 3:", "m_aReceivables", "szDebtorName"},
+          Typed{"SCHEDULE 4:", "m_aLifePolicies", "szCompany"},
+          Typed{"SCHEDULE 5:", "m_aCreditCards", "szCardName"},
+          Typed{"SCHEDULE 6:", "m_aBankNotes", "szBankName"},
+          Typed{"SCHEDULE 7", "m_aContingentLiabilities", "szPurpose"},
+          Typed{"SCHEDULE 8", "m_aBusinessAssets", "szDescription"},
+          Typed{"SCHEDULE 9", "m_aVehicles", "szMake"},
+          Typed{"Schedule 10: Real Estate", "m_arrRealEstate", "m_strDescription"},
+          Typed{"Schedule 11: Real Estate", "m_arrContingentRealEstate", "m_strLienholder"}}) {
       const std::string value =
           json[t.records].toArray()[0].toObject()[t.field].toString().toStdString();
       ASSERT_FALSE(value.empty()) << t.records;

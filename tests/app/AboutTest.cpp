@@ -33,7 +33,8 @@ TEST(AboutTest, ShowsTheCompiledInVersion) {
 // The version shown is the project's, "1.40.14.1" read as major, minor, release, build.
 TEST(AboutTest, VersionTextIsTheProjectVersion) {
   unsigned major = 0, minor = 0, release = 0, build = 0;
-  ASSERT_EQ(std::sscanf(WORTHO_PROJECT_VERSION, "%u.%u.%u.%u", &major, &minor, &release, &build), 4);
+  ASSERT_EQ(std::sscanf(WORTHO_PROJECT_VERSION, "%u.%u.%u.%u", &major, &minor, &release, &build),
+            4);
   char expected[64];
   std::snprintf(expected, sizeof expected, "Version:  %u.%u Release %u Build %u", major, minor,
                 release, build);
@@ -49,9 +50,14 @@ TEST(AboutTest, VersionInfoOfTheProgramOnly) {
     const char* module;
     bool found;
   };
-  const Case cases[] = {{"", true},           {"Wortholio.exe", true}, {"WORTHOLIO.EXE", true},
-                        {"wortholio", true},  {"Other.dll", false},    {"Wortholio.dll", false},
-                        {"wortholio.exe.bak", false}, {"/usr/bin/wortholio", false}};
+  const Case cases[] = {{"", true},
+                        {"Wortholio.exe", true},
+                        {"WORTHOLIO.EXE", true},
+                        {"wortholio", true},
+                        {"Other.dll", false},
+                        {"Wortholio.dll", false},
+                        {"wortholio.exe.bak", false},
+                        {"/usr/bin/wortholio", false}};
   const std::string good = VersionText("");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.module);

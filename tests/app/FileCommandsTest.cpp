@@ -1,12 +1,12 @@
 // File New, Open, Save, Save As, Send, dropped files, the save-changes prompt
 // and the field with the focus stored before each command.
+#include <unistd.h>
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,7 +109,8 @@ TEST_F(FileCommandsTest, RecentFileMenuOpensItsEntriesAndDropsOnesThatFail) {
 
   app->AddToRecentFileList(TempPath("gone.fis"));
   app->AddToRecentFileList(good);
-  EXPECT_EQ(entry(0)->text(), QStringLiteral("&1 ") + QString::fromStdString(good).replace("&", "&&"));
+  EXPECT_EQ(entry(0)->text(),
+            QStringLiteral("&1 ") + QString::fromStdString(good).replace("&", "&&"));
   entry(0)->trigger();
   EXPECT_EQ(Doc()->GetPathName(), good);
   entry(1)->trigger();
@@ -150,9 +151,8 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     SetFileWriteHookForTesting(nullptr);
     EXPECT_EQ(budget, c.diskFull ? 0u : 100u);  // the hook was what failed the save
     ASSERT_EQ(services.messages.size(), 1u);
-    EXPECT_EQ(services.messages[0].text,
-              "Failed to save the document to \"" + c.path + "\":\n" +
-                  std::strerror(c.diskFull ? ENOSPC : ENOENT) + ".");
+    EXPECT_EQ(services.messages[0].text, "Failed to save the document to \"" + c.path + "\":\n" +
+                                             std::strerror(c.diskFull ? ENOSPC : ENOENT) + ".");
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(services.saveAsSuggestions.empty());
   }
@@ -182,9 +182,9 @@ TEST_F(FileCommandsTest, EveryCommandStoresTheFocusedFieldFirst) {
   services.mailAvailable = false;
   ASSERT_TRUE(Start());
   Frame()->SetActiveView(Frame()->GetFormView());
-  const UINT commands[] = {ID_FILE_NEW,          ID_FILE_OPEN,          ID_FILE_SAVE,
-                           ID_FILE_SAVE_AS,      ID_FILE_PRINT,         ID_FILE_PRINT_PREVIEW,
-                           ID_FILE_SEND_MAIL,    1361 /* blank statement */};
+  const UINT commands[] = {ID_FILE_NEW,       ID_FILE_OPEN,  ID_FILE_SAVE,
+                           ID_FILE_SAVE_AS,   ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                           ID_FILE_SEND_MAIL, 1361 /* blank statement */};
   for (UINT id : commands) {
     SCOPED_TRACE(id);
     int before = info.commits;
@@ -240,8 +240,8 @@ TEST_F(FileCommandsTest, SendMailsTheFileOrATemporaryCopy) {
     bool untitled;
     bool modified;
   };
-  for (Case c : {Case{"saved", false, false}, Case{"modified", false, true},
-                 Case{"untitled", true, true}}) {
+  for (Case c :
+       {Case{"saved", false, false}, Case{"modified", false, true}, Case{"untitled", true, true}}) {
     SCOPED_TRACE(c.name);
     if (c.untitled) app->OnFileNew();
     Doc()->m_nDependents = 4;
@@ -294,7 +294,8 @@ TEST_F(FileCommandsTest, AMailProgramThatFailsIsReportedAndTheCopyGoesWhenThePro
   }
   Doc()->SetModifiedFlag(FALSE);
   app->ExitInstance();
-  for (const std::string& copy : copies) EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << copy;
+  for (const std::string& copy : copies)
+    EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << copy;
 }
 
 TEST_F(FileCommandsTest, StartUpRemovesTheMailCopiesOfRunsThatEnded) {

@@ -14,14 +14,15 @@
 
 namespace {
 TEST(NavigationOrderTest, FollowsTheTreeWithTheLoadedQuestions) {
-  const std::vector<int> head = {1, 2, 20, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+  const std::vector<int> head = {1,  2,  20, 4,  5,  6,  7,  8,  9, 10,
+                                 11, 12, 13, 14, 15, 16, 17, 18, 19};
   const std::vector<int> tail = {36, 37, 38, 39};
   struct Case {
     int questions;
     std::vector<int> middle;
   };
-  for (const Case& c : {Case{0, {}}, Case{3, {25, 26, 27}},
-                        Case{10, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}}}) {
+  for (const Case& c :
+       {Case{0, {}}, Case{3, {25, 26, 27}}, Case{10, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34}}}) {
     SCOPED_TRACE(c.questions);
     std::vector<int> expected = head;
     expected.insert(expected.end(), c.middle.begin(), c.middle.end());
@@ -35,12 +36,22 @@ TEST(NavigationOrderTest, NeighboursStopAtTheEndsAndOutsideTheOrder) {
     int id, questions, next, back;
   };
   const Case cases[] = {
-      {1, 10, 2, SECTION_NONE},     {2, 10, 20, 1},   {20, 10, 4, 2},
-      {4, 10, 5, 20},               {17, 10, 18, 16}, {19, 10, 25, 18},
-      {19, 0, 36, 18},              {25, 3, 26, 19},  {27, 3, 36, 26},
-      {36, 3, 37, 27},              {36, 0, 37, 19},  {38, 0, 39, 37},
-      {39, 0, SECTION_NONE, 38},    {28, 3, SECTION_NONE, SECTION_NONE},
-      {3, 10, SECTION_NONE, SECTION_NONE}, {35, 10, SECTION_NONE, SECTION_NONE},
+      {1, 10, 2, SECTION_NONE},
+      {2, 10, 20, 1},
+      {20, 10, 4, 2},
+      {4, 10, 5, 20},
+      {17, 10, 18, 16},
+      {19, 10, 25, 18},
+      {19, 0, 36, 18},
+      {25, 3, 26, 19},
+      {27, 3, 36, 26},
+      {36, 3, 37, 27},
+      {36, 0, 37, 19},
+      {38, 0, 39, 37},
+      {39, 0, SECTION_NONE, 38},
+      {28, 3, SECTION_NONE, SECTION_NONE},
+      {3, 10, SECTION_NONE, SECTION_NONE},
+      {35, 10, SECTION_NONE, SECTION_NONE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id) + " with " + std::to_string(c.questions) + " questions");
@@ -316,9 +327,9 @@ TEST_F(MainFrameTest, WindowIsAtLeast800By600ButNeverLargerThanTheScreen) {
     QSize available, least;
   };
   // Screens in device-independent pixels: a scale of 2 halves them.
-  for (const Case& c : {Case{{1920, 1050}, {800, 600}}, Case{{1024, 740}, {800, 600}},
-                        Case{{640, 500}, {640, 500}}, Case{{512, 370}, {512, 370}},
-                        Case{{1000, 560}, {800, 560}}}) {
+  for (const Case& c :
+       {Case{{1920, 1050}, {800, 600}}, Case{{1024, 740}, {800, 600}}, Case{{640, 500}, {640, 500}},
+        Case{{512, 370}, {512, 370}}, Case{{1000, 560}, {800, 560}}}) {
     SCOPED_TRACE(c.available.width());
     EXPECT_EQ(CMainFrame::MinimumTrackSize(c.available), c.least);
   }
@@ -338,7 +349,7 @@ TEST_F(MainFrameTest, SelectionPostedBeforeAButtonStillArrivesAndSettles) {
   TestView::Counters& cash = UseTestForm(SECTION_CASH);
   ASSERT_TRUE(Start());
   Tree()->setCurrentItem(Tree()->ItemOf(SECTION_CASH));  // posted
-  Frame()->OnNext();                         // shown at once
+  Frame()->OnNext();                                     // shown at once
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_SPOUSE_INFO);
   for (int i = 0; i < 5; ++i) ProcessEvents();
   EXPECT_EQ(Doc()->m_nCurrentSection, SECTION_CASH);

@@ -182,7 +182,8 @@ TEST_F(StatementFormsTest, ValuesEnteredInTheFormsSurviveSaveAndReopen) {
   question = Show<CQuestionsView>(SECTION_LEGAL_QUESTION_1 + 1);
   ASSERT_NE(question, nullptr);
   EXPECT_TRUE(question->IsDlgButtonChecked(CQuestionsView::IDC_ANSWER_YES));
-  EXPECT_EQ(question->GetDlgItemText(CQuestionsView::IDC_EXPLANATION), "Guarantor for Smith & Sons");
+  EXPECT_EQ(question->GetDlgItemText(CQuestionsView::IDC_EXPLANATION),
+            "Guarantor for Smith & Sons");
   profs = Show<CProfessionals>(SECTION_PROFESSIONALS);
   EXPECT_EQ(profs->GetDlgItemText(CProfessionals::IDC_CPA_ADDRESS), "1 Main St\r\nAustin TX");
   sources = Show<CCashSourceView>(SECTION_CASH_SOURCES);
@@ -217,7 +218,8 @@ TEST_F(StatementFormsTest, StatementMadeInTheProgramGetsPastThePrintBlockers) {
   EXPECT_EQ(GetPrintBlockers(Doc()) & PRINTBLOCK_LEGAL_QUESTIONS, 0);
   EXPECT_EQ(Doc()->m_aLegalAnswers[2].nAnswer, LEGAL_YES);
   const Section* taxes = FindSection(SECTION_TAXES);
-  if (!taxes->create) GTEST_SKIP() << "the taxes form is not in this build: only the legal questions checked";
+  if (!taxes->create)
+    GTEST_SKIP() << "the taxes form is not in this build: only the legal questions checked";
   EXPECT_EQ(GetPrintBlockers(Doc()), 0);
 }
 

@@ -7,8 +7,8 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 template <typename T>

@@ -9,8 +9,8 @@
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();

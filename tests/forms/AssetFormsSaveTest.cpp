@@ -139,8 +139,8 @@ class AssetFormsSaveTest : public QObject {
       QCOMPARE(Shown(*v, CInvestmentView::IDC_MARKET_VALUE), QString("1,250.00"));
       QVERIFY(v->IsDlgButtonChecked(CInvestmentView::IDC_MARKETABLE));
       QCOMPARE(Shown(*v, CInvestmentView::IDC_EXCHANGE), QString("NYSE"));
-      const char* types[] = {"Stocks", "Bonds", "Mutual Funds", "Retirement Mutual Funds", "401k",
-                             "SEP/IRA"};
+      const char* types[] = {"Stocks", "Bonds",  "Mutual Funds", "Retirement Mutual Funds",
+                             "401k",   "SEP/IRA"};
       for (int index = 1; index < 6; ++index) {
         ShowTab(*v, index);
         QCOMPARE(Shown(*v, CInvestmentView::IDC_TYPE), QString(types[index]));

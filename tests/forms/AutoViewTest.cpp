@@ -53,11 +53,21 @@ void AutoViewTest::tabCaptions_data() {
   QTest::addColumn<QString>("make");
   QTest::addColumn<QString>("year");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("make and year") << "Ford" << "1999" << "Ford-1999";
-  QTest::newRow("model year only") << "" << "1999" << "1999";
-  QTest::newRow("make only keeps the default") << "Ford" << "" << "Automobiles 2";
-  QTest::newRow("ampersand") << "R&D" << "2001" << "R+D-2001";
-  QTest::newRow("nothing") << "" << "" << "Automobiles 2";
+  QTest::newRow("make and year") << "Ford"
+                                 << "1999"
+                                 << "Ford-1999";
+  QTest::newRow("model year only") << ""
+                                   << "1999"
+                                   << "1999";
+  QTest::newRow("make only keeps the default") << "Ford"
+                                               << ""
+                                               << "Automobiles 2";
+  QTest::newRow("ampersand") << "R&D"
+                             << "2001"
+                             << "R+D-2001";
+  QTest::newRow("nothing") << ""
+                           << ""
+                           << "Automobiles 2";
 }
 
 void AutoViewTest::tabCaptions() {
@@ -131,10 +141,14 @@ void AutoViewTest::moneyEditTakesAnAmount_data() {
   QTest::addColumn<QString>("shownTyped");
   QTest::addColumn<int>("stored");
   QTest::addColumn<QString>("shownStored");
-  QTest::newRow("separators and cents") << "12,450.75" << "12,450.75" << 12450 << "12,450";
-  QTest::newRow("one point only") << "1.2.3" << "1.23" << 1 << "1";
-  QTest::newRow("other characters refused") << "1a2,3.4-5 x" << "12,3.45" << 123 << "123";
-  QTest::newRow("no sign or parentheses") << "$-(500)" << "500" << 500 << "500";
+  QTest::newRow("separators and cents") << "12,450.75"
+                                        << "12,450.75" << 12450 << "12,450";
+  QTest::newRow("one point only") << "1.2.3"
+                                  << "1.23" << 1 << "1";
+  QTest::newRow("other characters refused") << "1a2,3.4-5 x"
+                                            << "12,3.45" << 123 << "123";
+  QTest::newRow("no sign or parentheses") << "$-(500)"
+                                          << "500" << 500 << "500";
 }
 
 void AutoViewTest::moneyEditTakesAnAmount() {

@@ -32,9 +32,12 @@ constexpr int kOtherUse1 = 9;  // of the uses grid
 
 std::unique_ptr<CCashGridView> OpenForm(FormHarness& h, Form form) {
   switch (form) {
-    case Form::Sources: return h.Open<CCashSourceView>();
-    case Form::Uses: return h.Open<CCashUseView>();
-    case Form::Recap: return h.Open<CCashFlowView>();
+    case Form::Sources:
+      return h.Open<CCashSourceView>();
+    case Form::Uses:
+      return h.Open<CCashUseView>();
+    case Form::Recap:
+      return h.Open<CCashFlowView>();
   }
   return nullptr;
 }
@@ -203,7 +206,8 @@ void CashGridViewTest::yearCheck() {
     QVERIFY(h.doc.IsModified());
     QCOMPARE(Shown(*view, 1224), QString("2025"));
     QCOMPARE(Shown(*view, 1225), QString("2026 Projected"));
-    QCOMPARE(Shown(*view, sources ? int{CCashSourceView::IDC_NEXT_YEAR} : int{CCashUseView::IDC_NEXT_YEAR}),
+    QCOMPARE(Shown(*view, sources ? int{CCashSourceView::IDC_NEXT_YEAR}
+                                  : int{CCashUseView::IDC_NEXT_YEAR}),
              QString("2027 Projected"));
   }
   // Each grid checks its own pair; the amounts stay in their columns.
@@ -309,7 +313,8 @@ void CashGridViewTest::descriptionIsCutToItsField() {
   FormHarness h;
   auto view = OpenForm(h, form);
   const int id = view->RowHead(row);
-  const QString typed = QString("Consulting fees and the sale of an old boat, 60 chars.").leftJustified(60, 'x');
+  const QString typed =
+      QString("Consulting fees and the sale of an old boat, 60 chars.").leftJustified(60, 'x');
   TypeInto(*view, id, typed);
   FocusOn(*view, form == Form::Sources ? 1053 : 1226);
   QVERIFY(h.doc.IsModified());

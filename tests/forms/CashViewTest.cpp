@@ -42,10 +42,22 @@ class CashViewTest : public QObject {
     QTest::addColumn<QString>("ownAddress");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("address");
-    QTest::newRow("same bank") << "First Bank" << "" << "First Bank" << "1 Main St";
-    QTest::newRow("case ignored") << "First Bank" << "" << "first bank" << "1 Main St";
-    QTest::newRow("other bank") << "First Bank" << "" << "Second Bank" << "";
-    QTest::newRow("own address kept") << "First Bank" << "9 Elm St" << "First Bank" << "9 Elm St";
+    QTest::newRow("same bank") << "First Bank"
+                               << ""
+                               << "First Bank"
+                               << "1 Main St";
+    QTest::newRow("case ignored") << "First Bank"
+                                  << ""
+                                  << "first bank"
+                                  << "1 Main St";
+    QTest::newRow("other bank") << "First Bank"
+                                << ""
+                                << "Second Bank"
+                                << "";
+    QTest::newRow("own address kept") << "First Bank"
+                                      << "9 Elm St"
+                                      << "First Bank"
+                                      << "9 Elm St";
   }
   void addressTakenOver() {
     QFETCH(QString, otherBank);
@@ -94,7 +106,8 @@ class CashViewTest : public QObject {
     FormHarness h;
     h.doc.m_nCashAccountCount = 2;
     auto v = h.Open<V>();
-    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) && !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
+    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) &&
+            !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
     ClickOn(*v, V::IDC_PLEDGED_YES);
     QCOMPARE(h.doc.m_anCashPledged[0], int32(PLEDGED_YES));
     QVERIFY(h.doc.IsModified());
@@ -103,7 +116,8 @@ class CashViewTest : public QObject {
     QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) && v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
     // Each account has its own answer.
     ShowTab(*v, 1);
-    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) && !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
+    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) &&
+            !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
     ClickOn(*v, V::IDC_PLEDGED_YES);
     QCOMPARE(h.doc.m_anCashPledged[0], int32(PLEDGED_NO));
     QCOMPARE(h.doc.m_anCashPledged[1], int32(PLEDGED_YES));
@@ -136,7 +150,8 @@ class CashViewTest : public QObject {
     // An account added into the freed slot starts unanswered.
     ClickOn(*v, IDC_ADD_RECORD);
     QCOMPARE(v->GetCurrentRecord(), 2);
-    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) && !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
+    QVERIFY(!v->IsDlgButtonChecked(V::IDC_PLEDGED_YES) &&
+            !v->IsDlgButtonChecked(V::IDC_PLEDGED_NO));
   }
 
   void accountTypeFromTheListOnly() {

@@ -136,9 +136,15 @@ void ContingentViewTest::captions_data() {
   QTest::addColumn<QString>("purpose");
   QTest::addColumn<QString>("toWhom");
   QTest::addColumn<QString>("caption");
-  QTest::newRow("both") << "Lease" << "Acme" << "Lease-Acme";
-  QTest::newRow("purpose only") << "Lease" << "" << "Lease";
-  QTest::newRow("to whom only keeps the default") << "" << "Acme" << "Contigent Liabilities 1";
+  QTest::newRow("both") << "Lease"
+                        << "Acme"
+                        << "Lease-Acme";
+  QTest::newRow("purpose only") << "Lease"
+                                << ""
+                                << "Lease";
+  QTest::newRow("to whom only keeps the default") << ""
+                                                  << "Acme"
+                                                  << "Contigent Liabilities 1";
 }
 
 void ContingentViewTest::captions() {

@@ -12,8 +12,13 @@
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
-enum : int { IDC_DESCRIPTION = 100, IDC_INCOME = 101, IDC_PRICE = 102, IDC_MARKETABLE = 103,
-             IDC_OTHER = 104 };
+enum : int {
+  IDC_DESCRIPTION = 100,
+  IDC_INCOME = 101,
+  IDC_PRICE = 102,
+  IDC_MARKETABLE = 103,
+  IDC_OTHER = 104
+};
 
 const DlgItem kItems[] = {
     {IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 200, 24},
@@ -69,7 +74,9 @@ static_assert(SetOnCards<CFieldBindings<CreditCard>>);
 static_assert(!SetOnCards<CFieldBindings<Investment>>);
 static_assert(!std::is_assignable_v<RecordFields&, const CFieldBindings<CreditCard>*>);
 
-QLineEdit* Line(CFormView& v, int nID) { return static_cast<QLineEdit*>(v.GetDlgItem(nID)->GetWidget()); }
+QLineEdit* Line(CFormView& v, int nID) {
+  return static_cast<QLineEdit*>(v.GetDlgItem(nID)->GetWidget());
+}
 }  // namespace
 
 class FieldBindingTest : public QObject {

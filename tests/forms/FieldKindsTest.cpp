@@ -10,8 +10,18 @@
 
 namespace {
 enum : int {
-  IDC_SHARE = 100, IDC_SHARE_SPIN, IDC_YES, IDC_NO, IDC_LOAN, IDC_KIND,
-  IDC_INC_MONTHLY, IDC_INC_ANNUAL, IDC_INCOME, IDC_PAY_MONTHLY2, IDC_PAY_ANNUAL2, IDC_PAYMENT,
+  IDC_SHARE = 100,
+  IDC_SHARE_SPIN,
+  IDC_YES,
+  IDC_NO,
+  IDC_LOAN,
+  IDC_KIND,
+  IDC_INC_MONTHLY,
+  IDC_INC_ANNUAL,
+  IDC_INCOME,
+  IDC_PAY_MONTHLY2,
+  IDC_PAY_ANNUAL2,
+  IDC_PAYMENT,
   IDC_QUANTITY
 };
 
@@ -91,9 +101,16 @@ class FieldKindsTest : public QObject {
 
  private slots:
   void percentTypedIsClamped() {
-    struct Case { const char* typed; std::int32_t stored; const char* shown; bool marks; };
+    struct Case {
+      const char* typed;
+      std::int32_t stored;
+      const char* shown;
+      bool marks;
+    };
     const Case cases[] = {
-        {"150", 100, "100", true}, {"40", 40, "40", true}, {"100", 100, "100", false},
+        {"150", 100, "100", true},
+        {"40", 40, "40", true},
+        {"100", 100, "100", false},
         {"", 0, "", true},
     };
     for (const Case& c : cases) {

@@ -4,20 +4,20 @@
 // main window. With WORTHO_FORM_PNG_DIR set,
 // each form is also saved as a picture to look at. Every list of every form
 // also stores the item it shows when it is left by Tab.
+#include <cxxabi.h>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QImage>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +137,8 @@ QRect ReadingRect(QWidget* w) {
 
 bool NearColour(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-             std::abs(a.blue() - b.blue()) <= 24;
+             std::abs(a.blue() - b.blue()) <=
+         24;
 }
 
 // The pixels a widget draws that differ from the window's colour (and, for a
@@ -282,9 +283,11 @@ void FormLayoutTest::layout() {
       QRect a = controls[i]->geometry(), b = controls[j]->geometry();
       QVERIFY2(!a.intersects(b), qPrintable(QString("%1 at %2,%3 overlaps %4 at %5,%6")
                                                 .arg(controls[i]->metaObject()->className())
-                                                .arg(a.x()).arg(a.y())
+                                                .arg(a.x())
+                                                .arg(a.y())
                                                 .arg(controls[j]->metaObject()->className())
-                                                .arg(b.x()).arg(b.y())));
+                                                .arg(b.x())
+                                                .arg(b.y())));
     }
   }
 
@@ -297,7 +300,10 @@ void FormLayoutTest::layout() {
       QVERIFY2(f.contains(g) || !f.intersects(g),
                qPrintable(QString("%1 at %2,%3 cuts the frame at %4,%5")
                               .arg(c->metaObject()->className())
-                              .arg(g.x()).arg(g.y()).arg(f.x()).arg(f.y())));
+                              .arg(g.x())
+                              .arg(g.y())
+                              .arg(f.x())
+                              .arg(f.y())));
     }
   }
 
@@ -313,9 +319,13 @@ void FormLayoutTest::layout() {
         touches << QString("%1 \"%2\" at %3,%4 %5x%6 touches the %7 at %8,%9")
                        .arg(c->metaObject()->className())
                        .arg(c->property("text").toString())
-                       .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                       .arg(c->x())
+                       .arg(c->y())
+                       .arg(c->width())
+                       .arg(c->height())
                        .arg(frame->metaObject()->className())
-                       .arg(touch.x()).arg(touch.y());
+                       .arg(touch.x())
+                       .arg(touch.y());
     }
   }
   QVERIFY2(touches.isEmpty(), qPrintable(touches.join("; ")));
@@ -328,7 +338,8 @@ void FormLayoutTest::layout() {
     if (!(line && line->isReadOnly()) && !(multi && multi->isReadOnly())) continue;
     ++readOnly;
     const QPalette& p = w->palette();
-    QCOMPARE(p.color(QPalette::Active, QPalette::Base), p.color(QPalette::Active, QPalette::Window));
+    QCOMPARE(p.color(QPalette::Active, QPalette::Base),
+             p.color(QPalette::Active, QPalette::Window));
     QCOMPARE(p.color(QPalette::Active, QPalette::Text),
              QApplication::palette().color(QPalette::Active, QPalette::Text));
     QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
@@ -345,8 +356,7 @@ void FormLayoutTest::layout() {
   // Labels show their whole text: nothing is cut off at the bottom.
   for (QWidget* w : controls)
     if (auto* label = qobject_cast<QLabel*>(w); label && label->frameShape() == QFrame::NoFrame)
-      QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-               qPrintable(label->text()));
+      QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
 
   // Tab goes through every field, and to the next one in reading order: below,
   // or further right on about the same line.
@@ -383,12 +393,13 @@ void FormLayoutTest::layout() {
     QRect a = ReadingRect(w), b = ReadingRect(next);
     bool below = b.top() >= a.top() + a.height() / 2;
     bool right = b.left() >= a.right() && b.top() < a.bottom();
-    QVERIFY2(below || right, qPrintable(QString("Tab from %1,%2 goes to %3,%4")
-                                            .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+    QVERIFY2(
+        below || right,
+        qPrintable(
+            QString("Tab from %1,%2 goes to %3,%4").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
     w = next;
   }
   QCOMPARE(visited.size(), focusable.size());
-
 }
 
 void FormLayoutTest::listsStoreWhatTheyShow_data() {

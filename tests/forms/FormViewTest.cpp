@@ -138,8 +138,8 @@ class FormViewTest : public QObject {
 void FormViewTest::dialogUnitsRoundLikeTheOriginal() {
   DialogUnits u{7, 14};
   QCOMPARE(u.ToPixelsX(4), 7);
-  QCOMPARE(u.ToPixelsX(2), 4);   // 3.5 rounds up
-  QCOMPARE(u.ToPixelsX(1), 2);   // 1.75
+  QCOMPARE(u.ToPixelsX(2), 4);  // 3.5 rounds up
+  QCOMPARE(u.ToPixelsX(1), 2);  // 1.75
   QCOMPARE(u.ToPixelsY(8), 14);
   QCOMPARE(u.ToPixelsY(12), 21);
   QCOMPARE(u.ToPixelsY(-4), -7);
@@ -150,10 +150,14 @@ void FormViewTest::dialogUnitsRoundLikeTheOriginal() {
 void FormViewTest::labelsDropMnemonics_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("double") << "Date && Source" << "Date & Source";
-  QTest::newRow("prefix") << "&Add" << "Add";
-  QTest::newRow("plain") << "Model Year" << "Model Year";
-  QTest::newRow("trailing") << "A&" << "A";
+  QTest::newRow("double") << "Date && Source"
+                          << "Date & Source";
+  QTest::newRow("prefix") << "&Add"
+                          << "Add";
+  QTest::newRow("plain") << "Model Year"
+                         << "Model Year";
+  QTest::newRow("trailing") << "A&"
+                            << "A";
 }
 
 void FormViewTest::labelsDropMnemonics() {
@@ -421,7 +425,8 @@ void FormViewTest::longBoxTextWraps() {
   auto* box = WidgetOf<QCheckBox>(*view, IDC_LONGBOX);
   const QStringList lines = box->text().split('\n');
   QVERIFY(lines.size() >= 3);
-  QCOMPARE(lines.join(' '), QString("Other Obligations or Special Expenses (Alimony, Child Support, Etc)"));
+  QCOMPARE(lines.join(' '),
+           QString("Other Obligations or Special Expenses (Alimony, Child Support, Etc)"));
   QFontMetrics fm(box->font());
   for (const QString& line : lines)
     QVERIFY2(fm.horizontalAdvance(line) <= box->width(), qPrintable(line));
@@ -434,8 +439,8 @@ void FormViewTest::wheelScrollsTheFormOnly() {
   view->GotoDlgCtrl(IDC_CITY);
   auto wheel = [](QWidget* w) {
     QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
   };
   wheel(WidgetOf<QTabWidget>(*view, IDC_TABS)->tabBar());

@@ -11,8 +11,14 @@
 namespace {
 constexpr int kRows = 5;
 // Row r's controls: these ids plus r.
-enum : int { IDC_DESC = 200, IDC_BALANCE = 210, IDC_MONTHLY = 220, IDC_ANNUAL = 230,
-             IDC_PAYMENT = 240, IDC_TOTAL = 250 };
+enum : int {
+  IDC_DESC = 200,
+  IDC_BALANCE = 210,
+  IDC_MONTHLY = 220,
+  IDC_ANNUAL = 230,
+  IDC_PAYMENT = 240,
+  IDC_TOTAL = 250
+};
 
 std::vector<DlgItem> Items() {
   std::vector<DlgItem> items{{IDC_TITLE_FRAME, Ctl::TitleFrame, "", 7, 4, 300, 24},
@@ -46,7 +52,8 @@ GridFormSpec ProbeSpec() {
 
 class CGridProbe : public CGridFormView {
  public:
-  explicit CGridProbe(QWidget* parent) : CGridFormView(parent, kTemplate, "Other Liabilities", 18, ProbeSpec()) {}
+  explicit CGridProbe(QWidget* parent)
+      : CGridFormView(parent, kTemplate, "Other Liabilities", 18, ProbeSpec()) {}
 };
 }  // namespace
 

@@ -22,10 +22,18 @@ class InsuranceViewTest : public QObject {
     QTest::addColumn<int>("net");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("notes");
-    QTest::newRow("cash less loan") << "50000" << "5000" << "1500" << 3500 << "3,500" << 0;
-    QTest::newRow("loan above cash") << "50000" << "1000" << "1500" << -500 << "(500)" << 0;
-    QTest::newRow("no face amount yet") << "" << "5000" << "" << 5000 << "5,000" << 1;
-    QTest::newRow("cash at face") << "5000" << "5000" << "" << 5000 << "5,000" << 1;
+    QTest::newRow("cash less loan") << "50000"
+                                    << "5000"
+                                    << "1500" << 3500 << "3,500" << 0;
+    QTest::newRow("loan above cash") << "50000"
+                                     << "1000"
+                                     << "1500" << -500 << "(500)" << 0;
+    QTest::newRow("no face amount yet") << ""
+                                        << "5000"
+                                        << "" << 5000 << "5,000" << 1;
+    QTest::newRow("cash at face") << "5000"
+                                  << "5000"
+                                  << "" << 5000 << "5,000" << 1;
   }
   void netCashValue() {
     QFETCH(QString, face);

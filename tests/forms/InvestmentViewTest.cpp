@@ -35,12 +35,16 @@ class InvestmentViewTest : public QObject {
     QTest::addColumn<bool>("stock");
     QTest::addColumn<QString>("quantityLabel");
     QTest::addColumn<QString>("descriptionLabel");
-    QTest::newRow("stocks") << 301 << true << "Number of Shares" << "Stocks Description";
-    QTest::newRow("bonds") << 302 << false << "Face Value of Bond" << "Bonds Description";
+    QTest::newRow("stocks") << 301 << true << "Number of Shares"
+                            << "Stocks Description";
+    QTest::newRow("bonds") << 302 << false << "Face Value of Bond"
+                           << "Bonds Description";
     QTest::newRow("mutual funds") << 303 << false << "Present Market Value"
                                   << "Mutual Funds Description";
-    QTest::newRow("401k") << 304 << false << "Present Market Value" << "401k Description";
-    QTest::newRow("SEP/IRA") << 305 << false << "Present Market Value" << "SEP/IRA Description";
+    QTest::newRow("401k") << 304 << false << "Present Market Value"
+                          << "401k Description";
+    QTest::newRow("SEP/IRA") << 305 << false << "Present Market Value"
+                             << "SEP/IRA Description";
     QTest::newRow("retirement funds") << 306 << false << "Present Market Value"
                                       << "Retirement Mutual Funds Description";
   }

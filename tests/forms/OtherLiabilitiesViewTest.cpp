@@ -16,12 +16,11 @@ QString Dollars(std::int32_t n) { return QString::fromStdString(FormatDollars(n)
 
 void AddRows() {
   QTest::addColumn<int>("row");
-  for (int r = 0; r < kOtherLiabilityLines; ++r) QTest::newRow(qPrintable(QString("row %1").arg(r))) << r;
+  for (int r = 0; r < kOtherLiabilityLines; ++r)
+    QTest::newRow(qPrintable(QString("row %1").arg(r))) << r;
 }
 
-bool PaymentEnabled(const V& v, int r) {
-  return v.GetEdit(V::kPayment[r])->IsWindowEnabled();
-}
+bool PaymentEnabled(const V& v, int r) { return v.GetEdit(V::kPayment[r])->IsWindowEnabled(); }
 }  // namespace
 
 class OtherLiabilitiesViewTest : public QObject {

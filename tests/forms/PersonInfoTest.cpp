@@ -114,12 +114,16 @@ void PersonInfoTest::borrowerFieldsFillEmptySpouseFields() {
 void PersonInfoTest::borrowerNameNamesTheFile_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("fileName");  // empty: the statement stays untitled
-  QTest::newRow("slash dropped") << "John/Smith" << "JohnSmith.fis";
-  QTest::newRow("every unfit character") << "A\\B:C*D?E\"F<G>H|I" << "ABCDEFGHI.fis";
-  QTest::newRow("outer blanks trimmed") << "  Ann Lee " << "Ann Lee.fis";
+  QTest::newRow("slash dropped") << "John/Smith"
+                                 << "JohnSmith.fis";
+  QTest::newRow("every unfit character") << "A\\B:C*D?E\"F<G>H|I"
+                                         << "ABCDEFGHI.fis";
+  QTest::newRow("outer blanks trimmed") << "  Ann Lee "
+                                        << "Ann Lee.fis";
   QTest::newRow("accented name") << QString::fromUtf8("Jos\u00e9 M\u00fcller")
                                  << QString::fromUtf8("Jos\u00e9 M\u00fcller.fis");
-  QTest::newRow("nothing left") << "//??" << "";
+  QTest::newRow("nothing left") << "//??"
+                                << "";
 }
 
 void PersonInfoTest::borrowerNameNamesTheFile() {
@@ -155,8 +159,7 @@ void PersonInfoTest::existingFileKeepsStatementUntitled() {
   auto view = h.Open<CYourInfoView>();
   TypeInto(*view, CYourInfoView::IDC_NAME, "John Smith");
   FocusOn(*view, CYourInfoView::IDC_ADDRESS);
-  QCOMPARE(QString::fromStdString(h.doc.GetPathName()),
-           h.DocumentsFolder() + "/John Smith.fis");
+  QCOMPARE(QString::fromStdString(h.doc.GetPathName()), h.DocumentsFolder() + "/John Smith.fis");
   h.doc.SetPathName(std::string(), FALSE);
   TypeInto(*view, CYourInfoView::IDC_NAME, "JohnSmith");
   FocusOn(*view, CYourInfoView::IDC_ADDRESS);
@@ -275,11 +278,11 @@ void PersonInfoTest::stateListHoldsEveryStateOnce() {
   FormHarness h;
   auto borrower = h.Open<CYourInfoView>();
   const QStringList items = ComboItems(*borrower, CYourInfoView::IDC_STATE);
-  const QStringList expected = {
-      "AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA", "HI", "IA",
-      "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME", "MI", "MN", "MO", "MS",
-      "MT", "NC", "ND", "NE", "NH", "NJ", "NM", "NV", "NY", "OH", "OK", "OR", "PA",
-      "RI", "SC", "SD", "TN", "TX", "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
+  const QStringList expected = {"AK", "AL", "AR", "AZ", "CA", "CO", "CT", "DC", "DE", "FL", "GA",
+                                "HI", "IA", "ID", "IL", "IN", "KS", "KY", "LA", "MA", "MD", "ME",
+                                "MI", "MN", "MO", "MS", "MT", "NC", "ND", "NE", "NH", "NJ", "NM",
+                                "NV", "NY", "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX",
+                                "UT", "VA", "VT", "WA", "WI", "WV", "WY"};
   QCOMPARE(items, expected);
   auto spouse = h.Open<CSpouseInfoView>();
   QCOMPARE(ComboItems(*spouse, CSpouseInfoView::IDC_STATE), expected);

@@ -41,7 +41,8 @@ void ProfessionalsTest::addressKeepsItsLines() {
   QTest::keyClick(edit, Qt::Key_Return);
   QTest::keyClicks(edit, "Austin TX");
   FocusOn(*view, CProfessionals::IDC_ATTORNEY_PHONE);
-  QCOMPARE(h.doc.m_Professionals.m_strAttorneyAddress, std::string("Suite 5\r\n100 Court St\r\nAustin TX"));
+  QCOMPARE(h.doc.m_Professionals.m_strAttorneyAddress,
+           std::string("Suite 5\r\n100 Court St\r\nAustin TX"));
   QVERIFY(h.doc.IsModified());
   auto again = h.Open<CProfessionals>();
   QCOMPARE(Shown(*again, CProfessionals::IDC_ATTORNEY_ADDRESS),

@@ -17,7 +17,8 @@ void LoadQuestions(FormHarness& h, const QByteArray& lines) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/PerQuest.txt";
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(lines) != lines.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!f.open(QIODevice::WriteOnly) || f.write(lines) != lines.size())
+    qFatal("cannot write %s", qPrintable(path));
   f.close();
   h.doc.m_Questions.LoadQuestions(path.toStdString());
 }
@@ -29,9 +30,10 @@ std::unique_ptr<CQuestionsView> OpenQuestion(FormHarness& h, int index) {
   return view;
 }
 
-const QByteArray kThree = "Are you a party to any claim or lawsuit?\r\n"
-                          "Have you ever been declared bankrupt?\r\n"
-                          "Are you a guarantor for Smith & Sons or anyone else?\r\n";
+const QByteArray kThree =
+    "Are you a party to any claim or lawsuit?\r\n"
+    "Have you ever been declared bankrupt?\r\n"
+    "Are you a guarantor for Smith & Sons or anyone else?\r\n";
 }  // namespace
 
 class QuestionsViewTest : public QObject {
@@ -131,7 +133,8 @@ void QuestionsViewTest::explanationLineBreaksBecomeBlanks() {
   ClickOn(*view, CQuestionsView::IDC_ANSWER_YES);  // the focus leaves the edit
   view->GotoDlgCtrl(CQuestionsView::IDC_ANSWER_NO);
   // The line break is CR LF: each of the two becomes a blank.
-  QCOMPARE(FieldText(h.doc.m_aLegalAnswers[0].szExplanation), std::string("Lawsuit settled  in 2019"));
+  QCOMPARE(FieldText(h.doc.m_aLegalAnswers[0].szExplanation),
+           std::string("Lawsuit settled  in 2019"));
   QVERIFY(h.doc.IsModified());
 
   // Shown again as stored; leaving it unchanged stores nothing.

@@ -84,12 +84,18 @@ class REContingentTest : public QObject {
   void captions_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("empty") << "" << "Property 2";
-    QTest::newRow("15 characters") << "123456789012345" << "123456789012345";
-    QTest::newRow("16 characters") << "1234567890123456" << "123456789012345...";
-    QTest::newRow("line break") << "Tower\r\nMain St" << "Tower  Main St";
-    QTest::newRow("percent is literal") << "50%d" << "50%d";
-    QTest::newRow("ampersand") << "A & B" << "A + B";
+    QTest::newRow("empty") << ""
+                           << "Property 2";
+    QTest::newRow("15 characters") << "123456789012345"
+                                   << "123456789012345";
+    QTest::newRow("16 characters") << "1234567890123456"
+                                   << "123456789012345...";
+    QTest::newRow("line break") << "Tower\r\nMain St"
+                                << "Tower  Main St";
+    QTest::newRow("percent is literal") << "50%d"
+                                        << "50%d";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A + B";
   }
   void captions() {
     QFETCH(QString, description);

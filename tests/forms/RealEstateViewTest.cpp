@@ -37,7 +37,7 @@ CREData Mortgaged() {
   return r;
 }
 
-const int kSecondEdits[] = {V::IDC_SECOND_LIENHOLDER,   V::IDC_SECOND_BALANCE,
+const int kSecondEdits[] = {V::IDC_SECOND_LIENHOLDER,    V::IDC_SECOND_BALANCE,
                             V::IDC_SECOND_ORIGINAL_LOAN, V::IDC_SECOND_LIABILITY,
                             V::IDC_SECOND_MATURITY_DATE, V::IDC_SECOND_PAYMENT};
 }  // namespace
@@ -89,9 +89,12 @@ class RealEstateViewTest : public QObject {
   void captions_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("empty") << "" << "Real Estate 2";
-    QTest::newRow("ampersand") << "A & B" << "A + B";
-    QTest::newRow("percent is literal") << "50%d" << "50%d";
+    QTest::newRow("empty") << ""
+                           << "Real Estate 2";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A + B";
+    QTest::newRow("percent is literal") << "50%d"
+                                        << "50%d";
     QTest::newRow("cut at 127") << QString(130, 'x') << QString(127, 'x');
   }
   void captions() {
@@ -243,10 +246,10 @@ class RealEstateViewTest : public QObject {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("monthlyBox");
-    QTest::newRow("income") << int(V::IDC_INCOME) << "Is this Monthly Income?" << "Income"
-                            << int(V::IDC_INCOME_MONTHLY);
-    QTest::newRow("payment") << int(V::IDC_PAYMENT) << "Is this a Monthly Payment?" << "Payment"
-                             << int(V::IDC_PAYMENT_MONTHLY);
+    QTest::newRow("income") << int(V::IDC_INCOME) << "Is this Monthly Income?"
+                            << "Income" << int(V::IDC_INCOME_MONTHLY);
+    QTest::newRow("payment") << int(V::IDC_PAYMENT) << "Is this a Monthly Payment?"
+                             << "Payment" << int(V::IDC_PAYMENT_MONTHLY);
     QTest::newRow("second payment") << int(V::IDC_SECOND_PAYMENT) << "Is this a Monthly Payment?"
                                     << "Payment" << int(V::IDC_SECOND_PAYMENT_MONTHLY);
   }
@@ -332,8 +335,8 @@ class RealEstateViewTest : public QObject {
     auto v = h.Open<V>();
     TypeInto(*v, V::IDC_APPRAISED_VALUE, "2000");
     FocusOn(*v, V::IDC_MORTGAGE_BALANCE);
-    QCOMPARE(Shown(*v, V::IDC_VALUE_TOTAL), QString::fromStdString(FormatDollars(
-                                                GetRealEstateValueTotal(&h.doc))));
+    QCOMPARE(Shown(*v, V::IDC_VALUE_TOTAL),
+             QString::fromStdString(FormatDollars(GetRealEstateValueTotal(&h.doc))));
     QCOMPARE(Shown(*v, V::IDC_VALUE_TOTAL), QString("3,000"));
     TypeInto(*v, V::IDC_OWNERSHIP, "50");
     FocusOn(*v, V::IDC_MORTGAGE_BALANCE);

@@ -112,8 +112,7 @@ class StorableTextTest : public QObject {
     FormHarness h;
     auto view = h.Open<CYourInfoView>();
     TypeInto(*view, CYourInfoView::IDC_NAME, "Smith");
-    auto* line =
-        static_cast<QLineEdit*>(view->GetDlgItem(CYourInfoView::IDC_NAME)->GetWidget());
+    auto* line = static_cast<QLineEdit*>(view->GetDlgItem(CYourInfoView::IDC_NAME)->GetWidget());
     line->setCursorPosition(0);
     QApplication::clipboard()->setText(QString::fromUtf8("Ł日Jo 😀"));
     line->paste();

@@ -42,7 +42,8 @@ TabbedFormSpec ProbeSpec() {
 
 class CTabProbe : public CTabbedFormView {
  public:
-  explicit CTabProbe(QWidget* parent) : CTabbedFormView(parent, kTemplate, "Cards", 18, ProbeSpec()) {}
+  explicit CTabProbe(QWidget* parent)
+      : CTabbedFormView(parent, kTemplate, "Cards", 18, ProbeSpec()) {}
   void ShowRecord() override { kFields.Show(*this, m_pDoc->m_aCreditCards[m_nCur]); }
   void SaveRecord() override { kFields.Save(*this, m_pDoc->m_aCreditCards[m_nCur]); }
 
@@ -73,10 +74,18 @@ class TabbedFormTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("since");
     QTest::addColumn<QString>("label");
-    QTest::newRow("no key") << "" << "1999" << "Cards 1";
-    QTest::newRow("key only") << "Gold" << "" << "Gold";
-    QTest::newRow("key and second") << "Gold" << "1999" << "Gold-1999";
-    QTest::newRow("ampersand") << "A&B" << "" << "A+B";
+    QTest::newRow("no key") << ""
+                            << "1999"
+                            << "Cards 1";
+    QTest::newRow("key only") << "Gold"
+                              << ""
+                              << "Gold";
+    QTest::newRow("key and second") << "Gold"
+                                    << "1999"
+                                    << "Gold-1999";
+    QTest::newRow("ampersand") << "A&B"
+                               << ""
+                               << "A+B";
   }
   void tabLabels() {
     QFETCH(QString, name);
@@ -114,7 +123,8 @@ class TabbedFormTest : public QObject {
     v->OnSelchangeTab();
     h.services.answers.push_back(IDYES);
     v->OnDeleteRecord();
-    QCOMPARE(QString::fromStdString(h.services.messages.at(0).text), QString("Delete Blue.\nAre you sure?"));
+    QCOMPARE(QString::fromStdString(h.services.messages.at(0).text),
+             QString("Delete Blue.\nAre you sure?"));
     QCOMPARE(h.doc.m_nCreditCardCount, 2);
     QCOMPARE(QString(h.doc.m_aCreditCards[1].szCardName), QString("Green"));
     QCOMPARE(h.doc.m_aCreditCards[1].nCreditLimit, 300);
@@ -139,7 +149,8 @@ class TabbedFormTest : public QObject {
     QCOMPARE(h.doc.m_nCreditCardCount, 1);
     QCOMPARE(h.doc.m_aCreditCards[0].szCardName[0], '\0');
     QCOMPARE(h.doc.m_anCashPledged[0], 0);
-    QCOMPARE(QString::fromStdString(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(0)), QString("Cards 1"));
+    QCOMPARE(QString::fromStdString(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(0)),
+             QString("Cards 1"));
   }
 };
 

@@ -43,7 +43,8 @@ TabbedFormSpec ProbeSpec() {
 
 class CHomeProbe : public CTabbedFormView {
  public:
-  explicit CHomeProbe(QWidget* parent) : CTabbedFormView(parent, kTemplate, "Homes", 18, ProbeSpec()) {}
+  explicit CHomeProbe(QWidget* parent)
+      : CTabbedFormView(parent, kTemplate, "Homes", 18, ProbeSpec()) {}
   CREData* Rec() const { return reinterpret_cast<CREData*>(Slot(m_nCur)); }
   void ShowRecord() override {
     EnableDlgItem(IDC_PLACE, Rec() != nullptr);
@@ -110,12 +111,14 @@ class TabbedVectorTest : public QObject {
     v->OnAddRecord();
     TypeInto(*v, IDC_PLACE, "Lake house");
     v->OnAddRecord();
-    QCOMPARE(QString::fromStdString(h.doc.m_arrRealEstate[0].m_strDescription), QString("Lake house"));
+    QCOMPARE(QString::fromStdString(h.doc.m_arrRealEstate[0].m_strDescription),
+             QString("Lake house"));
     for (int i = 2; i < 200; ++i) v->OnAddRecord();
     QCOMPARE(v->GetRecordCount(), 200);
     QCOMPARE(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemCount(), 200);
     QCOMPARE(v->GetCurrentRecord(), 199);
-    QCOMPARE(QString::fromStdString(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(199)), QString("Homes 200"));
+    QCOMPARE(QString::fromStdString(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(199)),
+             QString("Homes 200"));
     QVERIFY(v->GetButton(IDC_ADD_RECORD)->IsWindowEnabled());
   }
 
@@ -129,7 +132,8 @@ class TabbedVectorTest : public QObject {
     v->OnSelchangeTab();
     h.services.answers = {IDYES};
     v->OnDeleteRecord();
-    QCOMPARE(QString::fromStdString(h.services.messages.at(0).text), QString("Delete Flat.\nAre you sure?"));
+    QCOMPARE(QString::fromStdString(h.services.messages.at(0).text),
+             QString("Delete Flat.\nAre you sure?"));
     QCOMPARE(h.doc.m_arrRealEstate.size(), std::size_t(2));
     QCOMPARE(h.doc.m_arrRealEstate[1].m_nIncome, 1200);
     QCOMPARE(Tabs(*v), (QStringList{"Farm", "Barn"}));

@@ -34,8 +34,8 @@ void TaxesViewTest::answers_data() {
 void TaxesViewTest::answers() {
   QFETCH(int, box);
   QFETCH(int, answer);
-  const int other = box == V::IDC_TAXES_CURRENT_YES ? V::IDC_TAXES_CURRENT_NO
-                                                    : V::IDC_TAXES_CURRENT_YES;
+  const int other =
+      box == V::IDC_TAXES_CURRENT_YES ? V::IDC_TAXES_CURRENT_NO : V::IDC_TAXES_CURRENT_YES;
   FormHarness h;
   auto view = h.Open<V>();
   QCOMPARE(view->IsDlgButtonChecked(V::IDC_TAXES_CURRENT_YES), 0);

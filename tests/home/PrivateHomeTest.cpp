@@ -42,10 +42,11 @@ TEST(PrivateHomeTest, HomeAndXdgFoldersAreAFolderOfTheBuildTreeAndNotTheUsersHom
   if (const passwd* user = ::getpwuid(::getuid())) {
     EXPECT_NE(fs::path(home), fs::path(user->pw_dir));
   }
-  for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
-                        "XDG_RUNTIME_DIR"})
+  for (const char* v :
+       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
     EXPECT_TRUE(Below(Env(v), home)) << v << "=" << Env(v);
-  EXPECT_EQ(fs::status(Env("XDG_RUNTIME_DIR")).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(Env("XDG_RUNTIME_DIR")).permissions() & fs::perms::all,
+            fs::perms::owner_all);
 }
 
 TEST(PrivateHomeTest, EachRunStartsEmptyAndLeavesNothingBehind) {

@@ -20,7 +20,8 @@ TEST(QtPrivateHomeTest, EveryUserFolderOfQtIsInsideThePrivateHome) {
     const QString path = QStandardPaths::writableLocation(location);
     EXPECT_TRUE(path.startsWith(home)) << int(location) << ": " << path.toStdString();
   }
-  EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), home + "Documents");
+  EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            home + "Documents");
   const QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
   EXPECT_TRUE(settings.fileName().startsWith(home)) << settings.fileName().toStdString();
 }

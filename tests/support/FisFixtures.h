@@ -34,8 +34,7 @@ class ByteWriter {
   ByteWriter& Utf16String(const std::u16string& s);
 };
 
-void PutREContData(ByteWriter& w, const CREContData& r, bool propertyTypeAsCode,
-                   std::int32_t code);
+void PutREContData(ByteWriter& w, const CREContData& r, bool propertyTypeAsCode, std::int32_t code);
 void PutREData(ByteWriter& w, const CREData& r);
 void PutProfs(ByteWriter& w, const CProfsData& p);
 
@@ -97,4 +96,3 @@ std::unique_ptr<LegacyImage> TypicalLegacyImage(double version);
 // Writes bytes to a file; throws nothing, aborts the test on failure.
 void WriteBytes(const std::string& path, const Bytes& bytes);
 Bytes ReadBytes(const std::string& path);
-

@@ -26,7 +26,8 @@ std::string TempFolder::Write(const std::string& name, std::string_view bytes) c
   return path;
 }
 
-std::string TempFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+std::string TempFolder::Write(const std::string& name,
+                              const std::vector<std::uint8_t>& bytes) const {
   return Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -16,8 +16,8 @@ LocalTime ToolServices::Now() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
   if (localtime_r(&now, &tm) == nullptr) return LocalTime{};
-  return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                   tm.tm_sec, true};
+  return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+                   tm.tm_min,         tm.tm_sec,     true};
 }
 
 void ToolServices::Exit(int code) { std::exit(code); }

@@ -102,7 +102,9 @@ TEST(ArchiveUtf16, ConvertedToTheSingleByteCodePage) {
   std::string s;
   std::int32_t after = 0;
   in >> s >> after;
-  EXPECT_EQ(s, "Caf\xE9 \x80" "5 ?");
+  EXPECT_EQ(s,
+            "Caf\xE9 \x80"
+            "5 ?");
   EXPECT_EQ(after, -1);
 }
 
@@ -143,9 +145,18 @@ TEST(ArchiveNumbers, LittleEndianIntAndDouble) {
 }
 
 TEST(ArchiveFailures, EachReadThatCannotCompleteSaysWhat) {
-  auto readInt = [](CArchive& a) { std::int32_t v; a >> v; };
-  auto readDouble = [](CArchive& a) { double v; a >> v; };
-  auto readString = [](CArchive& a) { std::string s; a >> s; };
+  auto readInt = [](CArchive& a) {
+    std::int32_t v;
+    a >> v;
+  };
+  auto readDouble = [](CArchive& a) {
+    double v;
+    a >> v;
+  };
+  auto readString = [](CArchive& a) {
+    std::string s;
+    a >> s;
+  };
   auto readCount = [](CArchive& a) { a.ReadCount(10); };
   struct Case {
     const char* name;
@@ -156,21 +167,42 @@ TEST(ArchiveFailures, EachReadThatCannotCompleteSaysWhat) {
   };
   const Case cases[] = {
       {"int of 3 bytes", {1, 2, 3}, readInt, CArchiveException::endOfFile, "a number"},
-      {"double of 7 bytes", {1, 2, 3, 4, 5, 6, 7}, readDouble, CArchiveException::endOfFile,
+      {"double of 7 bytes",
+       {1, 2, 3, 4, 5, 6, 7},
+       readDouble,
+       CArchiveException::endOfFile,
        "a number"},
       {"no string length", {}, readString, CArchiveException::endOfFile, "a string length"},
-      {"cut 16-bit length", {0xFF, 0x01}, readString, CArchiveException::endOfFile,
+      {"cut 16-bit length",
+       {0xFF, 0x01},
+       readString,
+       CArchiveException::endOfFile,
        "a string length"},
-      {"cut 32-bit length", {0xFF, 0xFF, 0xFF, 1, 0}, readString, CArchiveException::endOfFile,
+      {"cut 32-bit length",
+       {0xFF, 0xFF, 0xFF, 1, 0},
+       readString,
+       CArchiveException::endOfFile,
        "a string length"},
-      {"string past the end", {5, 'a', 'b'}, readString, CArchiveException::badStringLength,
+      {"string past the end",
+       {5, 'a', 'b'},
+       readString,
+       CArchiveException::badStringLength,
        "5 characters"},
-      {"huge 32-bit length", {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a'}, readString,
-       CArchiveException::badStringLength, "bytes are left"},
+      {"huge 32-bit length",
+       {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 'a'},
+       readString,
+       CArchiveException::badStringLength,
+       "bytes are left"},
       {"cut count", {1, 0}, readCount, CArchiveException::endOfFile, "a record count"},
-      {"count beyond the file", {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-       readCount, CArchiveException::badCount, "3 records"},
-      {"largest count", {0xFF, 0xFF, 0xFF, 0x7F, 0}, readCount, CArchiveException::badCount,
+      {"count beyond the file",
+       {3, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+       readCount,
+       CArchiveException::badCount,
+       "3 records"},
+      {"largest count",
+       {0xFF, 0xFF, 0xFF, 0x7F, 0},
+       readCount,
+       CArchiveException::badCount,
        "2147483647 records"},
   };
   for (const Case& c : cases) {
@@ -180,7 +212,8 @@ TEST(ArchiveFailures, EachReadThatCannotCompleteSaysWhat) {
       ADD_FAILURE() << c.name << ": no failure";
     } catch (const CArchiveException& e) {
       EXPECT_EQ(e.m_cause, c.cause) << c.name;
-      EXPECT_NE(e.m_strMessage.find(c.words), std::string::npos) << c.name << ": " << e.m_strMessage;
+      EXPECT_NE(e.m_strMessage.find(c.words), std::string::npos)
+          << c.name << ": " << e.m_strMessage;
     }
   }
 }

@@ -25,8 +25,9 @@ class ChangedFile : public DocTest {
     return out;
   }
   std::string Question(const std::string& name) const {
-    return name + " was changed by another program since it was opened. Replace it with this "
-                  "statement?";
+    return name +
+           " was changed by another program since it was opened. Replace it with this "
+           "statement?";
   }
 };
 
@@ -35,8 +36,8 @@ TEST_F(ChangedFile, TheLaterOfTwoWindowsAsksBeforeReplacingTheEarliersSave) {
   struct Case {
     const char* name;
     int answer;
-    bool replaced;    // B's statement is in two.fis afterwards
-    bool savedAs;     // B's statement went to the Save As name
+    bool replaced;  // B's statement is in two.fis afterwards
+    bool savedAs;   // B's statement went to the Save As name
   } cases[] = {
       {"Yes replaces", IDYES, true, false},
       {"No leads to Save As", IDNO, false, true},
@@ -113,7 +114,8 @@ TEST_F(ChangedFile, AFileChangedBehindTheStatementsBackIsNoticed) {
          fs::rename(scratch, path);
        },
        true},
-      {"grown", [](const std::string& path, const std::string&) {
+      {"grown",
+       [](const std::string& path, const std::string&) {
          std::ofstream(path, std::ios::binary | std::ios::app).put('x');
        },
        true},

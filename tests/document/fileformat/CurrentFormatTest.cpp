@@ -4,9 +4,9 @@
 #include <cstring>
 #include <limits>
 
+#include "DocFixture.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
-#include "DocFixture.h"
 
 namespace {
 
@@ -149,8 +149,19 @@ TEST_F(CurrentFormat, VersionsReadByTheCurrentReader) {
 }
 
 TEST_F(CurrentFormat, OtherVersionsAreRefusedAndNothingIsWritten) {
-  const double refused[] = {2.5,  1.6,    1.5,    3.0,  2.609, 2.35, 0.0, -2.6, 1.0, 1.69,
-                            1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+  const double refused[] = {2.5,
+                            1.6,
+                            1.5,
+                            3.0,
+                            2.609,
+                            2.35,
+                            0.0,
+                            -2.6,
+                            1.0,
+                            1.69,
+                            1e300,
+                            -1e300,
+                            std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::infinity()};
   Bytes good = TypicalImage()->Encode();
   for (double v : refused) {
@@ -235,14 +246,10 @@ TEST_F(CurrentFormat, CountsAreBroughtIntoTheirArrays) {
     int32 (*expected)(int32 size);
   };
   const Case cases[] = {
-      {0, [](int32) { return 1; }},
-      {-5, [](int32) { return 1; }},
-      {kMin, [](int32) { return 1; }},
-      {3, [](int32) { return 3; }},
-      {10, [](int32) { return 10; }},
-      {11, [](int32 size) { return size == 10 ? 10 : 11; }},
-      {21, [](int32 size) { return size; }},
-      {kMax, [](int32 size) { return size; }},
+      {0, [](int32) { return 1; }},          {-5, [](int32) { return 1; }},
+      {kMin, [](int32) { return 1; }},       {3, [](int32) { return 3; }},
+      {10, [](int32) { return 10; }},        {11, [](int32 size) { return size == 10 ? 10 : 11; }},
+      {21, [](int32 size) { return size; }}, {kMax, [](int32 size) { return size; }},
   };
   for (const Case& c : cases) {
     auto img = TypicalImage();

@@ -8,8 +8,8 @@
 
 #include "document/WortholioDoc.h"
 #include "platform/core/Archive.h"
-#include "tests/support/FisFixtures.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FisFixtures.h"
 
 class DocTest : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 // Saving and opening statement files that are links, read-only, owned by
 // someone else, long-named, not files at all or far too large, and saves that
 // fail part-way: the old file stays whole and nothing is left behind.
-#include <pwd.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <new>
 
-#include "platform/core/FileIO.h"
 #include "DocFixture.h"
+#include "platform/core/FileIO.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -97,8 +97,8 @@ TEST_F(FileSafety, AReadOnlyFileIsReportedAndSaveAsOffered) {
   const std::string other = folder.File("other.fis");
   for (const std::string& path : {locked, folder.File("link.fis")}) {
     SCOPED_TRACE(path);
-    const std::string refused = "Failed to save the document to \"" + path +
-                                "\":\nThe file is read-only.";
+    const std::string refused =
+        "Failed to save the document to \"" + path + "\":\nThe file is read-only.";
     // Save: the report, then the Save As dialog, here cancelled.
     services.saveAsAnswers = {""};
     services.saveAsSuggestions.clear();
@@ -157,37 +157,37 @@ TEST_F(FileSafety, EveryNameThatCanExistCanBeSaved) {
 
 TEST_F(FileSafety, AWriteThatFailsPartWayLeavesTheOldFileWhole) {
   for (bool named : {false, true}) {
-  SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
-  SetNamedTemporaryFilesForTesting(named);
-  const std::string path = folder.Write("statement.fis", kOld);
-  const std::size_t size = Store().size();
-  for (std::size_t failAfter : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, size - 1}) {
-    SCOPED_TRACE(failAfter);
-    std::size_t written = 0;
-    SetFileWriteHookForTesting([&](int fd, const void* data, std::size_t n) -> long {
-      if (written == failAfter) {
-        errno = ENOSPC;
-        return -1;
-      }
-      const long got = static_cast<long>(::write(fd, data, std::min(n, failAfter - written)));
-      if (got > 0) written += static_cast<std::size_t>(got);
-      return got;
+    SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+    SetNamedTemporaryFilesForTesting(named);
+    const std::string path = folder.Write("statement.fis", kOld);
+    const std::size_t size = Store().size();
+    for (std::size_t failAfter : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, size - 1}) {
+      SCOPED_TRACE(failAfter);
+      std::size_t written = 0;
+      SetFileWriteHookForTesting([&](int fd, const void* data, std::size_t n) -> long {
+        if (written == failAfter) {
+          errno = ENOSPC;
+          return -1;
+        }
+        const long got = static_cast<long>(::write(fd, data, std::min(n, failAfter - written)));
+        if (got > 0) written += static_cast<std::size_t>(got);
+        return got;
+      });
+      EXPECT_FALSE(Save(path));
+      EXPECT_EQ(written, failAfter);
+      EXPECT_EQ(OnlyMessage(),
+                "Failed to save the document to \"" + path + "\":\n" + std::strerror(ENOSPC) + ".");
+      EXPECT_EQ(ReadBytes(path), kOld);
+      EXPECT_TRUE(doc->IsModified());
+      ExpectNoTemporaryFiles();
+    }
+    // Writes that take a few bytes at a time still write everything.
+    SetFileWriteHookForTesting([](int fd, const void* data, std::size_t n) -> long {
+      return static_cast<long>(::write(fd, data, std::min<std::size_t>(n, 7)));
     });
-    EXPECT_FALSE(Save(path));
-    EXPECT_EQ(written, failAfter);
-    EXPECT_EQ(OnlyMessage(), "Failed to save the document to \"" + path + "\":\n" +
-                                 std::strerror(ENOSPC) + ".");
-    EXPECT_EQ(ReadBytes(path), kOld);
-    EXPECT_TRUE(doc->IsModified());
-    ExpectNoTemporaryFiles();
-  }
-  // Writes that take a few bytes at a time still write everything.
-  SetFileWriteHookForTesting([](int fd, const void* data, std::size_t n) -> long {
-    return static_cast<long>(::write(fd, data, std::min<std::size_t>(n, 7)));
-  });
-  ASSERT_TRUE(Save(path));
-  EXPECT_EQ(ReadBytes(path), Store());
-  SetFileWriteHookForTesting(nullptr);
+    ASSERT_TRUE(Save(path));
+    EXPECT_EQ(ReadBytes(path), Store());
+    SetFileWriteHookForTesting(nullptr);
   }
 }
 

@@ -9,10 +9,10 @@ namespace {
 // The UTF-8 of 0x80..0x9F. The five unassigned bytes (0x81, 0x8D, 0x8F, 0x90,
 // 0x9D) stand for their C1 control characters, so they too come back as they went.
 const char* const kHighUtf8[32] = {
-    "\u20AC", "\xC2\x81", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",
-    "\u02C6", "\u2030",   "\u0160", "\u2039", "\u0152", "\xC2\x8D", "\u017D", "\xC2\x8F",
-    "\xC2\x90", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",
-    "\u02DC", "\u2122",   "\u0161", "\u203A", "\u0153", "\xC2\x9D", "\u017E", "\u0178"};
+    "\u20AC",   "\xC2\x81", "\u201A", "\u0192", "\u201E", "\u2026",   "\u2020", "\u2021",
+    "\u02C6",   "\u2030",   "\u0160", "\u2039", "\u0152", "\xC2\x8D", "\u017D", "\xC2\x8F",
+    "\xC2\x90", "\u2018",   "\u2019", "\u201C", "\u201D", "\u2022",   "\u2013", "\u2014",
+    "\u02DC",   "\u2122",   "\u0161", "\u203A", "\u0153", "\xC2\x9D", "\u017E", "\u0178"};
 
 // The UTF-8 of one byte: ASCII as itself, 0xA0..0xFF as the Latin-1 character.
 std::string Utf8Of(int byte) {
@@ -69,7 +69,7 @@ TEST(CodepageTest, CharactersWithoutAPlaceAndBrokenInputBecomeQuestionMarks) {
 }
 
 TEST(CodepageTest, Utf16PairsAndLoneSurrogates) {
-  EXPECT_EQ(Utf16ToCp1252(u"a\U0001F600b"), "a?b");          // one pair, one mark
+  EXPECT_EQ(Utf16ToCp1252(u"a\U0001F600b"), "a?b");  // one pair, one mark
   EXPECT_EQ(Utf16ToCp1252(std::u16string{u'a', 0xD800, u'b'}), "a?b");
   EXPECT_EQ(Utf16ToCp1252(std::u16string{u'a', 0xDC00}), "a?");
   EXPECT_EQ(Utf16ToCp1252(u"\u00E9t\u00E9 \u2122"), "\xE9t\xE9 \x99");

@@ -20,15 +20,12 @@ TEST(MulDiv, RoundsToNearestAwayFromZero) {
     int a, b, c, expected;
   };
   const Case cases[] = {
-      {8, 100, 72, 11},     // 11.1
-      {10, 100, 72, 14},    // 13.9
-      {6, 90, 72, 8},       // 7.5
-      {-6, 90, 72, -8},     // -7.5
-      {6, -90, 72, -8},
-      {18, 1200, 72, 300},
-      {1, 1, 3, 0},
-      {2, 1, 3, 1},         // 0.67
-      {0x40000000, 4, 2, -1},  // overflows an int
+      {8, 100, 72, 11},                                                         // 11.1
+      {10, 100, 72, 14},                                                        // 13.9
+      {6, 90, 72, 8},                                                           // 7.5
+      {-6, 90, 72, -8},                                                         // -7.5
+      {6, -90, 72, -8},       {18, 1200, 72, 300}, {1, 1, 3, 0}, {2, 1, 3, 1},  // 0.67
+      {0x40000000, 4, 2, -1},                                                   // overflows an int
       {5, 1, 0, -1},
   };
   for (const Case& c : cases)
@@ -100,7 +97,7 @@ TEST(Cdc, DeletingASelectedObjectFallsBackToTheStockOneAndIsReported) {
     MakeFont(font, -30);
     dc.SelectObject(&font);
     EXPECT_EQ(dc.GetTextExtent("ab").cy, 30);
-  }  // destroyed while selected
+  }                                          // destroyed while selected
   EXPECT_EQ(dc.GetTextExtent("ab").cy, 16);  // the stock font again
   ASSERT_EQ(dc.misuses.size(), 1u);
   EXPECT_EQ(dc.misuses[0], "deleted a font while it was selected");
@@ -156,9 +153,9 @@ TEST(RecordingDC, StateChangesNamesWhatARoutineLeftBehind) {
   dc.SetTextColor(RGB(255, 255, 255));
   dc.SetBkMode(TRANSPARENT);
   const std::string changes = dc.StateChanges();
-  for (const char* fact : {"another pen is selected", "another brush is selected",
-                           "the text colour changed", "the background mode changed",
-                           "2 GDI object(s) created and not deleted"})
+  for (const char* fact :
+       {"another pen is selected", "another brush is selected", "the text colour changed",
+        "the background mode changed", "2 GDI object(s) created and not deleted"})
     EXPECT_NE(changes.find(fact), std::string::npos) << fact << " in:\n" << changes;
   EXPECT_EQ(changes.find("font"), std::string::npos);
   delete leaked;

@@ -14,7 +14,7 @@ struct Spec {
   int headerSize;  // 12 (core) or 40
   int bitCount;
   bool topDown;
-  std::vector<std::uint32_t> palette;   // 0xRRGGBB
+  std::vector<std::uint32_t> palette;            // 0xRRGGBB
   std::vector<std::vector<std::uint32_t>> rows;  // top row first: indexes, or 0xRRGGBB
   std::uint32_t colorsUsed = 0;
 };
@@ -88,7 +88,11 @@ std::vector<std::uint32_t> Palette(int n) {
 TEST(Dib, DecodesEverySupportedDepthAndHeader) {
   const Spec specs[] = {
       {"1 bit", 40, 1, false, {0x000000, 0xFFFFFF}, {{1, 0, 1}, {0, 1, 1}}},
-      {"1 bit, 9 wide", 40, 1, false, {0x000000, 0xFFFFFF},
+      {"1 bit, 9 wide",
+       40,
+       1,
+       false,
+       {0x000000, 0xFFFFFF},
        {{1, 0, 1, 1, 0, 0, 1, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1, 0}}},
       {"4 bits", 40, 4, false, Palette(16), {{1, 15, 2}, {3, 0, 14}}},
       {"8 bits, padded rows", 40, 8, false, Palette(256), {{0, 255, 7, 128, 9}, {1, 2, 3, 4, 5}}},

@@ -38,16 +38,18 @@ TEST(TextLayout, PlacesOneLineByAlignment) {
       {"centre", DT_SINGLELINE | DT_CENTER, {0, 0, 100, 30}, 40, 0, 10},
       {"centre, odd room truncates", DT_SINGLELINE | DT_CENTER, {0, 0, 25, 30}, 2, 0, 10},
       {"right", DT_SINGLELINE | DT_RIGHT, {0, 0, 100, 30}, 80, 0, 10},
-      {"vcenter returns the line's bottom", DT_SINGLELINE | DT_VCENTER, {0, 0, 100, 30}, 0, 10,
-       20},
+      {"vcenter returns the line's bottom", DT_SINGLELINE | DT_VCENTER, {0, 0, 100, 30}, 0, 10, 20},
       {"vcenter, odd room truncates", DT_SINGLELINE | DT_VCENTER, {0, 5, 100, 30}, 0, 12, 17},
-      {"vcenter in a box lower than the line", DT_SINGLELINE | DT_VCENTER, {0, 0, 100, 5}, 0,
-       -2, 8},
+      {"vcenter in a box lower than the line",
+       DT_SINGLELINE | DT_VCENTER,
+       {0, 0, 100, 5},
+       0,
+       -2,
+       8},
       {"bottom", DT_SINGLELINE | DT_BOTTOM, {0, 0, 100, 30}, 0, 20, 30},
       {"vcenter needs singleline", DT_VCENTER, {0, 0, 100, 30}, 0, 0, 10},
       {"bottom needs singleline", DT_BOTTOM | DT_WORDBREAK, {0, 0, 100, 30}, 0, 0, 10},
-      {"right and vcenter", DT_SINGLELINE | DT_RIGHT | DT_VCENTER, {10, 10, 110, 40}, 90, 20,
-       20},
+      {"right and vcenter", DT_SINGLELINE | DT_RIGHT | DT_VCENTER, {10, 10, 110, 40}, 90, 20, 20},
       {"text wider than the box", DT_SINGLELINE | DT_CENTER, {0, 0, 10, 10}, -5, 0, 10},
   };
   for (const PlaceCase& c : cases) {
@@ -80,22 +82,22 @@ struct BreakCase {
 TEST(TextLayout, BreaksLines) {
   const UINT wrap = DT_WORDBREAK;
   const BreakCase cases[] = {
-      {"abc def", wrap, 35, {"abc def"}},           // exactly as wide as the box fits
+      {"abc def", wrap, 35, {"abc def"}},  // exactly as wide as the box fits
       {"abc def", wrap, 34, {"abc", "def"}},
       {"abc def ghi", wrap, 40, {"abc def", "ghi"}},
-      {"abc   def", wrap, 20, {"abc", "def"}},      // the blanks at a break are dropped
-      {"  abc def", wrap, 30, {"  abc", "def"}},    // leading blanks stay
-      {"abc  ", wrap, 30, {"abc  "}},               // trailing blanks stay when they fit
-      {"abc  ", wrap, 20, {"abc"}},                 // and make no line when they do not
+      {"abc   def", wrap, 20, {"abc", "def"}},           // the blanks at a break are dropped
+      {"  abc def", wrap, 30, {"  abc", "def"}},         // leading blanks stay
+      {"abc  ", wrap, 30, {"abc  "}},                    // trailing blanks stay when they fit
+      {"abc  ", wrap, 20, {"abc"}},                      // and make no line when they do not
       {"abcdefghij", wrap, 22, {"abcd", "efgh", "ij"}},  // a long word breaks between characters
       {"ab abcdefghij", wrap, 22, {"ab", "abcd", "efgh", "ij"}},
-      {"abc", wrap, 3, {"a", "b", "c"}},            // at least one character a line
+      {"abc", wrap, 3, {"a", "b", "c"}},  // at least one character a line
       {"abc", wrap, 0, {"a", "b", "c"}},
       {"abc\ndef", wrap, 100, {"abc", "def"}},
       {"abc\r\ndef", wrap, 100, {"abc", "def"}},
       {"abc\rdef", wrap, 100, {"abc", "def"}},
       {"abc\n\ndef", wrap, 100, {"abc", "", "def"}},
-      {"abc\n", wrap, 100, {"abc"}},                // a final break opens no line
+      {"abc\n", wrap, 100, {"abc"}},  // a final break opens no line
       {"abc\n\n", wrap, 100, {"abc", ""}},
       {"\nabc", wrap, 100, {"", "abc"}},
       {"", wrap, 100, {""}},

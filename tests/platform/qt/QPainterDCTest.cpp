@@ -4,9 +4,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPaintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -300,12 +300,22 @@ class KeepingDevice : public QPaintDevice {
   QPaintEngine* paintEngine() const override { return &engine; }
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
-      case PdmWidth: case PdmHeight: return 200;
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 100;
-      case PdmDepth: return 32;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-      default: return 0;
+      case PdmWidth:
+      case PdmHeight:
+        return 200;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 100;
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+      default:
+        return 0;
     }
   }
   mutable KeepingEngine engine;
@@ -320,16 +330,16 @@ TEST(QPainterDC, StretchDIBitsScalesTheBitmapIntoItsRectangle) {
   info[12] = 1;
   info[14] = 24;
   const std::vector<std::uint8_t> bits = {
-      0, 0, 255, 0, 255, 0, 0, 0,      // bottom: red, green, padding
-      255, 0, 0, 255, 255, 255, 0, 0,  // top: blue, white, padding
+      0,   0, 255, 0,   255, 0,   0, 0,  // bottom: red, green, padding
+      255, 0, 0,   255, 255, 255, 0, 0,  // top: blue, white, padding
   };
   QImage image = MakeImage(200, 200, 100, Qt::black);
   {
     QPainter painter(&image);
     CQPainterDC dc(&painter);
     dc.SetStretchBltMode(COLORONCOLOR);
-    EXPECT_EQ(dc.StretchDIBits(10, 10, 100, 100, 0, 0, 2, 2, bits.data(), bits.size(),
-                               info.data(), info.size(), DIB_RGB_COLORS, SRCCOPY),
+    EXPECT_EQ(dc.StretchDIBits(10, 10, 100, 100, 0, 0, 2, 2, bits.data(), bits.size(), info.data(),
+                               info.size(), DIB_RGB_COLORS, SRCCOPY),
               2);
   }
   EXPECT_EQ(image.pixel(35, 35), qRgb(0, 0, 255));

@@ -65,13 +65,28 @@ TEST_F(LoanChecklist, ItemsStepDownAndIndentByLevel) {
   struct Case {
     int purpose;
     std::size_t count;
-    int points;  // as a font height at U = 99
+    int points;                                     // as a font height at U = 99
     std::vector<std::pair<std::size_t, POINT>> at;  // item number, its rectangle's top left
   } cases[] = {
-      {2, 28, -14, {{1, {66, 147}}, {2, {66, 186}}, {3, {66, 225}}, {4, {66, 264}}, {5, {90, 303}},
-                    {16, {109, 592}}}},
-      {3, 35, -11, {{1, {66, 147}}, {2, {66, 176}}, {3, {66, 205}}, {4, {90, 244}}, {10, {66, 378}},
-                    {11, {66, 422}}, {19, {109, 594}}}},
+      {2,
+       28,
+       -14,
+       {{1, {66, 147}},
+        {2, {66, 186}},
+        {3, {66, 225}},
+        {4, {66, 264}},
+        {5, {90, 303}},
+        {16, {109, 592}}}},
+      {3,
+       35,
+       -11,
+       {{1, {66, 147}},
+        {2, {66, 176}},
+        {3, {66, 205}},
+        {4, {90, 244}},
+        {10, {66, 378}},
+        {11, {66, 422}},
+        {19, {109, 594}}}},
   };
   for (const Case& c : cases) {
     Print(c.purpose);

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "PageFixture.h"
 #include "document/WortholioDoc.h"
 #include "print/BalanceSheet.h"
-#include "PageFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

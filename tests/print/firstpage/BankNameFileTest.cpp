@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "print/BankLogo.h"
 #include "PageFixture.h"
+#include "print/BankLogo.h"
 
 namespace {
 class BankNameFile : public ProgramFolderFixture {};

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "PageFixture.h"
 #include "print/BlankStatement.h"
 #include "print/PagePrinters.h"
-#include "PageFixture.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/OutOfMemoryDC.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "PageFixture.h"
 #include "document/WortholioDoc.h"
 #include "print/FirstPage.h"
 #include "print/PagePrinters.h"
-#include "PageFixture.h"
 #include "tests/support/FakeServices.h"
 
 namespace {

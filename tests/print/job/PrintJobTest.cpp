@@ -135,8 +135,7 @@ TEST_F(PrintJobTest, ASchedulePastTheTenthItemOfAPageOpensTheNextPage) {
       if (code >= 1) items.push_back(code);
     plan.push_back(items);
   }
-  EXPECT_EQ(Show(plan), Show(Plan{std::vector<int>(10, PRINTITEM_VEHICLES),
-                                  {PRINTITEM_VEHICLES}}));
+  EXPECT_EQ(Show(plan), Show(Plan{std::vector<int>(10, PRINTITEM_VEHICLES), {PRINTITEM_VEHICLES}}));
 }
 
 TEST_F(PrintJobTest, EstimatesCountASingleRecordOnlyWhenNamed) {
@@ -165,8 +164,7 @@ TEST_F(PrintJobTest, EstimatesCountASingleRecordOnlyWhenNamed) {
        },
        9, 13, 11 + 13 * 4},
       {"an unnamed card and a named other note",
-       [](CWortholioDoc& d) { SetFieldText(d.m_aOtherNotes[0].szAccountName, "Loan"); }, 6, 13,
-       50},
+       [](CWortholioDoc& d) { SetFieldText(d.m_aOtherNotes[0].szAccountName, "Loan"); }, 6, 13, 50},
       {"three unnamed cards and no other note",
        [](CWortholioDoc& d) {
          d.m_nCreditCardCount = 3;
@@ -206,15 +204,13 @@ TEST_F(PrintJobTest, TwentySecuritiesTakeAPageOfTheirOwn) {
   // Page 2 holds Schedule 1; the empty Schedule 2b is left out, and the next
   // schedule with content opens a page after the full one.
   statements::NameCash(doc, 1);
-  EXPECT_EQ(Show(Paginate()), Show(Expected({{PRINTITEM_CASH},
-                                              {PRINTITEM_INVESTMENTS},
-                                              {PRINTITEM_VEHICLES}})));
+  EXPECT_EQ(Show(Paginate()),
+            Show(Expected({{PRINTITEM_CASH}, {PRINTITEM_INVESTMENTS}, {PRINTITEM_VEHICLES}})));
 
   // Without Schedule 1 the securities take page 2: no page is left blank.
   doc.m_nCashAccountCount = 1;
   doc.m_aCashAccounts[0].szInstitution[0] = '\0';
-  EXPECT_EQ(Show(Paginate()),
-            Show(Expected({{PRINTITEM_INVESTMENTS}, {PRINTITEM_VEHICLES}})));
+  EXPECT_EQ(Show(Paginate()), Show(Expected({{PRINTITEM_INVESTMENTS}, {PRINTITEM_VEHICLES}})));
 }
 
 // The area a page is laid out in: Letter and wider paper keep their printable
@@ -259,7 +255,7 @@ TEST_F(PrintJobTest, SchedulesThatWouldRunOffThePaperOpenANewPage) {
     Plan schedulePages;
   };
   const Case cases[] = {
-      {8, {{PRINTITEM_INVESTMENTS, PRINTITEM_RECEIVABLES, PRINTITEM_BANK_NOTES}}},  // ends at 868
+      {8, {{PRINTITEM_INVESTMENTS, PRINTITEM_RECEIVABLES, PRINTITEM_BANK_NOTES}}},    // ends at 868
       {9, {{PRINTITEM_INVESTMENTS, PRINTITEM_RECEIVABLES}, {PRINTITEM_BANK_NOTES}}},  // 904
       {10, {{PRINTITEM_INVESTMENTS, PRINTITEM_RECEIVABLES}, {PRINTITEM_BANK_NOTES}}},
   };
@@ -281,16 +277,26 @@ TEST_F(PrintJobTest, SchedulesThatWouldRunOffThePaperOpenANewPage) {
 int DrawnBox(const CWortholioDoc& d, int schedule) {
   auto clamp = [](int n) { return std::clamp(n, 0, kMaxRecords); };
   switch (schedule) {
-    case 1: return (clamp(d.m_nCashAccountCount) + 2) * 18;
-    case 2: return (3 + 2 * CountNonRetirementInvestments(&d)) * 18;
-    case 3: return (3 + 2 * CountRetirementInvestments(&d)) * 18;
-    case 4: return (3 + 2 * clamp(d.m_nReceivableCount)) * 18;
-    case 5: return (clamp(d.m_nLifePolicyCount) + 2) * 27;
-    case 6: return (CountCardAndNoteNames(&d) + 2) * 18;
-    case 7: return (3 + 2 * clamp(d.m_nBankNoteCount)) * 18;
-    case 8: return (clamp(d.m_nContingentCount) + 2) * 18;
-    case 9: return 5 * 18;
-    case 10: return (clamp(d.m_nVehicleCount) + 2) * 18;
+    case 1:
+      return (clamp(d.m_nCashAccountCount) + 2) * 18;
+    case 2:
+      return (3 + 2 * CountNonRetirementInvestments(&d)) * 18;
+    case 3:
+      return (3 + 2 * CountRetirementInvestments(&d)) * 18;
+    case 4:
+      return (3 + 2 * clamp(d.m_nReceivableCount)) * 18;
+    case 5:
+      return (clamp(d.m_nLifePolicyCount) + 2) * 27;
+    case 6:
+      return (CountCardAndNoteNames(&d) + 2) * 18;
+    case 7:
+      return (3 + 2 * clamp(d.m_nBankNoteCount)) * 18;
+    case 8:
+      return (clamp(d.m_nContingentCount) + 2) * 18;
+    case 9:
+      return 5 * 18;
+    case 10:
+      return (clamp(d.m_nVehicleCount) + 2) * 18;
   }
   return 0;
 }
@@ -344,7 +350,8 @@ TEST_F(PrintJobTest, PlannedHeightOfSchedule9IsWhatItDraws) {
   CRecordingDC dc;
   job->m_nUnitsPerInch = 90;
   job->m_rcPage = RECT{0, 0, 765, 990};
-  EXPECT_EQ(job->DrawVehicleSchedule(&dc, 90) - 90, job->DrawnScheduleHeight(PRINTITEM_VEHICLES, 90));
+  EXPECT_EQ(job->DrawVehicleSchedule(&dc, 90) - 90,
+            job->DrawnScheduleHeight(PRINTITEM_VEHICLES, 90));
 }
 
 TEST_F(PrintJobTest, SidewaysSchedulesTakeSixRecordsAPageAndATotalsPageAfterAFullOne) {
@@ -355,7 +362,7 @@ TEST_F(PrintJobTest, SidewaysSchedulesTakeSixRecordsAPageAndATotalsPageAfterAFul
     int contPages;
   };
   const Case cases[] = {
-      {0, 0, 0, 0}, {1, 0, 1, 0}, {6, 0, 2, 0}, {7, 0, 2, 0}, {12, 0, 3, 0},
+      {0, 0, 0, 0},  {1, 0, 1, 0}, {6, 0, 2, 0}, {7, 0, 2, 0},  {12, 0, 3, 0},
       {13, 0, 3, 0}, {0, 6, 0, 2}, {1, 7, 1, 2}, {5, 12, 1, 3},
   };
   for (const Case& c : cases) {
@@ -391,8 +398,8 @@ TEST_F(PrintJobTest, LoanRequestsEndWithTheUncountedChecklistPage) {
     EXPECT_EQ(job->m_nPageCount, c.checklist ? 6 : 5) << c.purpose;
     EXPECT_EQ(job->GetPageTotal(), 5) << c.purpose;
     EXPECT_EQ(job->m_bLoanChecklistPage, c.checklist ? 1 : 0) << c.purpose;
-    EXPECT_EQ(plan.back(), std::vector<int>{c.checklist ? PRINTITEM_LOAN_CHECKLIST
-                                                        : PRINTITEM_RATIOS_PAGE})
+    EXPECT_EQ(plan.back(),
+              std::vector<int>{c.checklist ? PRINTITEM_LOAN_CHECKLIST : PRINTITEM_RATIOS_PAGE})
         << c.purpose;
   }
 }
@@ -558,8 +565,12 @@ TEST_F(PrintJobTest, PageHeadTextsAndBands) {
   };
   const Expect expected[] = {
       {"Personal Financial Statement", {0, 0, 850, 25}, DT_CENTER, -25, 700, 1},
-      {"     - Page 2 of 6\nCurrent as of 3/15/2004", {0, 35, 850, 85}, DT_CENTER | DT_NOPREFIX,
-       -19, 700, 0},
+      {"     - Page 2 of 6\nCurrent as of 3/15/2004",
+       {0, 35, 850, 85},
+       DT_CENTER | DT_NOPREFIX,
+       -19,
+       700,
+       0},
       {"_____________", {0, 25, 850, 50}, 0x826, -11, 0, 0},
       {"Please Initial Here", {0, 50, 850, 75}, 0x826, -11, 0, 0},
   };
@@ -593,7 +604,8 @@ TEST_F(PrintJobTest, PageHeadNamesTheBorrowerAndCountsWithoutTheChecklist) {
   SetFieldText(doc.m_Borrower.szName, "Jane & John Borrower");
   CRecordingDC named;
   ASSERT_TRUE(job->PrintPage(2, &named));
-  const auto* line = named.FindText("Jane & John Borrower     - Page 2 of 5\nCurrent as of 12/1/2025");
+  const auto* line =
+      named.FindText("Jane & John Borrower     - Page 2 of 5\nCurrent as of 12/1/2025");
   ASSERT_NE(line, nullptr);
   ASSERT_FALSE(line->lines.empty());
   EXPECT_EQ(line->lines[0].text, "Jane & John Borrower     - Page 2 of 5");
@@ -675,12 +687,12 @@ TEST_F(PrintJobTest, VehicleScheduleGeometry) {
     UINT format;
   };
   const Cell cells[] = {
-      {{8, 140, 71, 160}, "1999", 0x824},          {{83, 140, 221, 160}, "Ford", 0x824},
-      {{233, 140, 321, 160}, "4,500", 0x826},      {{333, 140, 596, 160}, "Motor Credit", 0x824},
-      {{608, 140, 696, 160}, "(250)", 0x826},      {{708, 140, 792, 160}, "1,200", 0x826},
-      {{8, 160, 71, 180}, "", 0x824},              {{83, 160, 221, 180}, "", 0x824},
-      {{233, 160, 321, 180}, "800", 0x826},        {{333, 160, 596, 180}, "Town Bank", 0x824},
-      {{608, 160, 696, 180}, "", 0x826},           {{708, 160, 792, 180}, "", 0x826},
+      {{8, 140, 71, 160}, "1999", 0x824},     {{83, 140, 221, 160}, "Ford", 0x824},
+      {{233, 140, 321, 160}, "4,500", 0x826}, {{333, 140, 596, 160}, "Motor Credit", 0x824},
+      {{608, 140, 696, 160}, "(250)", 0x826}, {{708, 140, 792, 160}, "1,200", 0x826},
+      {{8, 160, 71, 180}, "", 0x824},         {{83, 160, 221, 180}, "", 0x824},
+      {{233, 160, 321, 180}, "800", 0x826},   {{333, 160, 596, 180}, "Town Bank", 0x824},
+      {{608, 160, 696, 180}, "", 0x826},      {{708, 160, 792, 180}, "", 0x826},
   };
   for (const Cell& c : cells) {
     auto it = std::find_if(dc.texts.begin(), dc.texts.end(),

@@ -49,11 +49,11 @@ class SchedulePrinterTest : public ::testing::Test {
       auto it = std::find_if(dc.texts.begin(), dc.texts.end(), [&](const CRecordingDC::Text& t) {
         if (t.text != c.text || t.rect.left != c.rect.left || t.rect.right != c.rect.right)
           return false;
-        if (t.format & DT_SINGLELINE) return t.rect.top == c.rect.top && t.rect.bottom == c.rect.bottom;
+        if (t.format & DT_SINGLELINE)
+          return t.rect.top == c.rect.top && t.rect.bottom == c.rect.bottom;
         return std::abs((t.rect.top + t.rect.bottom) / 2 - middle) <= 1;
       });
-      ASSERT_NE(it, dc.texts.end()) << "'" << c.text << "' at " << c.rect.left << ","
-                                    << c.rect.top;
+      ASSERT_NE(it, dc.texts.end()) << "'" << c.text << "' at " << c.rect.left << "," << c.rect.top;
       EXPECT_NE(it->format & DT_NOPREFIX, 0u) << c.text;
       EXPECT_EQ(it->font.lfHeight, c.height) << c.text;
       EXPECT_EQ(it->font.lfWeight, 0) << c.text;
@@ -76,7 +76,8 @@ class SchedulePrinterTest : public ::testing::Test {
     std::vector<std::vector<int>> v;
     for (const auto& l : dc.lines)
       if (l.from.y == l.to.y && l.to.x - l.from.x < 700)
-        v.push_back({static_cast<int>(l.from.x), static_cast<int>(l.to.x), static_cast<int>(l.from.y)});
+        v.push_back(
+            {static_cast<int>(l.from.x), static_cast<int>(l.to.x), static_cast<int>(l.from.y)});
     return v;
   }
   // The texts drawn below the head rows, top to bottom.
@@ -113,7 +114,8 @@ TEST_F(SchedulePrinterTest, CashAccountsEveryOneOfTheCountPlacedByTheHorizontalU
   EXPECT_NE(dc.FindText("SCHEDULE 1: CASH IN BANKS AND OTHER INSTITUTIONS"), nullptr);
   EXPECT_EQ(ColumnLines(), (std::vector<int>{399, 598, 697, 797}));
   for (auto [text, left, right] : {std::tuple{"Name and Location", 2, 400},
-                                   {"Type of Account", 400, 599}, {"Balance ($)", 599, 698},
+                                   {"Type of Account", 400, 599},
+                                   {"Balance ($)", 599, 698},
                                    {"Pledged", 698, 798}})
     EXPECT_TRUE(HasBox({left, 120, right, 140})) << text;
   ExpectCells({{{13, 140, 388, 160}, "Smith & Sons Bank  12 Main St  Suite 4"},
@@ -204,8 +206,8 @@ TEST_F(SchedulePrinterTest, LongInvestmentTextsTurnSmallAndWrapEachByItsOwnLengt
     SetFieldText(inv.szRegisteredTo, std::string(c.registered, 'r'));
     SetFieldText(inv.szPledgedTo, std::string(c.pledged, 'p'));
     Draw(&CStatementPrintJob::DrawInvestmentSchedule);
-    for (auto [ch, length, limit] : {std::tuple{'d', c.description, 32},
-                                     {'r', c.registered, 25}, {'p', c.pledged, 25}}) {
+    for (auto [ch, length, limit] :
+         {std::tuple{'d', c.description, 32}, {'r', c.registered, 25}, {'p', c.pledged, 25}}) {
       const CRecordingDC::Text* t = dc.FindText(std::string(length, ch));
       ASSERT_NE(t, nullptr) << ch << length;
       const bool small = length >= limit;
@@ -442,8 +444,7 @@ TEST_F(SchedulePrinterTest, NoRecordsDrawOnlyTheFrame) {
        [](CWortholioDoc& d) { d.m_nCashAccountCount = 0; }, 140},
       {"no security", PRINTITEM_INVESTMENTS, &CStatementPrintJob::DrawInvestmentSchedule,
        [](CWortholioDoc& d) { statements::AddInvestments(d, 2, INVTYPE_SEP_IRA); }, 0},
-      {"no retirement holding", PRINTITEM_RETIREMENT,
-       &CStatementPrintJob::DrawRetirementSchedule,
+      {"no retirement holding", PRINTITEM_RETIREMENT, &CStatementPrintJob::DrawRetirementSchedule,
        [](CWortholioDoc& d) { statements::AddInvestments(d, 2, INVTYPE_STOCKS); }, 0},
       {"two empty debtors", PRINTITEM_RECEIVABLES, &CStatementPrintJob::DrawReceivableSchedule,
        [](CWortholioDoc& d) { d.m_nReceivableCount = 2; }, 240},

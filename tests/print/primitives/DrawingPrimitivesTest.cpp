@@ -21,10 +21,9 @@ TEST(CreateArialFont, AsksForTheRoundedEmHeightInArial) {
   };
   const Case cases[] = {
       {8, 100, 0, FALSE, -11},  // 11.1
-      {10, 100, 700, FALSE, -14},
-      {18, 1200, 700, TRUE, -300},
-      {6, 90, 0, FALSE, -8},    // 7.5 rounds up
-      {7, 99, 0, TRUE, -10},    // 9.6
+      {10, 100, 700, FALSE, -14}, {18, 1200, 700, TRUE, -300},
+      {6, 90, 0, FALSE, -8},  // 7.5 rounds up
+      {7, 99, 0, TRUE, -10},  // 9.6
   };
   for (const Case& c : cases) {
     CFont font;
@@ -81,9 +80,13 @@ TEST_F(WithFont, CalcCenteredTextRectCentresTheWrappedBlock) {
   };
   const Case cases[] = {
       {"one line in a taller box", {0, 0, 100, 40}, "abc", {0, 14, 100, 26}},
-      {"three lines in a one-line box reach a line beyond it", {0, 100, 30, 111},
-       "aaa bbb ccc", {0, 89, 30, 122}},
-      {"an odd difference truncates toward zero", {0, 100, 30, 112}, "aaa bbb ccc",
+      {"three lines in a one-line box reach a line beyond it",
+       {0, 100, 30, 111},
+       "aaa bbb ccc",
+       {0, 89, 30, 122}},
+      {"an odd difference truncates toward zero",
+       {0, 100, 30, 112},
+       "aaa bbb ccc",
        {0, 90, 30, 122}},
       {"an inverted box comes back normalised", {20, 0, 10, 10}, "a", {10, 0, 20, 10}},
       // Cells draw their texts as typed, so they are measured so: two lines, not one.
@@ -180,8 +183,17 @@ std::vector<CellCase> CellCases() {
   };
   return {
       {"DrawLabelBox",
-       [](CDC* dc, BOOL) { DrawLabelBox(dc, 8, 100, 200, 300, 240, "R&D", 100, 0x824); }, true,
-       false, 0, 700, kBlack, OPAQUE, 0x824, 0x824, {106, 200, 294, 240}, {106, 200, 294, 240}},
+       [](CDC* dc, BOOL) { DrawLabelBox(dc, 8, 100, 200, 300, 240, "R&D", 100, 0x824); },
+       true,
+       false,
+       0,
+       700,
+       kBlack,
+       OPAQUE,
+       0x824,
+       0x824,
+       {106, 200, 294, 240},
+       {106, 200, 294, 240}},
       {"DrawStyledText",
        [](CDC* dc, BOOL) {
          DrawStyledText(dc, 8, 100, 200, 300, 240, "R&D", 100, TRUE, TRUE, 700, RGB(1, 2, 3));
@@ -192,10 +204,20 @@ std::vector<CellCase> CellCases() {
       {"DrawHeadCell",
        [](CDC* dc, BOOL wrap) { DrawHeadCell(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100, 400); },
        true, false, 0, 400, kBlack, OPAQUE, 0x825, 0x811, kCell, kCentred},
-      {"DrawGrayCell", call(DrawGrayCell), true, true, kGray, 0, kBlack, TRANSPARENT, 0x825,
-       0x811, kCell, kCentred},
-      {"DrawGrayLabelCell", call(DrawGrayLabelCell), true, true, kGray, 700, kBlack, TRANSPARENT,
-       0x824, 0x810, {112, 200, 288, 240}, {112, 214, 288, 226}},
+      {"DrawGrayCell", call(DrawGrayCell), true, true, kGray, 0, kBlack, TRANSPARENT, 0x825, 0x811,
+       kCell, kCentred},
+      {"DrawGrayLabelCell",
+       call(DrawGrayLabelCell),
+       true,
+       true,
+       kGray,
+       700,
+       kBlack,
+       TRANSPARENT,
+       0x824,
+       0x810,
+       {112, 200, 288, 240},
+       {112, 214, 288, 226}},
       {"DrawCellText",
        [](CDC* dc, BOOL wrap) {
          DrawCellText(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100, TRUE, TRUE, CELLALIGN_LEFT);
@@ -203,8 +225,18 @@ std::vector<CellCase> CellCases() {
        true, false, 0, 700, kBlack, OPAQUE, 0x824, 0x810, kCell, kCentred},
       {"DrawBlackCell", call(DrawBlackCell), true, true, kBlack, 0, kWhite, TRANSPARENT, 0x825,
        0x811, kCell, kCentred},
-      {"DrawRightBoldText", call(DrawRightBoldText), false, false, 0, 700, kBlack, OPAQUE, 0x826,
-       0x812, {112, 200, 288, 240}, {112, 214, 288, 226}},
+      {"DrawRightBoldText",
+       call(DrawRightBoldText),
+       false,
+       false,
+       0,
+       700,
+       kBlack,
+       OPAQUE,
+       0x826,
+       0x812,
+       {112, 200, 288, 240},
+       {112, 214, 288, 226}},
   };
 }
 
@@ -328,8 +360,7 @@ TEST(CheckBoxes, DrawCheckBoxLabelCentresTheBoxAtTheLeftOfTheRow) {
   };
   const Case cases[] = {
       {600, {0, 0, 2000, 300}, 12, {12, 124, 87, 199}, {1, 113, 76, 188}, {150, 0, 2000, 300}},
-      {100, {580, 85, 680, 105}, 2, {582, 91, 594, 103}, {581, 90, 593, 102},
-       {604, 85, 680, 105}},
+      {100, {580, 85, 680, 105}, 2, {582, 91, 594, 103}, {581, 90, 593, 102}, {604, 85, 680, 105}},
       {40, {0, 0, 100, 20}, 0, {}, {}, {10, 0, 100, 20}},  // trunc(0.8) = 0: no square at all
   };
   for (const Case& c : cases) {
@@ -389,7 +420,9 @@ TEST(Primitives, EveryRoutineLeavesTheDcAsItFoundIt) {
       {"DrawCheckBoxParagraph",
        [](CDC* dc, BOOL) { DrawCheckBoxParagraph(dc, 8, 0, 0, 100, 20, "L", 100); }},
       {"CalcCenteredTextRect",
-       [](CDC* dc, BOOL) { CalcCenteredTextRect(dc, RECT{0, 0, 10, 10}, "a b c"); }},
+       [](CDC* dc, BOOL) {
+         CalcCenteredTextRect(dc, RECT{0, 0, 10, 10}, "a b c");
+       }},
   };
   for (const CellCase& c : CellCases()) routines.emplace_back(c.name, c.draw);
   for (int align : {CELLALIGN_CENTER, 215})

@@ -12,8 +12,9 @@ namespace {
 
 TEST(NextWord, TakesUpToAndIncludingTheFirstBlankOrLineFeed) {
   const std::pair<const char*, const char*> cases[] = {
-      {"abc def", "abc "}, {"abc\ndef", "abc\n"}, {"abc", "abc"}, {" abc", " "},
-      {"\nabc", "\n"},     {"", ""},              {"a\tb c", "a\tb "},
+      {"abc def", "abc "}, {"abc\ndef", "abc\n"}, {"abc", "abc"},
+      {" abc", " "},       {"\nabc", "\n"},       {"", ""},
+      {"a\tb c", "a\tb "},
   };
   for (const auto& [text, word] : cases) EXPECT_EQ(NextWord(text), word) << '"' << text << '"';
 }
@@ -56,7 +57,7 @@ TEST_F(Wrapping, HandsOutTheLinesOfAText) {
       {"abc def", 36, {"abc def"}},
       {"abc def", 35, {"abc", "def"}},  // a line exactly as wide as the width is refused
       {"abc def", 21, {"abc", "def"}},
-      {"abc def", 20, {"abc", "def"}},  // "abc" fits only without its blank
+      {"abc def", 20, {"abc", "def"}},          // "abc" fits only without its blank
       {"abc def ghi", 40, {"abc", "def ghi"}},  // "def" is measured with its blank
       {"abc\ndef", 100, {"abc", "def"}},
       {"abc\r\ndef", 100, {"abc", "def"}},
@@ -160,8 +161,10 @@ std::vector<std::string> ReferenceLines(CDC* dc, std::string rest, int maxWidth)
 TEST_F(Wrapping, BreaksLikeTheWordByWordReference) {
   // Texts of blanks, tabs, line feeds, carriage returns, short words and words
   // far wider than a line, at widths below a character up to many words.
-  const std::string pieces[] = {"a", "bb", "ccc ", " ", "  ", "\t", "\n", "\r\n", "\t\n",
-                                " \n", "dddddddddddd", std::string(300, 'w'), "e\tf ", "\n\n"};
+  const std::string pieces[] = {"a",     "bb",  "ccc ",         " ",
+                                "  ",    "\t",  "\n",           "\r\n",
+                                "\t\n",  " \n", "dddddddddddd", std::string(300, 'w'),
+                                "e\tf ", "\n\n"};
   std::mt19937 random(24);
   for (int round = 0; round < 400; ++round) {
     std::string text;

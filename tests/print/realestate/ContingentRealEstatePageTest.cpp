@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ContingentCellsTest,
     ::testing::Values(
         CellCase{"balance and its share",
-                 [](CREContData& c) { c.m_nMortgageBalance = 800, c.m_nLiabilityPercent = 50; },
-                 8, "800   [400]"},
+                 [](CREContData& c) { c.m_nMortgageBalance = 800, c.m_nLiabilityPercent = 50; }, 8,
+                 "800   [400]"},
         CellCase{"no share without liability",
-                 [](CREContData& c) { c.m_nMortgageBalance = 800, c.m_nLiabilityPercent = 0; },
-                 8, "800"},
+                 [](CREContData& c) { c.m_nMortgageBalance = 800, c.m_nLiabilityPercent = 0; }, 8,
+                 "800"},
         CellCase{"payment share", [](CREContData& c) { c.m_nMonthlyPayment = 1000; }, 9,
                  "1,000   [1,000]"},
         CellCase{"market value share",
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"balloon", [](CREContData& c) { c.m_nLoanType = RECONTLOAN_BALLOON; }, 12,
                  "Balloon Payment"},
         CellCase{"taxes unanswered", Nothing, 18, "Unknown"},
-        CellCase{"taxes current",
-                 [](CREContData& c) { c.m_nTaxesCurrent = RECONTTAXES_CURRENT; }, 18, "Yes"},
+        CellCase{"taxes current", [](CREContData& c) { c.m_nTaxesCurrent = RECONTTAXES_CURRENT; },
+                 18, "Yes"},
         CellCase{"no second mortgage", Nothing, 19, "No"},
         CellCase{"second liability hidden without one",
                  [](CREContData& c) { c.m_nSecondBalance = 500; }, 22, ""},
@@ -101,13 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                    c.m_nSecondLiabilityPercent = 50;
                  },
                  22, "500   [250]"},
-        CellCase{"second liability percent",
-                 [](CREContData& c) { c.m_bSecondMortgage = 1; }, 24, "100%"},
+        CellCase{"second liability percent", [](CREContData& c) { c.m_bSecondMortgage = 1; }, 24,
+                 "100%"},
         CellCase{"negative cash flow, printed without a second mortgage too",
-                 [](CREContData& c) {
-                   c.m_nMonthlyIncome = 100, c.m_nMonthlyPayment = 300;
-                 },
-                 25, "(200)"},
+                 [](CREContData& c) { c.m_nMonthlyIncome = 100, c.m_nMonthlyPayment = 300; }, 25,
+                 "(200)"},
         CellCase{"current as of", Nothing, 26, "12/01/2026"}));
 
 TEST_F(ContingentRealEstatePageTest, TotalsWeighSharesAndAddOnlySecondMortgagesThatAreOn) {

@@ -82,8 +82,7 @@ struct PagesCase {
 
 void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.properties << " properties"; }
 
-class RealEstatePagesTest : public SidewaysTest,
-                            public ::testing::WithParamInterface<PagesCase> {};
+class RealEstatePagesTest : public SidewaysTest, public ::testing::WithParamInterface<PagesCase> {};
 
 TEST_P(RealEstatePagesTest, SixPropertiesAPageAndTheTotalsAfterTheLast) {
   const PagesCase& c = GetParam();
@@ -156,20 +155,19 @@ INSTANTIATE_TEST_SUITE_P(
                  [](CREData& r) { r.m_nMortgageBalance = 101, r.m_nLiabilityPercent = 0; }, 2,
                  "0%"},
         CellCase{"owned share of the value",
-                 [](CREData& r) { r.m_nAppraisedValue = 150000, r.m_nOwnershipPercent = 50; },
-                 3, "50% (75,000)"},
+                 [](CREData& r) { r.m_nAppraisedValue = 150000, r.m_nOwnershipPercent = 50; }, 3,
+                 "50% (75,000)"},
         CellCase{"yearly and monthly payment", [](CREData& r) { r.m_nPayment = 600; }, 8,
                  "600 / 50"},
         CellCase{"weighted away, the stored payment still splits",
                  [](CREData& r) { r.m_nPayment = 600, r.m_nLiabilityPercent = 0; }, 8, " /"},
         CellCase{"no payment", [](CREData& r) { r.m_nPayment = 0; }, 8, ""},
         CellCase{"owned share of the income",
-                 [](CREData& r) { r.m_nIncome = 1200, r.m_nOwnershipPercent = 50; }, 9,
-                 "600 / 50"},
+                 [](CREData& r) { r.m_nIncome = 1200, r.m_nOwnershipPercent = 50; }, 9, "600 / 50"},
         CellCase{"homestead", [](CREData& r) { r.m_bHomestead = 1; }, 13, "YES"},
         CellCase{"taxes unanswered", [](CREData& r) { r.m_nTaxesCurrent = 0; }, 14, "UNKNOWN"},
-        CellCase{"taxes not current",
-                 [](CREData& r) { r.m_nTaxesCurrent = RETAXES_NOT_CURRENT; }, 14, "NO"},
+        CellCase{"taxes not current", [](CREData& r) { r.m_nTaxesCurrent = RETAXES_NOT_CURRENT; },
+                 14, "NO"},
         CellCase{"second payment not weighted",
                  [](CREData& r) {
                    r.m_bSecondMortgage = 1, r.m_nSecondPayment = 600,

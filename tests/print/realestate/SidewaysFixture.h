@@ -27,7 +27,7 @@ constexpr int kTop = kBottom - 160 - 6 * 150;  // the top of band 5
 constexpr int kMargin = 6;
 constexpr int kLine = 8;
 constexpr int kRowStep = kLine + 2 * kMargin;  // a one-line row
-constexpr int kFirstEdge = 30 + 2 * 19;         // T.left + two 14-point lines
+constexpr int kFirstEdge = 30 + 2 * 19;        // T.left + two 14-point lines
 
 // Where the cells of band j start.
 inline int BandAnchor(int band) { return kBottom - 160 - 150 * band - kMargin; }

@@ -91,9 +91,9 @@ std::string Font(const LOGFONT& f) {
 
 std::string Format(UINT format) {
   static const std::pair<UINT, const char*> kNames[] = {
-      {DT_CENTER, "CENTER"},       {DT_RIGHT, "RIGHT"},           {DT_VCENTER, "VCENTER"},
-      {DT_BOTTOM, "BOTTOM"},       {DT_WORDBREAK, "WORDBREAK"},   {DT_SINGLELINE, "SINGLELINE"},
-      {DT_NOCLIP, "NOCLIP"},       {DT_CALCRECT, "CALCRECT"},     {DT_NOPREFIX, "NOPREFIX"}};
+      {DT_CENTER, "CENTER"}, {DT_RIGHT, "RIGHT"},         {DT_VCENTER, "VCENTER"},
+      {DT_BOTTOM, "BOTTOM"}, {DT_WORDBREAK, "WORDBREAK"}, {DT_SINGLELINE, "SINGLELINE"},
+      {DT_NOCLIP, "NOCLIP"}, {DT_CALCRECT, "CALCRECT"},   {DT_NOPREFIX, "NOPREFIX"}};
   std::string s;
   for (const auto& [flag, name] : kNames) {
     if ((format & flag) == 0) continue;
@@ -155,16 +155,17 @@ std::string Listing(const CRecordingDC& dc, const std::string& title) {
                    "line " + std::to_string(l.from.x) + "," + std::to_string(l.from.y) + " " +
                        std::to_string(l.to.x) + "," + std::to_string(l.to.y) + " " + Pen(l.pen)});
   for (const auto& r : dc.rects)
-    ops.push_back({r.page, r.order, "rect " + Box(r.rect) + " " + Pen(r.pen) + " " + Brush(r.brush)});
+    ops.push_back(
+        {r.page, r.order, "rect " + Box(r.rect) + " " + Pen(r.pen) + " " + Brush(r.brush)});
   for (const auto& t : dc.texts) ops.push_back({t.page, t.order, TextOp(t)});
   for (const auto& b : dc.bitmaps)
     ops.push_back({b.page, b.order,
                    "bitmap " + Box(b.dest) + " from " + Box(b.src) + " of " +
                        std::to_string(b.image.width) + "x" + std::to_string(b.image.height) +
-                       " pixels " + PixelHash(b.image) + " mode " +
-                       std::to_string(b.stretchMode)});
-  std::sort(ops.begin(), ops.end(),
-            [](const Op& a, const Op& b) { return std::tie(a.page, a.order) < std::tie(b.page, b.order); });
+                       " pixels " + PixelHash(b.image) + " mode " + std::to_string(b.stretchMode)});
+  std::sort(ops.begin(), ops.end(), [](const Op& a, const Op& b) {
+    return std::tie(a.page, a.order) < std::tie(b.page, b.order);
+  });
 
   std::string out = "# " + title + "\n# document " + Quoted(dc.docName) + ", " +
                     std::to_string(dc.startPages) + " pages\n";
@@ -199,8 +200,8 @@ std::string FirstDifferences(const std::string& expected, const std::string& act
   while (i < want.size() && i < got.size() && want[i] == got[i]) ++i;
   if (i == want.size() && i == got.size()) return "";
   std::string out = "first difference at line " + std::to_string(i + 1) + " (reference " +
-                    std::to_string(want.size()) + " lines, drawn " +
-                    std::to_string(got.size()) + ")\n";
+                    std::to_string(want.size()) + " lines, drawn " + std::to_string(got.size()) +
+                    ")\n";
   // The differing run ends where the common tail begins.
   std::size_t tail = 0;
   while (tail < want.size() - i && tail < got.size() - i &&
@@ -328,8 +329,8 @@ std::string Outside(const CRecordingDC& dc, int width, int height) {
     if (++n <= 8) out += "page " + std::to_string(page) + ": " + what + "\n";
   };
   for (const auto& l : dc.lines)
-    if (!Inside({std::min(l.from.x, l.to.x), std::min(l.from.y, l.to.y),
-                 std::max(l.from.x, l.to.x), std::max(l.from.y, l.to.y)},
+    if (!Inside({std::min(l.from.x, l.to.x), std::min(l.from.y, l.to.y), std::max(l.from.x, l.to.x),
+                 std::max(l.from.y, l.to.y)},
                 width, height))
       note(l.page, "line " + Box({l.from.x, l.from.y, l.to.x, l.to.y}));
   for (const auto& r : dc.rects)
@@ -338,9 +339,9 @@ std::string Outside(const CRecordingDC& dc, int width, int height) {
     if (!Inside(b.dest, width, height)) note(b.page, "bitmap " + Box(b.dest));
   for (const auto& t : dc.texts)
     for (const RECT& ink : Ink(t)) {
-      if (!Inside(ink, width, height)) note(t.page, "text " + Box(ink) + " " + Quoted(t.text));
-      else if (t.drawText && t.clipped &&
-               (ink.left < t.rect.left || ink.right > t.rect.right))
+      if (!Inside(ink, width, height))
+        note(t.page, "text " + Box(ink) + " " + Quoted(t.text));
+      else if (t.drawText && t.clipped && (ink.left < t.rect.left || ink.right > t.rect.right))
         note(t.page, "text cut at its cell " + Box(t.rect) + " " + Quoted(t.text));
     }
   if (n > 8) out += "and " + std::to_string(n - 8) + " more\n";
@@ -369,8 +370,7 @@ TEST_P(ReferenceDrawing, MatchesItsListing) {
   ASSERT_TRUE(found) << path << " is missing: run scripts/update-references";
   const std::string diff = FirstDifferences(expected, drawn);
   EXPECT_TRUE(diff.empty()) << ref.file << ": the drawing differs from its reference\n"
-                            << diff
-                            << "If the change is meant, run scripts/update-references.";
+                            << diff << "If the change is meant, run scripts/update-references.";
 }
 
 // Whatever paper the printer has, the whole statement stays on it: a printable

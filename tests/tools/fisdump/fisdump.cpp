@@ -25,13 +25,27 @@ std::string JsonString(const std::string& utf8) {
   std::string out = "\"";
   for (unsigned char c : utf8) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -144,9 +158,21 @@ void Ints(JsonWriter& w, const char* name, const int32 (&a)[N]) {
 }
 
 void Person(JsonWriter& w, const PersonInfo& r) {
-  TEXT(szName); TEXT(szAddress); TEXT(szCity); TEXT(szState); TEXT(szZip); TEXT(szHomePhone);
-  TEXT(szBirthDate); TEXT(szSocialSecurity); TEXT(szDriversLicense); TEXT(szEmployer);
-  TEXT(szWorkPhone); TEXT(szPosition); TEXT(szYearsEmployed); NUM(bHasWill); TEXT(szExecutor);
+  TEXT(szName);
+  TEXT(szAddress);
+  TEXT(szCity);
+  TEXT(szState);
+  TEXT(szZip);
+  TEXT(szHomePhone);
+  TEXT(szBirthDate);
+  TEXT(szSocialSecurity);
+  TEXT(szDriversLicense);
+  TEXT(szEmployer);
+  TEXT(szWorkPhone);
+  TEXT(szPosition);
+  TEXT(szYearsEmployed);
+  NUM(bHasWill);
+  TEXT(szExecutor);
 }
 
 void SourceColumn(JsonWriter& w, const char* name, const CashSourceColumn& r) {
@@ -175,75 +201,147 @@ void MainBlock(JsonWriter& w, const CWortholioDoc& d) {
   Person(w, d.m_Spouse);
   w.EndObject();
   Records(w, "m_aCashAccounts", d.m_aCashAccounts, [](JsonWriter& w, const CashAccount& r) {
-    TEXT(szInstitution); TEXT(szAddress); TEXT(szAccountType); TEXT(szAccountNumber);
+    TEXT(szInstitution);
+    TEXT(szAddress);
+    TEXT(szAccountType);
+    TEXT(szAccountNumber);
     NUM(nBalance);
   });
-  w.Key("m_nCashAccountCount"); w.Int(d.m_nCashAccountCount);
+  w.Key("m_nCashAccountCount");
+  w.Int(d.m_nCashAccountCount);
   Records(w, "m_aInvestments", d.m_aInvestments, [](JsonWriter& w, const Investment& r) {
-    NUM(nType); DBL(dQuantity); TEXT(szDescription); NUM(bMarketable); TEXT(szExchange);
-    TEXT(szSymbol); DBL(dSharePrice); DBL(dMarketValue); NUM(nIncome); TEXT(szRegisteredTo);
+    NUM(nType);
+    DBL(dQuantity);
+    TEXT(szDescription);
+    NUM(bMarketable);
+    TEXT(szExchange);
+    TEXT(szSymbol);
+    DBL(dSharePrice);
+    DBL(dMarketValue);
+    NUM(nIncome);
+    TEXT(szRegisteredTo);
     TEXT(szPledgedTo);
   });
-  w.Key("m_nInvestmentCount"); w.Int(d.m_nInvestmentCount);
+  w.Key("m_nInvestmentCount");
+  w.Int(d.m_nInvestmentCount);
   Records(w, "m_aReceivables", d.m_aReceivables, [](JsonWriter& w, const Receivable& r) {
-    TEXT(szDebtorName); TEXT(szDebtorAddress); NUM(bRelated); TEXT(szOriginationDate);
-    TEXT(szPayoffDate); TEXT(szCollateral); TEXT(szDebtNature); NUM(nAmountOwing);
+    TEXT(szDebtorName);
+    TEXT(szDebtorAddress);
+    NUM(bRelated);
+    TEXT(szOriginationDate);
+    TEXT(szPayoffDate);
+    TEXT(szCollateral);
+    TEXT(szDebtNature);
+    NUM(nAmountOwing);
   });
-  w.Key("m_nReceivableCount"); w.Int(d.m_nReceivableCount);
+  w.Key("m_nReceivableCount");
+  w.Int(d.m_nReceivableCount);
   Records(w, "m_aLifePolicies", d.m_aLifePolicies, [](JsonWriter& w, const LifePolicy& r) {
-    TEXT(szCompany); TEXT(szBeneficiary); TEXT(szInsured); NUM(bPledged); NUM(nFaceAmount);
-    NUM(nCashValue); NUM(nLoanAmount); NUM(nNetCashValue);
+    TEXT(szCompany);
+    TEXT(szBeneficiary);
+    TEXT(szInsured);
+    NUM(bPledged);
+    NUM(nFaceAmount);
+    NUM(nCashValue);
+    NUM(nLoanAmount);
+    NUM(nNetCashValue);
   });
-  w.Key("m_nLifePolicyCount"); w.Int(d.m_nLifePolicyCount);
+  w.Key("m_nLifePolicyCount");
+  w.Int(d.m_nLifePolicyCount);
   Records(w, "m_aVehicles", d.m_aVehicles, [](JsonWriter& w, const Vehicle& r) {
-    TEXT(szModelYear); TEXT(szMake); NUM(nPresentValue); TEXT(szLienHolder); NUM(nLoanBalance);
-    NUM(nPayment); NUM(nPaymentKind);
+    TEXT(szModelYear);
+    TEXT(szMake);
+    NUM(nPresentValue);
+    TEXT(szLienHolder);
+    NUM(nLoanBalance);
+    NUM(nPayment);
+    NUM(nPaymentKind);
   });
-  w.Key("m_nVehicleCount"); w.Int(d.m_nVehicleCount);
-  auto assetLine = [](JsonWriter& w, const AssetLine& r) { TEXT(szDescription); NUM(nValue); };
+  w.Key("m_nVehicleCount");
+  w.Int(d.m_nVehicleCount);
+  auto assetLine = [](JsonWriter& w, const AssetLine& r) {
+    TEXT(szDescription);
+    NUM(nValue);
+  };
   Records(w, "m_aPersonalProperty", d.m_aPersonalProperty, assetLine);
   Records(w, "m_aBusinessAssets", d.m_aBusinessAssets, assetLine);
   Records(w, "m_aOtherAssets", d.m_aOtherAssets, assetLine);
   Records(w, "m_aCreditCards", d.m_aCreditCards, [](JsonWriter& w, const CreditCard& r) {
-    TEXT(szCardName); TEXT(szMemberSince); NUM(nCreditLimit); NUM(nBalance); NUM(nPayment);
+    TEXT(szCardName);
+    TEXT(szMemberSince);
+    NUM(nCreditLimit);
+    NUM(nBalance);
+    NUM(nPayment);
     NUM(nPaymentKind);
   });
-  w.Key("m_nCreditCardCount"); w.Int(d.m_nCreditCardCount);
+  w.Key("m_nCreditCardCount");
+  w.Int(d.m_nCreditCardCount);
   Records(w, "m_aBankNotes", d.m_aBankNotes, [](JsonWriter& w, const BankNote& r) {
-    TEXT(szBankName); TEXT(szBankAddress); TEXT(szDateOpened); TEXT(szMaturityDate);
-    NUM(nOriginalAmount); NUM(nBalance); TEXT(szCollateral); NUM(nPayment); NUM(nPaymentKind);
-  });
-  w.Key("m_nBankNoteCount"); w.Int(d.m_nBankNoteCount);
-  Records(w, "m_aOtherNotes", d.m_aOtherNotes, [](JsonWriter& w, const OtherNote& r) {
-    TEXT(szAccountName); TEXT(szDateOpened); NUM(nCreditLimit); NUM(nBalance); NUM(nPayment);
+    TEXT(szBankName);
+    TEXT(szBankAddress);
+    TEXT(szDateOpened);
+    TEXT(szMaturityDate);
+    NUM(nOriginalAmount);
+    NUM(nBalance);
+    TEXT(szCollateral);
+    NUM(nPayment);
     NUM(nPaymentKind);
   });
-  w.Key("m_nOtherNoteCount"); w.Int(d.m_nOtherNoteCount);
-  w.Key("m_nIncomeTaxDebt"); w.Int(d.m_nIncomeTaxDebt);
-  w.Key("m_nOtherTaxDebt"); w.Int(d.m_nOtherTaxDebt);
+  w.Key("m_nBankNoteCount");
+  w.Int(d.m_nBankNoteCount);
+  Records(w, "m_aOtherNotes", d.m_aOtherNotes, [](JsonWriter& w, const OtherNote& r) {
+    TEXT(szAccountName);
+    TEXT(szDateOpened);
+    NUM(nCreditLimit);
+    NUM(nBalance);
+    NUM(nPayment);
+    NUM(nPaymentKind);
+  });
+  w.Key("m_nOtherNoteCount");
+  w.Int(d.m_nOtherNoteCount);
+  w.Key("m_nIncomeTaxDebt");
+  w.Int(d.m_nIncomeTaxDebt);
+  w.Key("m_nOtherTaxDebt");
+  w.Int(d.m_nOtherTaxDebt);
   Records(w, "m_aOtherLiabilities", d.m_aOtherLiabilities,
           [](JsonWriter& w, const OtherLiability& r) {
-            TEXT(szDescription); NUM(nBalance); NUM(nPayment); NUM(nPaymentKind);
+            TEXT(szDescription);
+            NUM(nBalance);
+            NUM(nPayment);
+            NUM(nPaymentKind);
           });
   Records(w, "m_aContingentLiabilities", d.m_aContingentLiabilities,
           [](JsonWriter& w, const ContingentLiability& r) {
-            NUM(nType); TEXT(szPurpose); TEXT(szToWhom); TEXT(szMaturityDate); NUM(nAmount);
-            NUM(nPayment); NUM(nPaymentKind);
+            NUM(nType);
+            TEXT(szPurpose);
+            TEXT(szToWhom);
+            TEXT(szMaturityDate);
+            NUM(nAmount);
+            NUM(nPayment);
+            NUM(nPaymentKind);
           });
-  w.Key("m_nContingentCount"); w.Int(d.m_nContingentCount);
+  w.Key("m_nContingentCount");
+  w.Int(d.m_nContingentCount);
   SourceColumn(w, "m_SourcesPrior", d.m_SourcesPrior);
   SourceColumn(w, "m_SourcesCurrent", d.m_SourcesCurrent);
   UseColumn(w, "m_UsesPrior", d.m_UsesPrior);
   UseColumn(w, "m_UsesCurrent", d.m_UsesCurrent);
   Records(w, "m_aLegalAnswers", d.m_aLegalAnswers, [](JsonWriter& w, const LegalQuestion& r) {
-    NUM(nAnswer); TEXT(szExplanation);
+    NUM(nAnswer);
+    TEXT(szExplanation);
   });
 }
 
 void ExtensionBlocks(JsonWriter& w, const CWortholioDoc& r) {
-  TEXT(m_szMaritalStatus); NUM(m_nDependents); NUM(m_nTaxesCurrent); NUM(m_nBonusesPrior);
-  NUM(m_nBonusesCurrent); NUM(m_nCommissionsPrior); NUM(m_nCommissionsCurrent);
-  NUM(m_nOtherEmploymentIncomePrior); NUM(m_nOtherEmploymentIncomeCurrent);
+  TEXT(m_szMaritalStatus);
+  NUM(m_nDependents);
+  NUM(m_nTaxesCurrent);
+  NUM(m_nBonusesPrior);
+  NUM(m_nBonusesCurrent);
+  NUM(m_nCommissionsPrior);
+  NUM(m_nCommissionsCurrent);
+  NUM(m_nOtherEmploymentIncomePrior);
+  NUM(m_nOtherEmploymentIncomeCurrent);
 
   Ints(w, "m_anCashPledged", r.m_anCashPledged);
   w.Key("m_aszNamesOnAccount");
@@ -253,19 +351,32 @@ void ExtensionBlocks(JsonWriter& w, const CWortholioDoc& r) {
 
   Ints(w, "m_abBankNoteSecured", r.m_abBankNoteSecured);
 
-  TEXT(m_szOtherSource1); TEXT(m_szOtherSource2); NUM(m_nOtherSource2Prior);
-  NUM(m_nOtherSource2Current); TEXT(m_szOtherSource3); NUM(m_nOtherSource3Prior);
-  NUM(m_nOtherSource3Current); TEXT(m_szOtherSource4); NUM(m_nOtherSource4Prior);
-  NUM(m_nOtherSource4Current); TEXT(m_szOtherSource5); NUM(m_nOtherSource5Prior);
+  TEXT(m_szOtherSource1);
+  TEXT(m_szOtherSource2);
+  NUM(m_nOtherSource2Prior);
+  NUM(m_nOtherSource2Current);
+  TEXT(m_szOtherSource3);
+  NUM(m_nOtherSource3Prior);
+  NUM(m_nOtherSource3Current);
+  TEXT(m_szOtherSource4);
+  NUM(m_nOtherSource4Prior);
+  NUM(m_nOtherSource4Current);
+  TEXT(m_szOtherSource5);
+  NUM(m_nOtherSource5Prior);
   NUM(m_nOtherSource5Current);
   Records(w, "m_aOtherUses", r.m_aOtherUses, [](JsonWriter& w, const OtherCashUse& r) {
-    TEXT(szDescription); NUM(nPrior); NUM(nCurrent);
+    TEXT(szDescription);
+    NUM(nPrior);
+    NUM(nCurrent);
   });
   w.Key("m_AsOfDate");
   w.BeginObject();
-  w.Key("nMonth"); w.Int(r.m_AsOfDate.nMonth);
-  w.Key("nDay"); w.Int(r.m_AsOfDate.nDay);
-  w.Key("nYear"); w.Int(r.m_AsOfDate.nYear);
+  w.Key("nMonth");
+  w.Int(r.m_AsOfDate.nMonth);
+  w.Key("nDay");
+  w.Int(r.m_AsOfDate.nDay);
+  w.Key("nYear");
+  w.Int(r.m_AsOfDate.nYear);
   w.EndObject();
 }
 
@@ -303,21 +414,45 @@ void RecordObjects(JsonWriter& w, const CWortholioDoc& d) {
     const CCashSourceData& r = d.m_SourcesNext;
     w.Key("m_SourcesNext");
     w.BeginObject();
-    NUM(m_nReserved); NUM(m_nSalaries); NUM(m_nCommissions); NUM(m_nBonuses);
-    NUM(m_nOtherEmploymentIncome); NUM(m_nRents); NUM(m_nDividends); NUM(m_nInterest);
-    NUM(m_nAssetSales); NUM(m_nRoyalties); NUM(m_nEstateTrustDistributions);
-    NUM(m_nBusinessDistributions); NUM(m_nTaxRefund); NUM(m_nOther1); NUM(m_nOther2);
-    NUM(m_nOther3); NUM(m_nOther4); NUM(m_nOther5);
+    NUM(m_nReserved);
+    NUM(m_nSalaries);
+    NUM(m_nCommissions);
+    NUM(m_nBonuses);
+    NUM(m_nOtherEmploymentIncome);
+    NUM(m_nRents);
+    NUM(m_nDividends);
+    NUM(m_nInterest);
+    NUM(m_nAssetSales);
+    NUM(m_nRoyalties);
+    NUM(m_nEstateTrustDistributions);
+    NUM(m_nBusinessDistributions);
+    NUM(m_nTaxRefund);
+    NUM(m_nOther1);
+    NUM(m_nOther2);
+    NUM(m_nOther3);
+    NUM(m_nOther4);
+    NUM(m_nOther5);
     w.EndObject();
   }
   {
     const CCashUseData& r = d.m_UsesNext;
     w.Key("m_UsesNext");
     w.BeginObject();
-    NUM(m_nReserved); NUM(m_nMortgageLease); NUM(m_nUtilities); NUM(m_nHousehold);
-    NUM(m_nMiscellaneous); NUM(m_nBankLoans); NUM(m_nOtherLoans); NUM(m_nInsurance);
-    NUM(m_nTaxesWithheld); NUM(m_nCreditCards); NUM(m_nOther1); NUM(m_nOther2); NUM(m_nOther3);
-    NUM(m_nOther4); NUM(m_nOther5);
+    NUM(m_nReserved);
+    NUM(m_nMortgageLease);
+    NUM(m_nUtilities);
+    NUM(m_nHousehold);
+    NUM(m_nMiscellaneous);
+    NUM(m_nBankLoans);
+    NUM(m_nOtherLoans);
+    NUM(m_nInsurance);
+    NUM(m_nTaxesWithheld);
+    NUM(m_nCreditCards);
+    NUM(m_nOther1);
+    NUM(m_nOther2);
+    NUM(m_nOther3);
+    NUM(m_nOther4);
+    NUM(m_nOther5);
     w.EndObject();
   }
 }
@@ -328,36 +463,63 @@ void RecordObjects(JsonWriter& w, const CWortholioDoc& d) {
 void Totals(JsonWriter& w, const CWortholioDoc* d) {
   w.Key("totals");
   w.BeginObject();
-  TOTAL(GetCashTotal); TOTAL_D(GetInvestmentTotal); TOTAL_D(GetMarketableTotal);
-  TOTAL_D(GetNonRetirementTotal); TOTAL_D(GetRetirementTotal); TOTAL(GetReceivablesTotal);
-  TOTAL(GetLifeInsuranceTotal); TOTAL(GetVehicleValueTotal); TOTAL(GetPersonalPropertyTotal);
-  TOTAL(GetBusinessAssetsTotal); TOTAL(GetOtherAssetsTotal); TOTAL(GetRealEstateValueTotal);
-  TOTAL(GetHomesteadValueTotal); TOTAL(GetFullyOwnedRealEstateValue);
-  TOTAL(GetPartlyOwnedRealEstateShare); TOTAL(GetTotalAssets);
+  TOTAL(GetCashTotal);
+  TOTAL_D(GetInvestmentTotal);
+  TOTAL_D(GetMarketableTotal);
+  TOTAL_D(GetNonRetirementTotal);
+  TOTAL_D(GetRetirementTotal);
+  TOTAL(GetReceivablesTotal);
+  TOTAL(GetLifeInsuranceTotal);
+  TOTAL(GetVehicleValueTotal);
+  TOTAL(GetPersonalPropertyTotal);
+  TOTAL(GetBusinessAssetsTotal);
+  TOTAL(GetOtherAssetsTotal);
+  TOTAL(GetRealEstateValueTotal);
+  TOTAL(GetHomesteadValueTotal);
+  TOTAL(GetFullyOwnedRealEstateValue);
+  TOTAL(GetPartlyOwnedRealEstateShare);
+  TOTAL(GetTotalAssets);
 
-  TOTAL(GetVehicleLoanTotal); TOTAL(GetCreditCardBalanceTotal); TOTAL(GetBankNoteBalanceTotal);
-  TOTAL(GetSecuredBankNoteTotal); TOTAL(GetUnsecuredBankNoteTotal);
-  TOTAL(GetOtherNoteBalanceTotal); TOTAL(GetTaxDebtTotal); TOTAL(GetOtherLiabilitiesTotal);
-  TOTAL(GetContingentTotal); TOTAL(GetRealEstateDebtTotal); TOTAL(GetHomesteadDebtTotal);
-  TOTAL(GetFullyOwnedRealEstateDebt); TOTAL(GetPartlyOwnedRealEstateDebt);
+  TOTAL(GetVehicleLoanTotal);
+  TOTAL(GetCreditCardBalanceTotal);
+  TOTAL(GetBankNoteBalanceTotal);
+  TOTAL(GetSecuredBankNoteTotal);
+  TOTAL(GetUnsecuredBankNoteTotal);
+  TOTAL(GetOtherNoteBalanceTotal);
+  TOTAL(GetTaxDebtTotal);
+  TOTAL(GetOtherLiabilitiesTotal);
+  TOTAL(GetContingentTotal);
+  TOTAL(GetRealEstateDebtTotal);
+  TOTAL(GetHomesteadDebtTotal);
+  TOTAL(GetFullyOwnedRealEstateDebt);
+  TOTAL(GetPartlyOwnedRealEstateDebt);
   std::int32_t raw = 0, weighted = 0;
   SumContingentMortgageBalances(d, &raw, &weighted);
   w.Key("SumContingentMortgageBalances");
   w.BeginObject();
-  w.Key("raw"); w.Int(raw);
-  w.Key("weighted"); w.Int(weighted);
+  w.Key("raw");
+  w.Int(raw);
+  w.Key("weighted");
+  w.Int(weighted);
   w.EndObject();
   TOTAL(GetTotalLiabilities);
 
-  TOTAL(GetCreditCardPaymentTotal); TOTAL(GetBankNotePaymentTotal);
-  TOTAL(GetOtherLoanPaymentTotal); TOTAL(GetRealEstatePaymentTotal);
-  TOTAL(GetTotalYearlyPayments); TOTAL(GetRentIncomeShare);
+  TOTAL(GetCreditCardPaymentTotal);
+  TOTAL(GetBankNotePaymentTotal);
+  TOTAL(GetOtherLoanPaymentTotal);
+  TOTAL(GetRealEstatePaymentTotal);
+  TOTAL(GetTotalYearlyPayments);
+  TOTAL(GetRentIncomeShare);
 
-  TOTAL(GetCashSourcesTotalLastYear); TOTAL(GetCashSourcesTotalThisYear);
-  TOTAL(GetCashSourcesTotalNextYear); TOTAL(GetCashUsesTotalLastYear);
-  TOTAL(GetCashUsesTotalThisYear); TOTAL(GetCashUsesTotalNextYear);
+  TOTAL(GetCashSourcesTotalLastYear);
+  TOTAL(GetCashSourcesTotalThisYear);
+  TOTAL(GetCashSourcesTotalNextYear);
+  TOTAL(GetCashUsesTotalLastYear);
+  TOTAL(GetCashUsesTotalThisYear);
+  TOTAL(GetCashUsesTotalNextYear);
 
-  TOTAL(CountNonRetirementInvestments); TOTAL(CountRetirementInvestments);
+  TOTAL(CountNonRetirementInvestments);
+  TOTAL(CountRetirementInvestments);
   TOTAL(CountCardAndNoteNames);
   w.EndObject();
 }

@@ -32,12 +32,13 @@ void Fill(CWortholioDoc& d) {
   }
 
   d.m_nInvestmentCount = 0;
-  const int types[] = {INVTYPE_STOCKS, INVTYPE_BONDS, INVTYPE_MUTUAL_FUNDS, INVTYPE_401K,
-                       INVTYPE_SEP_IRA, INVTYPE_RETIREMENT_FUNDS};
+  const int types[] = {INVTYPE_STOCKS, INVTYPE_BONDS,   INVTYPE_MUTUAL_FUNDS,
+                       INVTYPE_401K,   INVTYPE_SEP_IRA, INVTYPE_RETIREMENT_FUNDS};
   for (int i = 0; i < 12; ++i) {
     Investment& v = d.m_aInvestments[d.m_nInvestmentCount++];
     v.nType = types[i % 6];
-    SetFieldText(v.szDescription, i == 0 ? "Acme & Co common stock, class A shares" : N("Holding ", i));
+    SetFieldText(v.szDescription,
+                 i == 0 ? "Acme & Co common stock, class A shares" : N("Holding ", i));
     v.bMarketable = i % 2 == 0;
     SetFieldText(v.szExchange, "NYSE");
     SetFieldText(v.szSymbol, "ACM");
@@ -66,7 +67,8 @@ void Fill(CWortholioDoc& d) {
   d.m_nLifePolicyCount = kMaxRecords;
   for (int i = 0; i < kMaxRecords; ++i) {
     LifePolicy& p = d.m_aLifePolicies[i];
-    SetFieldText(p.szCompany, i == 0 ? "Mutual & Reliable Life Insurance Company" : N("Life Co ", i));
+    SetFieldText(p.szCompany,
+                 i == 0 ? "Mutual & Reliable Life Insurance Company" : N("Life Co ", i));
     SetFieldText(p.szBeneficiary, "John Borrower");
     SetFieldText(p.szInsured, "Jane Borrower");
     p.bPledged = i % 2;
