@@ -86,6 +86,39 @@ class FocusWatcher : public QObject {
   IControlEvents* m_events;
 };
 
+// Qt measures the caption of every tab on each paint of the bar, so that one
+// Add would cost as much as all the tabs: a tab out of view, never drawn, is
+// described without its caption.
+class RecordTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+    const QRect r = tabRect(tabIndex);
+    // A tab cut at either end of the view is drawn in part, or as a tear.
+    if (r.right() >= -r.width() && r.left() <= width() + r.width()) {
+      QTabBar::initStyleOption(option, tabIndex);
+      return;
+    }
+    auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(const_cast<RecordTabBar*>(this)));
+    QTabBarPrivate::Tab* tab = d->at(tabIndex);
+    QString caption;
+    if (tab != nullptr) caption.swap(tab->text);
+    QTabBar::initStyleOption(option, tabIndex);
+    if (tab != nullptr) caption.swap(tab->text);
+  }
+};
+
+class RecordTabs : public QTabWidget {
+ public:
+  explicit RecordTabs(QWidget* parent) : QTabWidget(parent) {
+    auto* bar = new RecordTabBar(this);
+    bar->setObjectName(tabBar()->objectName());
+    setTabBar(bar);
+  }
+};
+
 // The wheel scrolls the form: it changes no tab and no list choice in passing,
 // only the list of a combo that has the focus.
 class WheelGuard : public QObject {
@@ -808,7 +841,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       break;
     }
     case Ctl::Tabs: {
-      auto* t = new QTabWidget(canvas);
+      auto* t = new RecordTabs(canvas);
       t->setElideMode(Qt::ElideNone);
       t->setUsesScrollButtons(true);
       // A click on a tab takes the focus, so that the field being left stores

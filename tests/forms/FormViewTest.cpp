@@ -121,6 +121,7 @@ class FormViewTest : public QObject {
   void programChangesDoNotNotify();
   void userChoicesNotify();
   void tabsInsertedTogetherActAsOneByOne();
+  void scrolledTabsPaintAsQtsOwn();
   void dropComboTypingSelectsNothing();
   void spinReportsEachStep();
   void textRuleKeepsFlagWhenUnchanged();
@@ -284,6 +285,37 @@ void FormViewTest::tabsInsertedTogetherActAsOneByOne() {
   QCOMPARE(tabs->GetCurSel(), 0);
   QCOMPARE(tabs->GetItemText(1), std::string("B&C"));
   QVERIFY(bar->tabRect(2).left() > bar->tabRect(1).left());
+}
+
+void FormViewTest::scrolledTabsPaintAsQtsOwn() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  auto* tabs = WidgetOf<QTabWidget>(*view, IDC_TABS);
+  // Qt's own, set up as the form's tab control.
+  auto* plain = new QTabWidget(tabs->parentWidget());
+  plain->setElideMode(Qt::ElideNone);
+  plain->setUsesScrollButtons(true);
+  plain->tabBar()->setDrawBase(false);
+  plain->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  plain->setGeometry(tabs->geometry());
+  plain->addTab(new QWidget, "One");
+  plain->addTab(new QWidget, "Two");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 60; ++i) {
+    texts.push_back("Property " + std::to_string(i));
+    plain->addTab(new QWidget, QString::fromStdString(texts.back()));
+  }
+  view->GetTabCtrl(IDC_TABS)->InsertItems(2, texts);
+  plain->show();
+  for (int current : {0, 30, 61}) {
+    view->GetTabCtrl(IDC_TABS)->SetCurSel(current);
+    plain->setCurrentIndex(current);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->tabBar()->geometry(), plain->tabBar()->geometry());
+    QCOMPARE(tabs->tabBar()->tabRect(current), plain->tabBar()->tabRect(current));
+    QCOMPARE(tabs->tabBar()->grab().toImage(), plain->tabBar()->grab().toImage());
+    QCOMPARE(tabs->grab().toImage(), plain->grab().toImage());
+  }
 }
 
 void FormViewTest::dropComboTypingSelectsNothing() {
