@@ -1,5 +1,6 @@
 #include "platform/qt/Controls.h"
 
+#include <QtWidgets/private/qtabbar_p.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -83,6 +84,39 @@ class FocusWatcher : public QObject {
  private:
   int m_nID;
   IControlEvents* m_events;
+};
+
+// Qt measures the caption of every tab on each paint of the bar, so that one
+// Add would cost as much as all the tabs: a tab out of view, never drawn, is
+// described without its caption.
+class RecordTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
+    const QRect r = tabRect(tabIndex);
+    // A tab cut at either end of the view is drawn in part, or as a tear.
+    if (r.right() >= -r.width() && r.left() <= width() + r.width()) {
+      QTabBar::initStyleOption(option, tabIndex);
+      return;
+    }
+    auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(const_cast<RecordTabBar*>(this)));
+    QTabBarPrivate::Tab* tab = d->at(tabIndex);
+    QString caption;
+    if (tab != nullptr) caption.swap(tab->text);
+    QTabBar::initStyleOption(option, tabIndex);
+    if (tab != nullptr) caption.swap(tab->text);
+  }
+};
+
+class RecordTabs : public QTabWidget {
+ public:
+  explicit RecordTabs(QWidget* parent) : QTabWidget(parent) {
+    auto* bar = new RecordTabBar(this);
+    bar->setObjectName(tabBar()->objectName());
+    setTabBar(bar);
+  }
 };
 
 // The wheel scrolls the form: it changes no tab and no list choice in passing,
@@ -532,15 +566,26 @@ void CComboBox::SetWindowText(const std::string& text) {
 
 QTabWidget* CTabCtrl::Tabs() const { return static_cast<QTabWidget*>(GetWidget()); }
 
+namespace {
+// The tab control places its bar at once, as it does on its own inserts.
+void PlaceBar(QTabWidget* tabs) {
+  QEvent request(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(tabs, &request);
+}
+
+}  // namespace
+
+// The tabs have no pages: the record's controls lie over the tab control.
+// Pages would cost as much again, each one searched for in the stack's
+// children when it goes in.
 void CTabCtrl::InsertItem(int nItem, const std::string& text) {
   QSignalBlocker block(Tabs());
-  // The pages stay empty: the record's controls lie over the tab control.
-  auto* page = new QWidget;
-  page->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Tabs()->insertTab(nItem, page, ToQt(text));
+  Tabs()->tabBar()->insertTab(nItem, ToQt(text));
+  PlaceBar(Tabs());
 }
 
 namespace {
+
 // A shown tab bar lays out all its tabs again on each insert or removal; a
 // hidden one only once it is shown.
 class HiddenWhileChanged {
@@ -558,31 +603,60 @@ class HiddenWhileChanged {
   QWidget* m_w;
   bool m_shown;
 };
+
+// Qt lays out every tab on each insertTab, even on a hidden bar, which makes
+// a batch quadratic: the tabs go in as one insert does, once.
+void InsertTabsAtOnce(QTabBar* bar, int nItem, const std::vector<std::string>& texts) {
+  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
+  const int count = bar->count();
+  const int added = static_cast<int>(texts.size());
+  QList<QTabBarPrivate::Tab*> tabs;
+  tabs.reserve(added);
+  for (const std::string& text : texts) {
+    const QString caption = ToQt(text);
+    auto* tab = new QTabBarPrivate::Tab(QIcon(), caption);
+    tab->shortcutId = bar->grabShortcut(QKeySequence::mnemonic(caption));
+    tabs.append(tab);
+  }
+  for (QTabBarPrivate::Tab* tab : std::as_const(d->tabList))
+    if (tab->lastTab >= nItem) tab->lastTab += added;
+  d->tabList.insert(nItem, added, nullptr);
+  std::copy(tabs.cbegin(), tabs.cend(), d->tabList.begin() + nItem);
+  d->firstVisible = std::max(std::min(nItem, d->firstVisible), 0);
+  d->refresh();
+  if (count == 0)
+    bar->setCurrentIndex(nItem);
+  else if (nItem <= d->currentIndex)
+    d->currentIndex += added;
+  d->lastVisible = nItem <= d->lastVisible ? d->lastVisible + added : nItem + added - 1;
+  const int hover = bar->tabAt(d->mousePosition);
+  if (hover >= nItem && hover < nItem + added) {
+    d->hoverIndex = hover;
+    d->hoverRect = bar->tabRect(hover);
+  }
+  d->autoHideTabs();
+}
 }  // namespace
 
 void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
   QSignalBlocker block(Tabs());
-  HiddenWhileChanged hidden(Tabs());
-  // Each insert still measures every tab that is visible: the new tabs are
-  // measured once, when they are all made visible at the end.
   QTabBar* bar = Tabs()->tabBar();
   QSignalBlocker blockBar(bar);
-  const int current = Tabs()->currentIndex();
-  const int first = nItem;
-  for (const std::string& text : texts) {
-    InsertItem(nItem, text);
-    bar->setTabVisible(nItem++, false);
+  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
+  nItem = std::clamp(nItem, 0, bar->count());
+  if (texts.empty() || d->closeButtonOnTabs) {
+    for (const std::string& text : texts) InsertItem(nItem++, text);
+    return;
   }
-  for (int i = first; i < nItem; ++i) bar->setTabVisible(i, true);
-  if (current >= 0 || nItem > 0) Tabs()->setCurrentIndex(current >= 0 ? current : 0);
+  HiddenWhileChanged hidden(Tabs());
+  InsertTabsAtOnce(bar, nItem, texts);
 }
 
 void CTabCtrl::DeleteItem(int nItem) {
   QSignalBlocker block(Tabs());
   if (nItem < 0 || nItem >= Tabs()->count()) return;
-  QWidget* page = Tabs()->widget(nItem);
-  Tabs()->removeTab(nItem);
-  delete page;
+  Tabs()->tabBar()->removeTab(nItem);
+  PlaceBar(Tabs());
 }
 
 void CTabCtrl::DeleteAllItems() {
@@ -767,7 +841,7 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       break;
     }
     case Ctl::Tabs: {
-      auto* t = new QTabWidget(canvas);
+      auto* t = new RecordTabs(canvas);
       t->setElideMode(Qt::ElideNone);
       t->setUsesScrollButtons(true);
       // A click on a tab takes the focus, so that the field being left stores

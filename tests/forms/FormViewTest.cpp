@@ -120,6 +120,8 @@ class FormViewTest : public QObject {
   void autoBoxTogglesAndStoresFlag();
   void programChangesDoNotNotify();
   void userChoicesNotify();
+  void tabsInsertedTogetherActAsOneByOne();
+  void scrolledTabsPaintAsQtsOwn();
   void dropComboTypingSelectsNothing();
   void spinReportsEachStep();
   void textRuleKeepsFlagWhenUnchanged();
@@ -240,6 +242,80 @@ void FormViewTest::userChoicesNotify() {
   QCOMPARE(view->selChanged, std::vector<int>({IDC_TABS, IDC_LIST}));
   QCOMPARE(view->GetCombo(IDC_LIST)->GetLBText(view->GetCombo(IDC_LIST)->GetCurSel()),
            std::string("A"));
+}
+
+void FormViewTest::tabsInsertedTogetherActAsOneByOne() {
+  FormHarness h;
+  auto together = h.Open<CProbeView>();
+  auto oneByOne = h.Open<CProbeView>();
+  CTabCtrl* tabs = together->GetTabCtrl(IDC_TABS);
+  CTabCtrl* single = oneByOne->GetTabCtrl(IDC_TABS);
+  const std::vector<std::string> texts = {"Alpha", "B&C", "A much longer caption"};
+  tabs->SetCurSel(1);
+  single->SetCurSel(1);
+  tabs->InsertItems(1, texts);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    single->InsertItem(1 + static_cast<int>(i), texts[i]);
+  QTabBar* bar = WidgetOf<QTabWidget>(*together, IDC_TABS)->tabBar();
+  QTabBar* singleBar = WidgetOf<QTabWidget>(*oneByOne, IDC_TABS)->tabBar();
+  QCOMPARE(tabs->GetItemCount(), 5);
+  QCOMPARE(tabs->GetCurSel(), 4);
+  QCOMPARE(single->GetCurSel(), 4);
+  QCOMPARE(bar->sizeHint(), singleBar->sizeHint());
+  for (int i = 0; i < 5; ++i) {
+    QCOMPARE(tabs->GetItemText(i), single->GetItemText(i));
+    QCOMPARE(bar->tabRect(i), singleBar->tabRect(i));
+  }
+  QVERIFY(together->selChanged.empty());
+
+  // The new tabs answer the mouse and the keys as the others do.
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+  QCOMPARE(tabs->GetCurSel(), 2);
+  QCOMPARE(together->selChanged, std::vector<int>({IDC_TABS}));
+  QTest::keyClick(bar, Qt::Key_Right);
+  QCOMPARE(tabs->GetCurSel(), 3);
+  tabs->DeleteItem(2);
+  QCOMPARE(tabs->GetItemCount(), 4);
+  QCOMPARE(tabs->GetItemText(2), std::string("A much longer caption"));
+
+  // Into an empty control the first tab becomes the current one.
+  tabs->DeleteAllItems();
+  tabs->InsertItems(0, texts);
+  QCOMPARE(tabs->GetItemCount(), 3);
+  QCOMPARE(tabs->GetCurSel(), 0);
+  QCOMPARE(tabs->GetItemText(1), std::string("B&C"));
+  QVERIFY(bar->tabRect(2).left() > bar->tabRect(1).left());
+}
+
+void FormViewTest::scrolledTabsPaintAsQtsOwn() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  auto* tabs = WidgetOf<QTabWidget>(*view, IDC_TABS);
+  // Qt's own, set up as the form's tab control.
+  auto* plain = new QTabWidget(tabs->parentWidget());
+  plain->setElideMode(Qt::ElideNone);
+  plain->setUsesScrollButtons(true);
+  plain->tabBar()->setDrawBase(false);
+  plain->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  plain->setGeometry(tabs->geometry());
+  plain->addTab(new QWidget, "One");
+  plain->addTab(new QWidget, "Two");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 60; ++i) {
+    texts.push_back("Property " + std::to_string(i));
+    plain->addTab(new QWidget, QString::fromStdString(texts.back()));
+  }
+  view->GetTabCtrl(IDC_TABS)->InsertItems(2, texts);
+  plain->show();
+  for (int current : {0, 30, 61}) {
+    view->GetTabCtrl(IDC_TABS)->SetCurSel(current);
+    plain->setCurrentIndex(current);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->tabBar()->geometry(), plain->tabBar()->geometry());
+    QCOMPARE(tabs->tabBar()->tabRect(current), plain->tabBar()->tabRect(current));
+    QCOMPARE(tabs->tabBar()->grab().toImage(), plain->tabBar()->grab().toImage());
+    QCOMPARE(tabs->grab().toImage(), plain->grab().toImage());
+  }
 }
 
 void FormViewTest::dropComboTypingSelectsNothing() {
