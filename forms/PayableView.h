@@ -34,7 +34,7 @@ struct PayableBinding {
   std::int32_t Block::*count;
   CFieldBindings<Rec> fields;
   TabbedFormSpec rules;  // all but the records and their fields
-  // The spec of the form (the binding must outlive the form).
+  // The form's records, fields and rules (the binding must outlive the form).
   TabbedFormSpec Spec() const {
     TabbedFormSpec spec = rules;
     spec.SetRecords(records, count, fields);
@@ -54,7 +54,7 @@ class CPayableView : public CTabbedFormView {
   static std::vector<DlgItem> Rows(const PayableConfig& config);
 
  protected:
-  // spec: the Spec() of the form's PayableBinding.
+  // The last argument is what Spec() of the form's PayableBinding gives.
   CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormSpec spec);
 };
 
