@@ -96,7 +96,7 @@ struct RecordTotal {
   std::vector<int> storedBy;
 };
 
-// The fields of a spec's records, their record type erased. Only
+// The fields of a tabbed form's records, their record type erased. Only
 // TabbedFormSpec::SetRecords makes them, from the records and a table of the
 // records' type.
 class RecordFields {

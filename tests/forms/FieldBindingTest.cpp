@@ -54,7 +54,7 @@ class CBoundProbe : public CFormView {
 };
 
 // A table is typed on its record: it takes no binding of another record, is
-// shown on no other record, and a spec takes it only with records of its type.
+// shown on no other record, and a tabbed form takes it only with records of its type.
 template <class Table, class Rec>
 concept ShowsOn = requires(const Table& t, CFormView& form, Rec& r) {
   t.Show(form, r);
