@@ -62,7 +62,7 @@ std::string g_folder;
 
 // A statement of n properties written by the program.
 std::string StatementOf(int properties) {
-  const std::string path = g_folder + "properties-" + std::to_string(properties) + ".fis";
+  std::string path = g_folder + "properties-" + std::to_string(properties) + ".fis";
   CWortholioDoc doc;
   doc.m_arrRealEstate.resize(static_cast<std::size_t>(properties));
   if (!doc.OnSaveDocument(path)) std::abort();

@@ -146,10 +146,10 @@ bool StartOnce(const std::string& statement, Times& times, std::string& error) {
     error = out.empty() ? "the program failed" : out;
     return false;
   }
-  times.toMainMs = (mainNs - startNs) / 1e6;
-  times.toExposedMs = (exposedNs - startNs) / 1e6;
-  times.toPaintedMs = (paintedNs - startNs) / 1e6;
-  times.peakMiB = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+  times.toMainMs = static_cast<double>(mainNs - startNs) / 1e6;
+  times.toExposedMs = static_cast<double>(exposedNs - startNs) / 1e6;
+  times.toPaintedMs = static_cast<double>(paintedNs - startNs) / 1e6;
+  times.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return true;
 }
 

@@ -24,7 +24,7 @@ std::string GroupThousands(std::int64_t a) {
   return buf;
 }
 
-std::string Parenthesize(bool negative, std::string text) {
+std::string Parenthesize(bool negative, const std::string& text) {
   return negative ? "(" + text + ")" : text;
 }
 

@@ -14,7 +14,7 @@ void CQuestionList::LoadQuestions() { LoadQuestions(GetProgramFolder() + "PerQue
 namespace {
 // Ten questions of at most 299 characters take 3 KB; the rest of a longer file
 // (an endless source, a huge one) is never read.
-constexpr std::size_t kQuestionFileChars = 64 * 1024;
+constexpr std::size_t kQuestionFileChars = std::size_t{64} * 1024;
 }  // namespace
 
 void CQuestionList::LoadQuestions(const std::string& path) {

@@ -141,9 +141,10 @@ FieldBinding<Rec> BindRadioPair(int first, int second, std::int32_t Rec::*m, std
 }
 // A combo's selection stored as its index, or as codes[index] of a table.
 template <class Rec>
-FieldBinding<Rec> BindList(int combo, std::int32_t Rec::*m, std::vector<std::int32_t> codes = {}) {
+FieldBinding<Rec> BindList(int combo, std::int32_t Rec::*m,
+                           const std::vector<std::int32_t>& codes = {}) {
   FieldBinding<Rec> f = Bind(combo, m, FieldKind::ListChoice);
-  f.table = std::move(codes);
+  f.table = codes;
   return f;
 }
 // A payment block: monthly and annual boxes and the edit, over the yearly
@@ -160,11 +161,11 @@ FieldBinding<Rec> BindPayment(CPaymentBlock::Ids ids, std::int32_t Rec::*amount,
 // The same, with the form's own question and whether the edit is open without a kind.
 template <class Rec>
 FieldBinding<Rec> BindPayment(CPaymentBlock::Ids ids, std::int32_t Rec::*amount,
-                              std::int32_t Rec::*kind, std::string question, std::string caption,
-                              bool typedWithoutKind = false) {
+                              std::int32_t Rec::*kind, const std::string& question,
+                              const std::string& caption, bool typedWithoutKind = false) {
   FieldBinding<Rec> f = BindPayment(ids, amount, kind);
-  f.question = std::move(question);
-  f.caption = std::move(caption);
+  f.question = question;
+  f.caption = caption;
   f.typedWithoutKind = typedWithoutKind;
   return f;
 }

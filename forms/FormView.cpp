@@ -225,7 +225,7 @@ void CFormView::ScrollFieldIntoView(int nID) {
 bool CFormView::focusNextPrevChild(bool next) {
   // Tabbing scrolls by the form's own rule (HighlightField), not the scroll
   // area's.
-  return QWidget::focusNextPrevChild(next);
+  return QWidget::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 // ---- title

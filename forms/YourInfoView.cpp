@@ -182,7 +182,10 @@ void CYourInfoView::OnSelChange(int nID) {
     CPersonInfoView::OnSelChange(nID);
 }
 
-void CYourInfoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) { CView::OnPrint(pDC, pInfo); }
+// The page itself, not the form's printing of the active section.
+void CYourInfoView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
+  CView::OnPrint(pDC, pInfo);  // NOLINT(bugprone-parent-virtual-call)
+}
 
 void CYourInfoView::OnDraw(CDC* pDC) {
   // The page while printing (preview too); on screen nothing.

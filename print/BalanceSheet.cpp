@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr UINT kLeftLine = DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 constexpr UINT kCentredLine = kLeftLine | DT_CENTER;

@@ -22,7 +22,7 @@ constexpr std::size_t kBankNameChars = 127;
 // What stands for the bank's name when there is none to read.
 constexpr const char* kNoBankName = "Wortholio";
 // Far more than the legal box can show at any size; a huge file is not read whole.
-constexpr std::size_t kLegalTextChars = 64 * 1024;
+constexpr std::size_t kLegalTextChars = std::size_t{64} * 1024;
 
 std::uint32_t ReadLE(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;

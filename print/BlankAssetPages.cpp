@@ -78,6 +78,7 @@ void ShapeCashColumns(CScheduleFrame& frame) {
 void ShapeInvestmentColumns(CScheduleFrame& frame) {
   const int n = static_cast<int>(kBlankInvestmentLayout.columns.size());
   std::vector<std::pair<int, int>> columns;
+  columns.reserve(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) columns.emplace_back(frame.ColumnLeft(k), frame.ColumnRight(k));
   auto& [left, right] = columns[n - 2];
   right = left + (frame.Box().right - left) / 2;

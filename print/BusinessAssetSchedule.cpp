@@ -36,8 +36,9 @@ int CStatementPrintJob::DrawBusinessAssetSchedule(CDC* pDC, int y) {
   CScheduleFrame frame = OpenSchedule(pDC, PRINTITEM_BUSINESS_ASSETS, y);
   frame.DrawFrame();
   for (const ScheduleRecord& record : frame.Records(kAssetLines / 2)) {
-    const AssetLine& left = m_pDoc->m_aBusinessAssets[2 * record.slot];
-    const AssetLine& right = m_pDoc->m_aBusinessAssets[2 * record.slot + 1];
+    const std::size_t pair = 2 * static_cast<std::size_t>(record.slot);
+    const AssetLine& left = m_pDoc->m_aBusinessAssets[pair];
+    const AssetLine& right = m_pDoc->m_aBusinessAssets[pair + 1];
     frame.DrawRow(record.top, {FieldText(left.szDescription), FormatDollars(left.nValue),
                                FieldText(right.szDescription), FormatDollars(right.nValue)});
   }

@@ -112,7 +112,8 @@ BOOL CWordWrapper::NextWrappedLine(CDC* pDC, const char* text, int maxWidth, std
       }
       if (!Reaches(pDC, line, core, maxWidth)) {
         // Only its blank kept the word off the line: nothing else fits after it.
-        line = TrimRight(line + std::string(core));
+        line += core;
+        line = TrimRight(line);
         m_nPos += word.size();
         return TRUE;
       }

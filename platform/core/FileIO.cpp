@@ -139,7 +139,7 @@ void RemoveStaleTemporaryFiles(int folderFd) {
     ::close(listFd);
     return;
   }
-  const std::time_t cutoff = std::time(nullptr) - 60 * 60;
+  const std::time_t cutoff = std::time(nullptr) - std::time_t{60} * 60;
   while (const dirent* entry = ::readdir(dir)) {
     const bool linked = HasPrefix(entry->d_name, kSaveLinkPrefix);
     if (!linked && !IsNamedTemporaryName(entry->d_name)) continue;

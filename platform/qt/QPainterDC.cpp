@@ -300,7 +300,7 @@ BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RE
   // A deep copy: a preview records the drawing and paints it later, after the
   // decoded pixels are gone.
   const QImage img = QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                            image.height, image.width * 4, QImage::Format_RGB32)
+                            image.height, qsizetype{image.width} * 4, QImage::Format_RGB32)
                          .copy();
   Turn(p, 0);
   p->save();

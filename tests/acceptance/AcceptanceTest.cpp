@@ -657,7 +657,7 @@ TEST_F(AcceptanceTest, ThisYearsUsesPrintThePaymentsWhateverFormsWereOpened) {
 TEST_F(AcceptanceTest, OlderStatementFilesOpenAndPrint) {
   if (!CanReadPdf()) GTEST_SKIP() << kNoPdfText;
   for (double v : {1.7, 1.8, 1.9, 2.0, 2.1, 2.2, 2.3, 2.4}) {
-    const std::string tag = std::to_string(static_cast<int>(v * 10 + 0.5));
+    const std::string tag = std::to_string(std::lround(v * 10));
     SCOPED_TRACE("version " + tag);
     const std::string path = TempPath("old" + tag + ".fis");
     if (v < 2.35) {

@@ -12,6 +12,7 @@
 namespace {
 std::vector<std::string> Questions(const CQuestionList& list) {
   std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(list.GetCount()));
   for (int i = 0; i < list.GetCount(); ++i) out.push_back(list.GetQuestion(i));
   return out;
 }

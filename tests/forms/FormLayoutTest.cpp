@@ -107,10 +107,8 @@ std::vector<int> FormSections() {
 
 std::unique_ptr<CFormView> MakeForm(int section) {
   std::unique_ptr<CView> view(FindSection(section)->create(nullptr));
-  auto* form = dynamic_cast<CFormView*>(view.get());
-  if (form == nullptr) return nullptr;
-  view.release();
-  return std::unique_ptr<CFormView>(form);
+  if (dynamic_cast<CFormView*>(view.get()) == nullptr) return nullptr;
+  return std::unique_ptr<CFormView>(static_cast<CFormView*>(view.release()));
 }
 
 // "CAutoView", for the row names and the pictures.
@@ -197,9 +195,9 @@ QList<QComboBox*> UsableCombos(QWidget* canvas) {
 
 // The shortest start of a list item that no other item of the list starts with.
 QString NamingPrefix(const QComboBox* combo, int item) {
-  const QString text = combo->itemText(item);
+  QString text = combo->itemText(item);
   for (int k = 1; k < text.size(); ++k) {
-    const QString prefix = text.left(k);
+    QString prefix = text.left(k);
     bool unique = true;
     for (int i = 0; i < combo->count() && unique; ++i)
       unique = i == item || !combo->itemText(i).startsWith(prefix, Qt::CaseInsensitive);

@@ -143,7 +143,7 @@ void SetTextWithLeftover(char* field, std::size_t width, const std::string& text
                          const std::string& leftover) {
   std::memset(field, 0, width);
   std::string all = text + '\0' + leftover;
-  std::memcpy(field, all.data(), std::min(all.size(), width - 1));
+  std::copy_n(all.data(), std::min(all.size(), width - 1), field);  // the last byte stays 0
 }
 
 namespace {

@@ -135,6 +135,7 @@ TEST(ArchiveNumbers, LittleEndianIntAndDouble) {
   EXPECT_EQ(out[0], 0xFE);
   EXPECT_EQ(out[3], 0xFF);
   double d = 2.6;
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the double as its file bytes
   EXPECT_EQ(0, std::memcmp(out.data() + 4, &d, 8));
   CArchive in(out.data(), out.size());
   std::int32_t i = 0;

@@ -107,6 +107,7 @@ TEST_F(CurrentFormat, NewStatementWritesTheFourteenItems) {
   double version = 0;
   std::memcpy(&version, out.data(), 8);
   EXPECT_EQ(version, 2.6);
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are what the file holds
   EXPECT_EQ(0, std::memcmp(out.data() + 8, &doc->MainBlock(), sizeof(StatementMainBlock)));
 }
 
@@ -311,6 +312,7 @@ TEST_F(CurrentFormat, InvestmentSlotsBeyondTheCount) {
         EXPECT_EQ(FieldText(doc->m_aInvestments[i].szDescription), "Slot " + std::to_string(i));
         EXPECT_EQ(doc->m_aInvestments[i].nType, c.types[i]);
       } else {
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): a cleared slot is zero bytes
         EXPECT_EQ(0, std::memcmp(&doc->m_aInvestments[i], &zero, sizeof zero)) << "slot " << i;
       }
     }

@@ -33,6 +33,7 @@ class DocTest : public ::testing::Test {
     EXPECT_EQ(doc->GetPathName(), "");
     EXPECT_FALSE(doc->IsModified());
     CWortholioDoc fresh;
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are what the file holds
     EXPECT_EQ(0, std::memcmp(&doc->MainBlock(), &fresh.MainBlock(), sizeof(StatementMainBlock)));
     EXPECT_EQ(0, std::memcmp(&doc->CashFlowBlock(), &fresh.CashFlowBlock(),
                              sizeof(CashFlowExtensionBlock)));

@@ -215,7 +215,7 @@ TEST_F(FileSafety, ASaveRemovesOnlyItsOwnOldTemporaryFiles) {
   const bool root = ::geteuid() == 0;
   struct Case {
     std::string name;
-    std::time_t age;
+    int age;  // seconds
     bool someoneElses;
     bool removed;
   } cases[] = {

@@ -306,7 +306,7 @@ std::vector<std::uint8_t> TinyBitmap(std::int32_t height, std::vector<std::uint8
   for (int i = 0; i < 4; ++i) info[8 + i] = static_cast<std::uint8_t>(height >> (8 * i));
   info[12] = 1;
   info[14] = 24;
-  bits.assign(8 * 3, 0);
+  bits.assign(std::size_t{8} * 3, 0);
   for (int row = 0; row < 3; ++row) bits[8 * row + 2] = static_cast<std::uint8_t>(10 * row + 10);
   return info;
 }
@@ -330,7 +330,7 @@ TEST(Cdc, StretchDIBitsTakesTheSourceFromTheBitmapsOrigin) {
   EXPECT_EQ(dc.bitmaps[0].dest, (RECT{0, 0, 20, 30}));
   EXPECT_EQ(dc.bitmaps[0].src, (RECT{0, 0, 2, 3}));
   EXPECT_EQ(dc.bitmaps[1].src, (RECT{0, 2, 1, 3}));
-  EXPECT_EQ(dc.bitmaps[1].image.pixels[2 * 2], 0xFF0A0000u);  // stored row 0 is the bottom one
+  EXPECT_EQ(dc.bitmaps[1].image.pixels[4], 0xFF0A0000u);  // stored row 0 is the bottom one
   EXPECT_EQ(dc.bitmaps[2].src, (RECT{1, 0, 2, 1}));
   EXPECT_EQ(dc.bitmaps[2].image.pixels[0], 0xFF0A0000u);
   EXPECT_EQ(dc.bitmaps[2].dest, (RECT{5, 6, 25, 16}));

@@ -80,6 +80,7 @@ std::uint32_t Expected(const Spec& s, std::uint32_t v) {
 
 std::vector<std::uint32_t> Palette(int n) {
   std::vector<std::uint32_t> p;
+  p.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i)
     p.push_back(static_cast<std::uint32_t>((i * 0x010203 + 0x102030) & 0xFFFFFF));
   return p;
@@ -161,8 +162,10 @@ TEST(Dib, RefusesMalformedHeadersAndShortBuffers) {
     if (c.name == std::string("huge, with a small buffer")) PutLE(info, 8, 1u << 15, 4);
     // Copies of exactly the sizes given, so that a read beyond them is caught by
     // the sanitizers.
-    std::vector<std::uint8_t> infoCopy(info.begin(), info.begin() + c.infoSize);
-    std::vector<std::uint8_t> bitsCopy(goodBits.begin(), goodBits.begin() + c.bitsSize);
+    std::vector<std::uint8_t> infoCopy(info.begin(),
+                                       info.begin() + static_cast<std::ptrdiff_t>(c.infoSize));
+    std::vector<std::uint8_t> bitsCopy(goodBits.begin(),
+                                       goodBits.begin() + static_cast<std::ptrdiff_t>(c.bitsSize));
     DibImage image;
     image.width = 99;
     std::string error;

@@ -68,7 +68,7 @@ TEST(ReadTextFileHead, AHugeFileIsReadOnlyUpToTheBound) {
   const std::string path = folder.Write("huge.txt", "Start of the text");
   std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse, a terabyte
   std::string text;
-  ASSERT_TRUE(ReadTextFileHead(path, text, 64 * 1024));
+  ASSERT_TRUE(ReadTextFileHead(path, text, std::size_t{64} * 1024));
   EXPECT_EQ(text.size(), 64u * 1024);
   EXPECT_EQ(text.substr(0, 17), "Start of the text");
 }

@@ -358,6 +358,7 @@ TEST(QPainterDC, StretchDIBitsScalesTheBitmapIntoItsRectangle) {
                      info.size(), DIB_RGB_COLORS, SRCCOPY);
   }
   std::vector<std::vector<std::uint32_t>> reuse;  // takes over freed blocks of that size
+  reuse.reserve(16);
   for (int i = 0; i < 16; ++i) reuse.emplace_back(4, 0x00808080u);
   ASSERT_EQ(keeping.engine.images.size(), 1u);
   const QImage& kept = keeping.engine.images[0];

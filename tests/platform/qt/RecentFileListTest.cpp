@@ -8,6 +8,7 @@
 namespace {
 std::vector<std::string> Entries(const CRecentFileList& list) {
   std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(list.GetCount()));
   for (int i = 0; i < list.GetCount(); ++i) names.push_back(list[i]);
   return names;
 }

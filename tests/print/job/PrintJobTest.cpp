@@ -619,7 +619,7 @@ TEST_F(PrintJobTest, PageHeadTakesANameWithoutTerminatorOnlyToItsWidth) {
   ASSERT_TRUE(job->PrintPage(2, &dc));
   auto lines = dc.FindTexts("     - Page 2 of 5");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]->text.find(" "), sizeof doc.m_Borrower.szName);
+  EXPECT_EQ(lines[0]->text.find(' '), sizeof doc.m_Borrower.szName);
 }
 
 // ---- Schedule 9

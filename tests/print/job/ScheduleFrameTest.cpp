@@ -87,6 +87,7 @@ class ScheduleFrameTest : public ::testing::Test {
   }
   static std::vector<std::pair<int, int>> SlotsAndTops(const std::vector<ScheduleRecord>& rs) {
     std::vector<std::pair<int, int>> v;
+    v.reserve(rs.size());
     for (const ScheduleRecord& r : rs) v.emplace_back(r.slot, r.top);
     return v;
   }

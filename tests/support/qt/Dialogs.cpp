@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-void WatchModals(QObject* owner, int limitMs, std::function<bool(QWidget*)> take) {
+void WatchModals(QObject* owner, int limitMs, const std::function<bool(QWidget*)>& take) {
   auto* timer = new QTimer(owner);
   QElapsedTimer clock;
   clock.start();

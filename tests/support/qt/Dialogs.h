@@ -11,7 +11,7 @@ class QWidget;
 // the watch is done (it is paused while take runs, so a dialog that take opens
 // is not taken twice). A watch with a limit gives up after that many ms; none
 // lives longer than its owner.
-void WatchModals(QObject* owner, int limitMs, std::function<bool(QWidget*)> take);
+void WatchModals(QObject* owner, int limitMs, const std::function<bool(QWidget*)>& take);
 
 // Runs act on the first modal dialog of type T that opens; gives up after 20 s.
 template <class T>

@@ -26,22 +26,33 @@ struct Json {
   double n = 0;
   std::string s;
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;
+  // A pair of a string and a Json would need Json whole here.
+  struct Member;
+  std::vector<Member> members;
 
-  const Json& operator[](const std::string& key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return v;
-    static const Json missing;
-    ADD_FAILURE() << "no key " << key;
-    return missing;
-  }
+  const Json& operator[](const std::string& key) const;
   const Json& operator[](std::size_t i) const { return items.at(i); }
-  bool Has(const std::string& key) const {
-    for (const auto& m : members)
-      if (m.first == key) return true;
-    return false;
-  }
+  bool Has(const std::string& key) const;
 };
+
+struct Json::Member {
+  std::string first;
+  Json second;
+};
+
+const Json& Json::operator[](const std::string& key) const {
+  for (const auto& [k, v] : members)
+    if (k == key) return v;
+  static const Json missing;
+  ADD_FAILURE() << "no key " << key;
+  return missing;
+}
+
+bool Json::Has(const std::string& key) const {
+  for (const auto& m : members)
+    if (m.first == key) return true;
+  return false;
+}
 
 class JsonParser {
  public:
@@ -125,7 +136,7 @@ class JsonParser {
       for (;;) {
         std::string k = Str();
         Expect(':');
-        v.members.emplace_back(k, Value());
+        v.members.push_back({k, Value()});
         Space();
         if (t.at(p) == ',') {
           ++p;

@@ -537,12 +537,10 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if ((a == "--questions" || a == "--save") && i + 1 < argc) {
       (a == "--save" ? saveTo : questions) = argv[++i];
-    } else if (!a.empty() && a[0] == '-') {
+    } else if ((!a.empty() && a[0] == '-') || !statement.empty()) {
       return Usage();
-    } else if (statement.empty()) {
-      statement = a;
     } else {
-      return Usage();
+      statement = a;
     }
   }
   if (statement.empty()) return Usage();
