@@ -25,8 +25,8 @@ TEST(RatioFigures, PercentagesTruncateTheDoubleQuotientAndTextsFollowTheDollarFo
       {0, 7, 0, "0% "},
       {-100000, 75000, -133, "(133)% "},
       {12500, 1000, 1250, "1,250% "},
-      {1e12, 1, 2147483647, "2147,483,647% "},
-      {-1e12, 1, -2147483647 - 1, "(2147,483,648)% "},
+      {1e12, 1, 2147483647, "2,147,483,647% "},
+      {-1e12, 1, -2147483647 - 1, "(2,147,483,648)% "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.denominator);
