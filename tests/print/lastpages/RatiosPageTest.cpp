@@ -81,6 +81,28 @@ TEST_F(RatiosPage, IncomeAndUnsecuredDebtRatios) {
   EXPECT_EQ(Value(5), "28% ");  // 0.29 x 100.0 lies just below 29
 }
 
+// The household income counts the rents left at 0 as the real estate's
+// income share, and net worth is the balance sheet's, of the sums before they
+// are capped.
+TEST_F(RatiosPage, IncomeAndNetWorthAreTheOtherPagesFigures) {
+  CREData r;
+  r.m_nOwnershipPercent = 100;
+  r.m_nIncome = 20000;
+  doc.m_arrRealEstate.push_back(r);
+  doc.m_nCreditCardCount = 1;
+  doc.m_aCreditCards[0].nBalance = 5000;
+  Print();
+  EXPECT_EQ(Value(5), "25% ");
+
+  // Assets of three times the bound against a billion owed: net worth is
+  // capped at the bound, not the bound less the debt.
+  doc.m_nCashAccountCount = 3;
+  for (int i = 0; i < 3; ++i) doc.m_aCashAccounts[i].nBalance = 2147483647;
+  doc.m_aCreditCards[0].nBalance = 1000000000;
+  Print();
+  EXPECT_EQ(Value(4), "46% ");
+}
+
 TEST_F(RatiosPage, WithoutProfessionalsThereIsNoTableAndNoMentionOfThem) {
   Print();
   EXPECT_NE(dc.FindText("Ratio Calculations"), nullptr);
