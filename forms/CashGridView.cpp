@@ -152,8 +152,12 @@ const CashFigure* CCashGridView::ShownFigure(int nID) const {
 void CCashGridView::OnKillFocusField(int nID) {
   if (m_pDoc == nullptr) return;
   const CashFigure* shown = ShownFigure(nID);
-  // Left as it shows, the cell keeps what was typed.
-  if (shown != nullptr && ParseDollars(GetDlgItemText(nID)) == shown->value(m_pDoc)) return;
+  if (shown != nullptr) {
+    // Left as it shows, the cell keeps what was typed.
+    const std::int32_t figure = shown->value(m_pDoc);
+    const std::string text = GetDlgItemText(nID);
+    if (text == FormatDollars(figure) || ParseDollars(text) == figure) return;
+  }
   const bool stored = m_fields.Store(*this, nID, *m_pDoc);
   if (stored && m_spec.compute) m_spec.compute(*m_pDoc);
   // A typed amount that changes nothing shows the figure again too.

@@ -232,9 +232,20 @@ void CashGridViewTest::rentsDefaultToTheIncomeShare() {
   }
   // The default follows the properties.
   h.doc.m_arrRealEstate[0].m_nIncome = 12000;
-  auto again = h.Open<CCashSourceView>();
-  QCOMPARE(Shown(*again, again->Cell(kRents, kThisYear)), QString("7,000"));
-  QCOMPARE(Shown(*again, again->Cell(kRents, kNextYear)), QString("12,000"));
+  {
+    auto again = h.Open<CCashSourceView>();
+    QCOMPARE(Shown(*again, again->Cell(kRents, kThisYear)), QString("7,000"));
+    QCOMPARE(Shown(*again, again->Cell(kRents, kNextYear)), QString("12,000"));
+  }
+  // A negative amount from a file shows as it is and survives a pass through.
+  h.doc.m_SourcesNext.m_nRents = -300;
+  h.doc.SetModifiedFlag(FALSE);
+  auto third = h.Open<CCashSourceView>();
+  QCOMPARE(Shown(*third, third->Cell(kRents, kNextYear)), QString("(300)"));
+  FocusOn(*third, third->Cell(kRents, kNextYear));
+  FocusOn(*third, 1053);
+  QCOMPARE(h.doc.m_SourcesNext.m_nRents, -300);
+  QVERIFY(!h.doc.IsModified());
 }
 
 // The recap counts the rents whether or not the sources form was opened.
