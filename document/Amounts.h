@@ -1,7 +1,9 @@
 #pragma once
 // Amounts are whole dollars in 32 bits. A sum or difference of them is taken
-// in 64 bits and capped to the 32-bit range, so that none wraps around; the
-// totals, the forms and the pages all cap here.
+// in 64 bits and capped to the 32-bit range only where it is stored or shown,
+// so that none wraps around; the totals, the forms and the pages all cap here.
+// A difference of two totals is taken on their sums before either is capped
+// (GetNetWorth, GetCashSurplusThisYear).
 #include <cstdint>
 #include <limits>
 

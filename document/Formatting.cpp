@@ -1,7 +1,6 @@
 #include "document/Formatting.h"
 
 #include <charconv>
-#include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,17 +10,16 @@
 #include "platform/core/Services.h"
 
 namespace {
-// Groups a non-negative whole number as the statement prints it.
+// A non-negative whole number with a separator between every three digits.
 std::string GroupThousands(std::int64_t a) {
-  std::int64_t m = a / 1000000, r = a % 1000000, t = r / 1000, u = r % 1000;
-  char buf[48];
-  if (m > 0)
-    std::snprintf(buf, sizeof buf, "%" PRId64 ",%03" PRId64 ",%03" PRId64, m, t, u);
-  else if (t > 0)
-    std::snprintf(buf, sizeof buf, "%" PRId64 ",%03" PRId64, t, u);
-  else
-    std::snprintf(buf, sizeof buf, "%" PRId64, u);
-  return buf;
+  std::string digits = std::to_string(a);
+  std::string grouped;
+  grouped.reserve(digits.size() + digits.size() / 3);
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
 }
 
 std::string Parenthesize(bool negative, const std::string& text) {

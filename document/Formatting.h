@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <string>
 
-// Whole dollars with thousands separators, negatives in parentheses, "" for 0.
-// The millions group has no separator of its own: 1234567890 gives "1234,567,890".
+// Whole dollars with a separator between every three digits ("1,234,567,890"),
+// negatives in parentheses, "" for 0.
 std::string FormatDollars(std::int32_t v);
-// Dollars and cents, rounded half up on the magnitude; "" only for exactly 0.
+// Dollars and cents grouped as dollars are, rounded half up on the magnitude;
+// "" only for exactly 0.
 std::string FormatCents(double x);
 // The digits before the first '.', everything else skipped; saturates at INT32_MAX.
 std::int32_t ParseDollars(const std::string& text);

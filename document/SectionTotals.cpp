@@ -128,6 +128,49 @@ int64 Rows(const Column& c) {
   return s;
 }
 
+int64 TotalAssets(const CWortholioDoc& d) {
+  return Truncate(GetInvestmentTotal(&d) + 0.5) + SumAll(d.m_aOtherAssets, &AssetLine::nValue) +
+         SumAll(d.m_aPersonalProperty, &AssetLine::nValue) +
+         SumAll(d.m_aBusinessAssets, &AssetLine::nValue) +
+         SumAll(d.m_aVehicles, &Vehicle::nPresentValue) + LifeInsurance(d) + RealEstateValue(d) +
+         Receivables(d) + Cash(d);
+}
+int64 TotalLiabilities(const CWortholioDoc& d) {
+  return int64{d.m_nOtherTaxDebt} + d.m_nIncomeTaxDebt + OtherLiabilityBalances(d) +
+         RealEstateDebt(d) + SumAll(d.m_aBankNotes, &BankNote::nBalance) +
+         SumAll(d.m_aOtherNotes, &OtherNote::nBalance) +
+         SumAll(d.m_aCreditCards, &CreditCard::nBalance) +
+         SumAll(d.m_aVehicles, &Vehicle::nLoanBalance);
+}
+
+// Rents left at 0 follow the real estate's income.
+std::int32_t Rents(const CWortholioDoc& d, std::int32_t stored) {
+  return stored != 0 ? stored : GetRentIncomeShare(&d);
+}
+
+int64 SourcesLastYear(const CWortholioDoc& d) {
+  return Amounts(d.m_SourcesPrior) + d.m_nBonusesPrior + d.m_nCommissionsPrior +
+         d.m_nOtherEmploymentIncomePrior + d.m_nOtherSource2Prior + d.m_nOtherSource3Prior +
+         d.m_nOtherSource4Prior + d.m_nOtherSource5Prior;
+}
+int64 SourcesThisYear(const CWortholioDoc& d) {
+  const std::int32_t stored = d.m_SourcesCurrent.anAmounts[kSourceRents];
+  return Amounts(d.m_SourcesCurrent) - stored + Rents(d, stored) + d.m_nBonusesCurrent +
+         d.m_nCommissionsCurrent + d.m_nOtherEmploymentIncomeCurrent + d.m_nOtherSource2Current +
+         d.m_nOtherSource3Current + d.m_nOtherSource4Current + d.m_nOtherSource5Current;
+}
+int64 SourcesNextYear(const CWortholioDoc& d) {
+  const std::int32_t stored = d.m_SourcesNext.m_nRents;
+  return Rows(d.m_SourcesNext) - stored + Rents(d, stored);
+}
+int64 UsesLastYear(const CWortholioDoc& d) {
+  return Amounts(d.m_UsesPrior) + SumAll(d.m_aOtherUses, &OtherCashUse::nPrior);
+}
+int64 UsesThisYear(const CWortholioDoc& d) {
+  return Amounts(GetCashUsesThisYear(&d)) + SumAll(d.m_aOtherUses, &OtherCashUse::nCurrent);
+}
+int64 UsesNextYear(const CWortholioDoc& d) { return Rows(d.m_UsesNext); }
+
 // Applies f to the document, or gives 0 without one.
 template <typename F>
 std::int32_t Total(const CWortholioDoc* d, F f) {
@@ -201,15 +244,7 @@ std::int32_t GetPartlyOwnedRealEstateShare(const CWortholioDoc* doc) {
   }));
 }
 
-std::int32_t GetTotalAssets(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return Truncate(GetInvestmentTotal(&d) + 0.5) + SumAll(d.m_aOtherAssets, &AssetLine::nValue) +
-           SumAll(d.m_aPersonalProperty, &AssetLine::nValue) +
-           SumAll(d.m_aBusinessAssets, &AssetLine::nValue) +
-           SumAll(d.m_aVehicles, &Vehicle::nPresentValue) + LifeInsurance(d) + RealEstateValue(d) +
-           Receivables(d) + Cash(d);
-  });
-}
+std::int32_t GetTotalAssets(const CWortholioDoc* doc) { return Total(doc, TotalAssets); }
 
 // Liabilities.
 
@@ -295,15 +330,7 @@ void SumContingentMortgageBalances(const CWortholioDoc* doc, std::int32_t* raw,
   if (weighted != nullptr) *weighted = CapAmount(w);
 }
 
-std::int32_t GetTotalLiabilities(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return int64{d.m_nOtherTaxDebt} + d.m_nIncomeTaxDebt + OtherLiabilityBalances(d) +
-           RealEstateDebt(d) + SumAll(d.m_aBankNotes, &BankNote::nBalance) +
-           SumAll(d.m_aOtherNotes, &OtherNote::nBalance) +
-           SumAll(d.m_aCreditCards, &CreditCard::nBalance) +
-           SumAll(d.m_aVehicles, &Vehicle::nLoanBalance);
-  });
-}
+std::int32_t GetTotalLiabilities(const CWortholioDoc* doc) { return Total(doc, TotalLiabilities); }
 
 // Payments and income.
 
@@ -347,30 +374,22 @@ std::int32_t GetRentIncomeShare(const CWortholioDoc* doc) {
 // Cash-flow columns.
 
 std::int32_t GetCashSourcesTotalLastYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return Amounts(d.m_SourcesPrior) + d.m_nBonusesPrior + d.m_nCommissionsPrior +
-           d.m_nOtherEmploymentIncomePrior + d.m_nOtherSource2Prior + d.m_nOtherSource3Prior +
-           d.m_nOtherSource4Prior + d.m_nOtherSource5Prior;
-  });
+  return Total(doc, SourcesLastYear);
 }
 
 std::int32_t GetCashSourcesTotalThisYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return Amounts(d.m_SourcesCurrent) + d.m_nBonusesCurrent + d.m_nCommissionsCurrent +
-           d.m_nOtherEmploymentIncomeCurrent + d.m_nOtherSource2Current + d.m_nOtherSource3Current +
-           d.m_nOtherSource4Current + d.m_nOtherSource5Current;
-  });
+  return Total(doc, SourcesThisYear);
 }
 
 std::int32_t GetCashSourcesTotalNextYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) { return Rows(d.m_SourcesNext); });
+  return Total(doc, SourcesNextYear);
 }
 
-std::int32_t GetCashUsesTotalLastYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return Amounts(d.m_UsesPrior) + SumAll(d.m_aOtherUses, &OtherCashUse::nPrior);
-  });
-}
+std::int32_t GetCashUsesTotalLastYear(const CWortholioDoc* doc) { return Total(doc, UsesLastYear); }
+
+std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc) { return Total(doc, UsesThisYear); }
+
+std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc) { return Total(doc, UsesNextYear); }
 
 CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc) {
   if (doc == nullptr) return CashUseColumn{};
@@ -384,18 +403,35 @@ CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc) {
   return uses;
 }
 
-void ApplyCashUsesThisYear(CWortholioDoc* doc) {
-  if (doc != nullptr) doc->m_UsesCurrent = GetCashUsesThisYear(doc);
+void StoreComputedCashUses(CWortholioDoc* doc) {
+  if (doc == nullptr) return;
+  const CashUseColumn uses = GetCashUsesThisYear(doc);
+  for (int row : {kUseBankLoans, kUseOtherLoans, kUseCreditCards})
+    doc->m_UsesCurrent.anAmounts[row] = uses.anAmounts[row];
 }
 
-std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) {
-    return Amounts(GetCashUsesThisYear(&d)) + SumAll(d.m_aOtherUses, &OtherCashUse::nCurrent);
-  });
+std::int32_t GetRentsThisYear(const CWortholioDoc* doc) {
+  return doc == nullptr ? 0 : Rents(*doc, doc->m_SourcesCurrent.anAmounts[kSourceRents]);
 }
 
-std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc) {
-  return Total(doc, [](const CWortholioDoc& d) { return Rows(d.m_UsesNext); });
+std::int32_t GetRentsNextYear(const CWortholioDoc* doc) {
+  return doc == nullptr ? 0 : Rents(*doc, doc->m_SourcesNext.m_nRents);
+}
+
+std::int32_t GetNetWorth(const CWortholioDoc* doc) {
+  return Total(doc, [](const CWortholioDoc& d) { return TotalAssets(d) - TotalLiabilities(d); });
+}
+
+std::int32_t GetCashSurplusLastYear(const CWortholioDoc* doc) {
+  return Total(doc, [](const CWortholioDoc& d) { return SourcesLastYear(d) - UsesLastYear(d); });
+}
+
+std::int32_t GetCashSurplusThisYear(const CWortholioDoc* doc) {
+  return Total(doc, [](const CWortholioDoc& d) { return SourcesThisYear(d) - UsesThisYear(d); });
+}
+
+std::int32_t GetCashSurplusNextYear(const CWortholioDoc* doc) {
+  return Total(doc, [](const CWortholioDoc& d) { return SourcesNextYear(d) - UsesNextYear(d); });
 }
 
 // Counts.

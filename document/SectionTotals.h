@@ -62,9 +62,9 @@ std::int32_t GetCashUsesTotalThisYear(const CWortholioDoc* doc);
 std::int32_t GetCashUsesTotalNextYear(const CWortholioDoc* doc);
 
 // This year's uses of cash as the statement counts them wherever they are
-// shown, totalled, printed or saved: the stored column with the bank loans,
-// other loans and credit cards taken from the payments, and the mortgage or
-// lease raised to the real-estate payments when it is below them.
+// shown, totalled or printed: the stored column with the bank loans, other
+// loans and credit cards taken from the payments, and the mortgage or lease
+// raised to the real-estate payments when what was typed is below them.
 enum CashUseRow : int {
   kUseMortgageLease = 0,
   kUseBankLoans = 4,
@@ -72,8 +72,26 @@ enum CashUseRow : int {
   kUseCreditCards = 8,
 };
 CashUseColumn GetCashUsesThisYear(const CWortholioDoc* doc);
-// Writes them into m_UsesCurrent (nothing is marked modified).
-void ApplyCashUsesThisYear(CWortholioDoc* doc);
+// Writes the computed loan and card cells into m_UsesCurrent (nothing is
+// marked modified). The mortgage or lease keeps what was typed: its floor is
+// worked out wherever it is shown.
+void StoreComputedCashUses(CWortholioDoc* doc);
+
+// The rents received of this year (element kSourceRents of m_SourcesCurrent)
+// and of next year (m_SourcesNext.m_nRents) as the statement counts them
+// wherever they are shown, totalled or printed: rents left at 0 are the share
+// of the real estate's income (GetRentIncomeShare). The stored 0 stays.
+constexpr int kSourceRents = 1;
+std::int32_t GetRentsThisYear(const CWortholioDoc* doc);
+std::int32_t GetRentsNextYear(const CWortholioDoc* doc);
+
+// Differences of totals, worked out on the sums before they are capped, so
+// that two capped sides do not cancel: total assets less total liabilities,
+// and each year's sources of cash less its uses.
+std::int32_t GetNetWorth(const CWortholioDoc* doc);
+std::int32_t GetCashSurplusLastYear(const CWortholioDoc* doc);
+std::int32_t GetCashSurplusThisYear(const CWortholioDoc* doc);
+std::int32_t GetCashSurplusNextYear(const CWortholioDoc* doc);
 
 // Counts.
 int CountNonRetirementInvestments(const CWortholioDoc* doc);

@@ -27,9 +27,10 @@ void RaiseCount(int32& count) {
 
 void CWortholioDoc::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    // The file holds this year's computed uses as every other reader counts
-    // them, whatever forms were opened; a file that holds them already keeps its bytes.
-    ApplyCashUsesThisYear(this);
+    // The file holds this year's computed loan and card cells as every other
+    // reader counts them, whatever forms were opened; a file that holds them
+    // already keeps its bytes. Typed cells are written as typed.
+    StoreComputedCashUses(this);
     ar << m_dFileVersion;
     ar.Write(&MainBlock(), sizeof(StatementMainBlock));
     ar.Write(&PersonalBlock(), sizeof(PersonalExtensionBlock));

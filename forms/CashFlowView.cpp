@@ -1,19 +1,10 @@
 #include "forms/CashFlowView.h"
 
-#include "document/Amounts.h"
 #include "document/SectionIds.h"
 #include "document/SectionTotals.h"
 #include "platform/qt/FrameWnd.h"
 
 namespace {
-using Total = std::int32_t (*)(const CWortholioDoc*);
-
-// Sources less uses, capped as the totals are.
-template <Total Sources, Total Uses>
-std::int32_t Surplus(const CWortholioDoc* d) {
-  return CappedDifference(Sources(d), Uses(d));
-}
-
 CashGridSpec RecapSpec() {
   using V = CCashFlowView;
   constexpr UINT f = kCashFigureStyle;
@@ -47,11 +38,11 @@ CashGridSpec RecapSpec() {
       {V::IDC_USES_LAST_YEAR, GetCashUsesTotalLastYear},
       {V::IDC_USES_THIS_YEAR, GetCashUsesTotalThisYear},
       {V::IDC_USES_NEXT_YEAR, GetCashUsesTotalNextYear},
-      {V::IDC_SURPLUS_LAST_YEAR, Surplus<GetCashSourcesTotalLastYear, GetCashUsesTotalLastYear>},
-      {V::IDC_SURPLUS_THIS_YEAR, Surplus<GetCashSourcesTotalThisYear, GetCashUsesTotalThisYear>},
-      {V::IDC_SURPLUS_NEXT_YEAR, Surplus<GetCashSourcesTotalNextYear, GetCashUsesTotalNextYear>},
+      {V::IDC_SURPLUS_LAST_YEAR, GetCashSurplusLastYear},
+      {V::IDC_SURPLUS_THIS_YEAR, GetCashSurplusThisYear},
+      {V::IDC_SURPLUS_NEXT_YEAR, GetCashSurplusNextYear},
   };
-  spec.compute = [](CWortholioDoc& d) { ApplyCashUsesThisYear(&d); };
+  spec.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
   return spec;
 }
 

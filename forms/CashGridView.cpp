@@ -103,7 +103,6 @@ void CCashGridView::OnInitialUpdate() {
   if (m_pDoc == nullptr) return;
   CheckYears();
   ShowCaptions();
-  if (m_spec.prepare) m_spec.prepare(*m_pDoc);
   if (m_spec.compute) m_spec.compute(*m_pDoc);
   ShowAll();
 }
@@ -141,10 +140,26 @@ void CCashGridView::ShowAll() {
 
 void CCashGridView::ShowFigures() {
   for (const CashFigure& f : m_spec.figures) ShowDollars(f.id, f.value(m_pDoc));
+  for (const CashFigure& f : m_spec.shown) ShowDollars(f.id, f.value(m_pDoc));
+}
+
+const CashFigure* CCashGridView::ShownFigure(int nID) const {
+  for (const CashFigure& f : m_spec.shown)
+    if (f.id == nID) return &f;
+  return nullptr;
 }
 
 void CCashGridView::OnKillFocusField(int nID) {
-  if (m_pDoc == nullptr || !m_fields.Store(*this, nID, *m_pDoc)) return;
-  if (m_spec.compute) m_spec.compute(*m_pDoc);
-  ShowFigures();
+  if (m_pDoc == nullptr) return;
+  const CashFigure* shown = ShownFigure(nID);
+  if (shown != nullptr) {
+    // Left as it shows, the cell keeps what was typed.
+    const std::int32_t figure = shown->value(m_pDoc);
+    const std::string text = GetDlgItemText(nID);
+    if (text == FormatDollars(figure) || ParseDollars(text) == figure) return;
+  }
+  const bool stored = m_fields.Store(*this, nID, *m_pDoc);
+  if (stored && m_spec.compute) m_spec.compute(*m_pDoc);
+  // A typed amount that changes nothing shows the figure again too.
+  if (stored || shown != nullptr) ShowFigures();
 }

@@ -3,8 +3,8 @@
 // columns (last, this and next year), each column a framed group whose caption
 // is its year, the row heads framed on the left. A form is a CashGridSpec: its
 // rows, the document members its cells are bound to, the read-only figures
-// (totals), the year pair it checks against the clock and the cells it
-// computes when it opens.
+// (totals), the typed cells shown as worked out, the year pair it checks
+// against the clock and the cells it computes when it opens.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -79,11 +79,13 @@ struct CashGridSpec {
   int cellHeight = 10;
   std::vector<FieldBinding<CWortholioDoc>> fields;  // typed cells and descriptions
   std::vector<CashFigure> figures;                  // shown again after every stored change
+  // Typed cells that show a figure worked out from what was typed (a floor,
+  // a default) in place of the stored amount, again after every stored
+  // change; a cell left as it shows stores nothing.
+  std::vector<CashFigure> shown;
   // The stored year pair checked against the clock; without it the captions
   // follow the clock alone.
   DocAmount priorYear, currentYear;
-  // The defaults of every opening, written without marking.
-  std::function<void(CWortholioDoc&)> prepare;
   // The cells computed from the other sections, written without marking when
   // the form opens and after every stored change (which may move them); the
   // figures show them.
@@ -120,6 +122,8 @@ class CCashGridView : public CFormView {
  private:
   void CheckYears();
   void ShowCaptions();
+  // The worked-out figure cell nID shows, null for other cells.
+  const CashFigure* ShownFigure(int nID) const;
 
   const CashGridSpec& m_spec;
   const CFieldBindings<CWortholioDoc> m_fields;

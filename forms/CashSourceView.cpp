@@ -12,6 +12,8 @@ struct SourceRow {
   DocText text{};  // of the description edit
 };
 
+constexpr int kRentsRow = 4;  // of the grid
+
 DocAmount Last(int k) { return ElementOf(&CWortholioDoc::m_SourcesPrior, k); }
 DocAmount This(int k) { return ElementOf(&CWortholioDoc::m_SourcesCurrent, k); }
 
@@ -76,12 +78,9 @@ CashGridSpec SourcesSpec() {
 
   spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesPrior.nYear; };
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };
-  // Rents left at 0 take the share of the real estate's income.
-  spec.prepare = [](CWortholioDoc& d) {
-    if (d.m_SourcesCurrent.anAmounts[1] == 0)
-      d.m_SourcesCurrent.anAmounts[1] = GetRentIncomeShare(&d);
-    if (d.m_SourcesNext.m_nRents == 0) d.m_SourcesNext.m_nRents = GetRentIncomeShare(&d);
-  };
+  // Rents left at 0 show the share of the real estate's income.
+  spec.shown = {{rows[kRentsRow].cells[kThisYear], GetRentsThisYear},
+                {rows[kRentsRow].cells[kNextYear], GetRentsNextYear}};
   return spec;
 }
 

@@ -75,12 +75,15 @@ CashGridSpec UsesSpec() {
 
   spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
   spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
-  spec.compute = [](CWortholioDoc& d) { ApplyCashUsesThisYear(&d); };
-  // A mortgage typed below the real-estate payments shows the floor at once.
-  for (int row : {kUseMortgageLease, kUseBankLoans, kUseOtherLoans, kUseCreditCards})
+  spec.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
+  for (int row : {kUseBankLoans, kUseOtherLoans, kUseCreditCards})
     spec.figures.push_back({rows[row].cells[kThisYear], [row](const CWortholioDoc* d) {
                               return d->m_UsesCurrent.anAmounts[row];
                             }});
+  // A mortgage typed below the real-estate payments shows the floor at once.
+  spec.shown = {{rows[kUseMortgageLease].cells[kThisYear], [](const CWortholioDoc* d) {
+                   return GetCashUsesThisYear(d).anAmounts[kUseMortgageLease];
+                 }}};
   return spec;
 }
 

@@ -34,10 +34,6 @@ std::int64_t Rounded(const CWortholioDoc* doc) {
   return RoundToInt(Total(doc));
 }
 
-std::int64_t NetWorth(const CWortholioDoc* doc) {
-  return std::int64_t{GetTotalAssets(doc)} - GetTotalLiabilities(doc);
-}
-
 std::int64_t ContingentWithRealEstate(const CWortholioDoc* doc) {
   std::int32_t raw = 0;
   std::int32_t weighted = 0;
@@ -177,7 +173,7 @@ const SheetHalf kAssets{"ASSETS",
                         static_cast<int>(std::size(kAssetItems)),
                         "NET WORTH   (Assets less Liabilities)",
                         "NET WORTH    (Assets less Liabilities)",
-                        &NetWorth};
+                        &Sum<GetNetWorth>};
 const SheetHalf kLiabilities{"LIABILITIES",
                              kLiabilityItems,
                              static_cast<int>(std::size(kLiabilityItems)),

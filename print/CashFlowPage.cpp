@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "document/Amounts.h"
 #include "document/Formatting.h"
 #include "document/SectionTotals.h"
 #include "document/WortholioDoc.h"
@@ -165,7 +164,7 @@ CashFlowTable FilledSources(const CWortholioDoc& d) {
   l.push_back(Line(kSourceLabels[3], d.m_nOtherEmploymentIncomePrior,
                    d.m_nOtherEmploymentIncomeCurrent, next.m_nOtherEmploymentIncome));
   const std::int32_t nextAmounts[] = {
-      next.m_nRents,
+      GetRentsNextYear(&d),
       next.m_nDividends,
       next.m_nInterest,
       next.m_nAssetSales,
@@ -174,9 +173,10 @@ CashFlowTable FilledSources(const CWortholioDoc& d) {
       next.m_nBusinessDistributions,
       next.m_nTaxRefund,
   };
-  // Rows 5 to 12 hold the column's amounts 1 to 8.
+  // Rows 5 to 12 hold the column's amounts 1 to 8; the rents as the total counts them.
   for (int k = 1; k <= 8; ++k)
-    l.push_back(Line(kSourceLabels[k + 3], prior[k], current[k], nextAmounts[k - 1]));
+    l.push_back(Line(kSourceLabels[k + 3], prior[k],
+                     k == kSourceRents ? GetRentsThisYear(&d) : current[k], nextAmounts[k - 1]));
   l.push_back(Line(FieldText(d.m_szOtherSource1), prior[9], current[9], next.m_nOther1));
   l.push_back(Line(FieldText(d.m_szOtherSource2), d.m_nOtherSource2Prior, d.m_nOtherSource2Current,
                    next.m_nOther2));
@@ -241,10 +241,8 @@ void PrintCashFlowPage(CDC* pDC, const PageContext& page, int pageNo) {
   DrawCashFlowTable(pDC, page, sources, sourcesTop);
 
   CashFlowTable uses = FilledUses(d);
-  const CashFlowLine surplus = Line(
-      kSurplus, CappedDifference(GetCashSourcesTotalLastYear(&d), GetCashUsesTotalLastYear(&d)),
-      CappedDifference(GetCashSourcesTotalThisYear(&d), GetCashUsesTotalThisYear(&d)),
-      CappedDifference(GetCashSourcesTotalNextYear(&d), GetCashUsesTotalNextYear(&d)));
+  const CashFlowLine surplus = Line(kSurplus, GetCashSurplusLastYear(&d),
+                                    GetCashSurplusThisYear(&d), GetCashSurplusNextYear(&d));
   uses.surplus = &surplus;
   DrawCashFlowTable(pDC, page, uses,
                     TableBottom(sources, sourcesTop, p) + Scale(kBlockGapInches, page.U));

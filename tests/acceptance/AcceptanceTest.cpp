@@ -199,13 +199,16 @@ bool Amount(const std::string& word, long long& v) {
 
 // The uses table of the cash-flow page as printed: for each row under the
 // head, its label and the amount of the current-year (middle) column.
-struct UsesColumn {
+struct CashColumn {
   std::vector<std::pair<std::string, long long>> rows;  // the total row last
 };
-UsesColumn CurrentYearUses(const std::vector<PdfWord>& page) {
-  UsesColumn column;
+// The current-year column of the cash-flow table whose head row starts with
+// the word head, down to its total row.
+CashColumn CurrentYearColumn(const std::vector<PdfWord>& page, const std::string& headWord,
+                             const std::string& total) {
+  CashColumn column;
   auto head =
-      std::find_if(page.begin(), page.end(), [](const PdfWord& w) { return w.text == "USE"; });
+      std::find_if(page.begin(), page.end(), [&](const PdfWord& w) { return w.text == headWord; });
   if (head == page.end()) return column;
   // The centre of each "Year N" head of the table's head row, left to right.
   std::vector<double> centres;
@@ -229,7 +232,7 @@ UsesColumn CurrentYearUses(const std::vector<PdfWord>& page) {
   double rowTop = -100;
   for (const PdfWord* w : words) {
     if (w->y0 - rowTop > 3) {
-      if (!column.rows.empty() && column.rows.back().first == "TOTAL CASH OUTLAYS") break;
+      if (!column.rows.empty() && column.rows.back().first == total) break;
       column.rows.emplace_back();
       rowTop = w->y0;
     }
@@ -585,21 +588,26 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
             << " values typed, " << services.messages.size() << " messages\n";
 }
 
-// A statement whose uses of cash were never opened, as another program or an
-// earlier run left it: this year's computed cells are stale. Opened and saved
-// in the program, it prints this year's column with the payments of the other
-// sections, and the column adds up to its printed total.
-TEST_F(AcceptanceTest, ThisYearsUsesPrintThePaymentsWhateverFormsWereOpened) {
+// A statement whose cash-flow forms were never opened, as another program or
+// an earlier run left it: this year's computed cells are stale, nothing is
+// typed as the mortgage and the rents are left at 0. Opened and saved in the
+// program, the file keeps the typed cells as typed and it prints this year's
+// column with the payments of the other sections, the mortgage's floor and
+// the real estate's rents, each column adding up to its printed total.
+TEST_F(AcceptanceTest, ThisYearsCashFlowPrintsTheOtherSectionsWhateverFormsWereOpened) {
   StartActive();
   auto image = TypicalImage();
   std::int32_t* stale = image->main.m_UsesCurrent.anAmounts;
   stale[0] = 0;
   stale[4] = stale[5] = stale[8] = 0;
+  image->main.m_SourcesCurrent.anAmounts[1] = 0;
+  image->sourcesNext[1 + 4] = 0;  // after the reserved member: next year's rents
   const std::string path = TempPath("Stale.fis");
   WriteBytes(path, image->Encode());
   ASSERT_TRUE(app->OpenDocumentFile(path));
   ProcessEvents();
   ASSERT_NE(Doc()->m_nCurrentSection, SECTION_CASH_USES);
+  ASSERT_NE(Doc()->m_nCurrentSection, SECTION_CASH_SOURCES);
   ASSERT_NE(Doc()->m_nCurrentSection, SECTION_CASH_FLOW);
   Doc()->SetModifiedFlag(TRUE);
   Frame()->GetCommandAction(ID_FILE_SAVE)->trigger();
@@ -613,12 +621,36 @@ TEST_F(AcceptanceTest, ThisYearsUsesPrintThePaymentsWhateverFormsWereOpened) {
   auto total = [&totals](const char* name) { return std::llround(totals[name].toDouble()); };
   const QJsonArray saved = json["m_UsesCurrent"].toObject()["anAmounts"].toArray();
   ASSERT_EQ(saved.size(), 9);
-  EXPECT_EQ(saved[0].toInteger(), total("GetRealEstatePaymentTotal"));
+  EXPECT_EQ(saved[0].toInteger(), 0);
   EXPECT_EQ(saved[8].toInteger(), total("GetCreditCardPaymentTotal"));
+  EXPECT_EQ(json["m_SourcesCurrent"].toObject()["anAmounts"].toArray()[1].toInteger(), 0);
+  EXPECT_EQ(json["m_SourcesNext"].toObject()["m_nRents"].toInteger(), 0);
 
   // Printed as the program saved it, and as it was before.
   const std::string unsaved = TempPath("Unsaved.fis");
   WriteBytes(unsaved, image->Encode());
+  struct Expected {
+    const char* label;
+    long long amount;
+  };
+  struct Table {
+    const char* head;
+    const char* total;
+    std::vector<Expected> rows;
+  };
+  const Table tables[] = {
+      {"USE",
+       "TOTAL CASH OUTLAYS",
+       {{"Personal expenses: Mortgage / Lease", total("GetRealEstatePaymentTotal")},
+        {"Bank loans - principal and interest", total("GetBankNotePaymentTotal")},
+        {"Other loans - principal and interest", total("GetOtherLoanPaymentTotal")},
+        {"Credit Card Debt", total("GetCreditCardPaymentTotal")},
+        {"TOTAL CASH OUTLAYS", total("GetCashUsesTotalThisYear")}}},
+      {"SOURCES",
+       "TOTAL CASH RECEIVED",
+       {{"Rents Received", total("GetRentIncomeShare")},
+        {"TOTAL CASH RECEIVED", total("GetCashSourcesTotalThisYear")}}},
+  };
   for (const std::string& fis : {path, unsaved}) {
     SCOPED_TRACE(fis);
     const std::string pdf = fis + ".pdf";
@@ -628,27 +660,22 @@ TEST_F(AcceptanceTest, ThisYearsUsesPrintThePaymentsWhateverFormsWereOpened) {
       return std::any_of(p.begin(), p.end(), [](const PdfWord& w) { return w.text == "(USES)"; });
     });
     ASSERT_NE(page, pages.end()) << "no cash-flow page";
-    const UsesColumn uses = CurrentYearUses(*page);
-    ASSERT_EQ(uses.rows.size(), 15u);
-    struct Expected {
-      const char* label;
-      long long amount;
-    };
-    for (const Expected& e :
-         {Expected{"Personal expenses: Mortgage / Lease", total("GetRealEstatePaymentTotal")},
-          Expected{"Bank loans - principal and interest", total("GetBankNotePaymentTotal")},
-          Expected{"Other loans - principal and interest", total("GetOtherLoanPaymentTotal")},
-          Expected{"Credit Card Debt", total("GetCreditCardPaymentTotal")},
-          Expected{"TOTAL CASH OUTLAYS", total("GetCashUsesTotalThisYear")}}) {
-      auto row = std::find_if(uses.rows.begin(), uses.rows.end(),
-                              [&e](const auto& r) { return r.first == e.label; });
-      ASSERT_NE(row, uses.rows.end()) << e.label;
-      EXPECT_NE(e.amount, 0) << e.label;
-      EXPECT_EQ(row->second, e.amount) << e.label;
+    for (const Table& t : tables) {
+      SCOPED_TRACE(t.head);
+      const CashColumn column = CurrentYearColumn(*page, t.head, t.total);
+      ASSERT_EQ(column.rows.size(), std::string(t.head) == "USE" ? 15u : 18u);
+      for (const Expected& e : t.rows) {
+        auto row = std::find_if(column.rows.begin(), column.rows.end(),
+                                [&e](const auto& r) { return r.first == e.label; });
+        ASSERT_NE(row, column.rows.end()) << e.label;
+        EXPECT_NE(e.amount, 0) << e.label;
+        EXPECT_EQ(row->second, e.amount) << e.label;
+      }
+      long long sum = 0;
+      for (std::size_t i = 0; i + 1 < column.rows.size(); ++i) sum += column.rows[i].second;
+      EXPECT_EQ(sum, column.rows.back().second)
+          << "this year's printed column adds up to its total";
     }
-    long long sum = 0;
-    for (std::size_t i = 0; i + 1 < uses.rows.size(); ++i) sum += uses.rows[i].second;
-    EXPECT_EQ(sum, uses.rows.back().second) << "this year's printed column adds up to its total";
   }
 }
 

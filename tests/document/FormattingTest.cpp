@@ -28,11 +28,21 @@ TEST(FormatDollars, Table) {
       {-5, "(5)"},
       {-1234, "(1,234)"},
       {-1000000, "(1,000,000)"},
-      {1234567890, "1234,567,890"},
-      {kMax, "2147,483,647"},
-      {kMin, "(2147,483,648)"},
+      {999999999, "999,999,999"},
+      {1000000000, "1,000,000,000"},
+      {1234567890, "1,234,567,890"},
+      {kMax, "2,147,483,647"},
+      {-1234567890, "(1,234,567,890)"},
+      {kMin, "(2,147,483,648)"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDollars(c.value), c.text) << c.value;
+}
+
+// What a form shows, it reads back as the same amount.
+TEST(FormatDollars, ParseDollarsReadsItBack) {
+  for (std::int32_t v : {1, 999, 1000, 999999, 1000000, 12345678, 999999999, 1000000000, 1234567890,
+                         kMax - 1, kMax, -7, -1234567890, kMin + 1})
+    EXPECT_EQ(ParseDollars(FormatDollars(v)), v < 0 ? -static_cast<std::int64_t>(v) : v) << v;
 }
 
 TEST(FormatCents, Table) {
@@ -53,7 +63,10 @@ TEST(FormatCents, Table) {
       {-1234.56, "(1,234.56)"},
       {21474836.48, "21,474,836.48"},
       {-21474836.48, "(21,474,836.48)"},
-      {10000000000.0, "10000,000,000.00"},
+      {1000000000.0, "1,000,000,000.00"},
+      {-1234567890.125, "(1,234,567,890.13)"},
+      {10000000000.0, "10,000,000,000.00"},
+      {123456789012345.5, "123,456,789,012,345.50"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatCents(c.value), c.text) << c.value;
 }

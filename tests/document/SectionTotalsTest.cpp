@@ -68,6 +68,12 @@ const std::vector<NamedTotal> kIntTotals = {
     WORTHO_TOTAL(GetCashUsesTotalLastYear),
     WORTHO_TOTAL(GetCashUsesTotalThisYear),
     WORTHO_TOTAL(GetCashUsesTotalNextYear),
+    WORTHO_TOTAL(GetRentsThisYear),
+    WORTHO_TOTAL(GetRentsNextYear),
+    WORTHO_TOTAL(GetNetWorth),
+    WORTHO_TOTAL(GetCashSurplusLastYear),
+    WORTHO_TOTAL(GetCashSurplusThisYear),
+    WORTHO_TOTAL(GetCashSurplusNextYear),
     WORTHO_TOTAL(CountNonRetirementInvestments),
     WORTHO_TOTAL(CountRetirementInvestments),
     WORTHO_TOTAL(CountCardAndNoteNames),
@@ -117,6 +123,15 @@ CREContData ContingentMortgage(std::int32_t liability, std::int32_t balance) {
   r.m_nLiabilityPercent = liability;
   r.m_nMortgageBalance = balance;
   return r;
+}
+
+// Cash accounts on the asset side and bank notes on the liability side.
+Prepare CashAndNotes(int accounts, std::int32_t balance, int notes, std::int32_t owed) {
+  return [=](CWortholioDoc& d) {
+    d.m_nCashAccountCount = accounts;
+    for (int i = 0; i < accounts; ++i) d.m_aCashAccounts[i].nBalance = balance;
+    for (int i = 0; i < notes; ++i) d.m_aBankNotes[i].nBalance = owed;
+  };
 }
 
 class SectionTotals : public ::testing::Test {
@@ -569,6 +584,52 @@ TEST_F(SectionTotals, Table) {
          d.m_arrContingentRealEstate.assign(300, ContingentMortgage(kMin, kMax));
        },
        "SumContingentMortgageBalances weighted", kMin},
+
+      // Differences are taken before either side is capped.
+      {"net worth", CashAndNotes(3, 1000, 2, 400), "GetNetWorth", 2200},
+      {"net worth of two capped sides", CashAndNotes(3, kMax, 2, kMax), "GetNetWorth", kMax},
+      {"net worth of two capped sides, below zero", CashAndNotes(2, kMax, 3, kMax), "GetNetWorth",
+       -kMax},
+      {"net worth of capped sides a few dollars apart", CashAndNotes(2, kMax, 2, kMax - 5),
+       "GetNetWorth", 10},
+      {"net worth beyond the bound is capped", CashAndNotes(3, kMax, 0, 0), "GetNetWorth", kMax},
+      {"net worth beyond the bound below zero is capped", CashAndNotes(0, 0, 3, kMax),
+       "GetNetWorth", kMin},
+      {"surplus last year of two capped sides",
+       [](CWortholioDoc& d) {
+         d.m_SourcesPrior.anAmounts[0] = d.m_nBonusesPrior = d.m_nCommissionsPrior = kMax;
+         d.m_UsesPrior.anAmounts[1] = d.m_aOtherUses[0].nPrior = kMax;
+       },
+       "GetCashSurplusLastYear", kMax},
+      {"surplus this year of two capped sides",
+       [](CWortholioDoc& d) {
+         d.m_SourcesCurrent.anAmounts[0] = d.m_nBonusesCurrent = kMax;
+         d.m_UsesCurrent.anAmounts[1] = d.m_UsesCurrent.anAmounts[2] = kMax;
+         d.m_aOtherUses[4].nCurrent = 1;
+       },
+       "GetCashSurplusThisYear", -1},
+      {"surplus this year with the mortgage floor and the rents near the bound",
+       [](CWortholioDoc& d) {
+         CREData r = Property(100, 0);
+         r.m_nLiabilityPercent = 100;
+         r.m_nPayment = kMax;
+         r.m_nIncome = kMax;
+         d.m_arrRealEstate = {r, r};
+         d.m_SourcesCurrent.anAmounts[0] = kMax - 9;
+         d.m_UsesCurrent.anAmounts[1] = kMax;
+       },
+       "GetCashSurplusThisYear", -9},
+      {"surplus next year of two capped sides",
+       [](CWortholioDoc& d) {
+         d.m_SourcesNext.m_nSalaries = d.m_SourcesNext.m_nOther5 = kMax;
+         d.m_UsesNext.m_nHousehold = kMax;
+       },
+       "GetCashSurplusNextYear", kMax},
+      {"a deficit beyond the bound is capped",
+       [](CWortholioDoc& d) {
+         for (int i = 0; i < CCashUseData::kRows; ++i) d.m_UsesNext.Row(i) = kMax;
+       },
+       "GetCashSurplusNextYear", kMin},
   };
   for (const Case& c : cases) {
     doc.ResetStatement();
@@ -670,15 +731,69 @@ TEST_F(SectionTotals, CashUsesThisYearFollowTheOtherSections) {
     EXPECT_EQ(stored[kUseCreditCards], 99);
   }
 
-  ApplyCashUsesThisYear(&doc);
-  for (int row = 0; row < 9; ++row)
+  // Stored: the loan and card cells as computed, the mortgage as typed.
+  stored[kUseMortgageLease] = 5000;
+  StoreComputedCashUses(&doc);
+  for (int row = 1; row < 9; ++row) {
     EXPECT_EQ(stored[row], GetCashUsesThisYear(&doc).anAmounts[row]) << row;
-  EXPECT_EQ(stored[kUseMortgageLease], 30000);
+  }
+  EXPECT_EQ(stored[kUseMortgageLease], 5000);
   EXPECT_FALSE(doc.IsModified());
+  // The floor falls with the payments: a second mortgage switched off, then
+  // the property gone.
+  doc.m_arrRealEstate[0].m_bSecondMortgage = 1;
+  doc.m_arrRealEstate[0].m_nSecondLiabilityPercent = 100;
+  doc.m_arrRealEstate[0].m_nSecondPayment = 4000;
+  EXPECT_EQ(GetCashUsesThisYear(&doc).anAmounts[kUseMortgageLease], 26200);
+  doc.m_arrRealEstate[0].m_bSecondMortgage = 0;
+  EXPECT_EQ(GetCashUsesThisYear(&doc).anAmounts[kUseMortgageLease], 22200);
+  doc.m_arrRealEstate.clear();
+  EXPECT_EQ(GetCashUsesThisYear(&doc).anAmounts[kUseMortgageLease], 5000);
+  EXPECT_EQ(GetCashUsesTotalThisYear(&doc), 5000 + 6000 + 3000 + 1200 + 7344 + 56);
 
   const CashUseColumn none = GetCashUsesThisYear(nullptr);
   for (std::int32_t a : none.anAmounts) EXPECT_EQ(a, 0);
-  ApplyCashUsesThisYear(nullptr);  // nothing to write to
+  StoreComputedCashUses(nullptr);  // nothing to write to
+}
+
+// This year's and next year's rents left at 0 are the real estate's income
+// share wherever they are counted; what is stored stays.
+TEST_F(SectionTotals, RentsLeftAtZeroFollowTheRealEstate) {
+  CREData r = Property(50, 0);
+  r.m_nIncome = 18000;
+  doc.m_arrRealEstate = {r, r};
+  doc.m_SourcesCurrent.anAmounts[0] = 40000;
+  doc.m_SourcesNext.m_nSalaries = 42000;
+  doc.SetModifiedFlag(FALSE);
+  struct Case {
+    const char* name;
+    std::int32_t stored;
+    std::int32_t counted;
+  };
+  const Case cases[] = {
+      {"left at 0: the income share", 0, 18000},
+      {"typed: as typed", 7000, 7000},
+      {"a negative amount from a file is kept", -300, -300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.m_SourcesCurrent.anAmounts[kSourceRents] = c.stored;
+    doc.m_SourcesNext.m_nRents = c.stored;
+    EXPECT_EQ(GetRentsThisYear(&doc), c.counted);
+    EXPECT_EQ(GetRentsNextYear(&doc), c.counted);
+    EXPECT_EQ(GetCashSourcesTotalThisYear(&doc), 40000 + c.counted);
+    EXPECT_EQ(GetCashSourcesTotalNextYear(&doc), 42000 + c.counted);
+    EXPECT_EQ(doc.m_SourcesCurrent.anAmounts[kSourceRents], c.stored);
+    EXPECT_EQ(doc.m_SourcesNext.m_nRents, c.stored);
+  }
+  // Last year has no default; without real estate 0 stays 0.
+  EXPECT_EQ(GetCashSourcesTotalLastYear(&doc), 0);
+  doc.m_SourcesCurrent.anAmounts[kSourceRents] = doc.m_SourcesNext.m_nRents = 0;
+  doc.m_arrRealEstate.clear();
+  EXPECT_EQ(GetRentsThisYear(&doc), 0);
+  EXPECT_EQ(GetCashSourcesTotalThisYear(&doc), 40000);
+  EXPECT_EQ(GetRentsNextYear(nullptr), 0);
+  EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(SectionTotals, PrintBlockers) {

@@ -4,6 +4,7 @@
 // and the recap's figures.
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "document/Formatting.h"
@@ -55,7 +56,9 @@ class CashGridViewTest : public QObject {
   void computedCellsCannotBeTyped();
   void recapCountsThePaymentsWithoutTheUsesForm();
   void mortgageTypedBelowThePaymentsShowsTheFloor();
+  void mortgageFloorFallsWithThePayments();
   void rentsDefaultToTheIncomeShare();
+  void recapCountsTheRentsWithoutTheSourcesForm();
   void yearCheck_data();
   void yearCheck();
   void unreadableClockGivesYearZero();
@@ -84,8 +87,11 @@ void CashGridViewTest::mortgageFloor() {
   h.doc.m_UsesCurrent.anAmounts[0] = stored;
   auto view = h.Open<CCashUseView>();
   QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), shown);
-  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], ParseDollars(shown.toStdString()));
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), shown);
+  // Passing through the cell keeps what was typed.
+  FocusOn(*view, view->Cell(kUseMortgageLease, kThisYear));
+  FocusOn(*view, 1239);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], stored);
   QVERIFY(!h.doc.IsModified());
 }
 
@@ -134,7 +140,7 @@ void CashGridViewTest::recapCountsThePaymentsWithoutTheUsesForm() {
   h.doc.m_UsesCurrent.anAmounts[8] = 40;
   auto view = h.Open<CCashFlowView>();
   QCOMPARE(Shown(*view, CCashFlowView::IDC_USES_THIS_YEAR), QString("31,244"));
-  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 22200);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 0);
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[4], 500);
   QCOMPARE(h.doc.m_UsesCurrent.anAmounts[8], 1200);
   QVERIFY(!h.doc.IsModified());
@@ -147,12 +153,52 @@ void CashGridViewTest::mortgageTypedBelowThePaymentsShowsTheFloor() {
   TypeInto(*view, view->Cell(kUseMortgageLease, kThisYear), "100");
   FocusOn(*view, 1239);
   QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), QString("600"));
-  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 600);
+  QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 100);
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("600"));
   TypeInto(*view, view->Cell(kUseMortgageLease, kThisYear), "900");
   FocusOn(*view, 1239);
   QCOMPARE(Shown(*view, view->Cell(kUseMortgageLease, kThisYear)), QString("900"));
   QCOMPARE(Shown(*view, CCashUseView::IDC_TOTAL_THIS_YEAR), QString("900"));
+}
+
+// 5,000 typed under payments of 16,400 (a second mortgage of 4,000): the form
+// and the recap show the floor, and both fall to what was typed when the
+// second mortgage is switched off and when the property goes.
+void CashGridViewTest::mortgageFloorFallsWithThePayments() {
+  FormHarness h;
+  CREData home = Property(12400, 0);
+  home.m_bSecondMortgage = 1;
+  home.m_nSecondLiabilityPercent = 100;
+  home.m_nSecondPayment = 4000;
+  h.doc.m_arrRealEstate.push_back(home);
+  h.doc.m_UsesCurrent.anAmounts[0] = 5000;
+  h.doc.m_UsesCurrent.anAmounts[2] = 11200;
+  struct Step {
+    const char* name;
+    std::function<void(CWortholioDoc&)> change;
+    const char* mortgage;
+    const char* total;
+  };
+  const Step steps[] = {
+      {"payments of 16,400", [](CWortholioDoc&) {}, "16,400", "27,600"},
+      {"second mortgage off", [](CWortholioDoc& d) { d.m_arrRealEstate[0].m_bSecondMortgage = 0; },
+       "12,400", "23,600"},
+      {"property deleted", [](CWortholioDoc& d) { d.m_arrRealEstate.clear(); }, "5,000", "16,200"},
+  };
+  for (const Step& step : steps) {
+    step.change(h.doc);
+    {
+      auto uses = h.Open<CCashUseView>();
+      QVERIFY2(Shown(*uses, uses->Cell(kUseMortgageLease, kThisYear)) == step.mortgage, step.name);
+      QVERIFY2(Shown(*uses, CCashUseView::IDC_TOTAL_THIS_YEAR) == step.total, step.name);
+      FocusOn(*uses, uses->Cell(kUseMortgageLease, kThisYear));
+      FocusOn(*uses, 1239);
+    }
+    auto recap = h.Open<CCashFlowView>();
+    QVERIFY2(Shown(*recap, CCashFlowView::IDC_USES_THIS_YEAR) == step.total, step.name);
+    QCOMPARE(h.doc.m_UsesCurrent.anAmounts[0], 5000);
+    QVERIFY(!h.doc.IsModified());
+  }
 }
 
 void CashGridViewTest::rentsDefaultToTheIncomeShare() {
@@ -165,19 +211,56 @@ void CashGridViewTest::rentsDefaultToTheIncomeShare() {
     auto view = h.Open<CCashSourceView>();
     QCOMPARE(Shown(*view, view->Cell(kRents, kThisYear)), QString("9,000"));
     QCOMPARE(Shown(*view, view->Cell(kRents, kNextYear)), QString("9,000"));
+    QCOMPARE(Shown(*view, CCashSourceView::IDC_TOTAL_THIS_YEAR), QString("9,000"));
     // Last year has no default.
     QCOMPARE(Shown(*view, 1055), QString());
+    // Opened and passed through, the cells keep their 0.
+    FocusOn(*view, view->Cell(kRents, kThisYear));
+    FocusOn(*view, view->Cell(kRents, kNextYear));
+    FocusOn(*view, 1053);
+    QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[1], 0);
+    QCOMPARE(h.doc.m_SourcesNext.m_nRents, 0);
     QVERIFY(!h.doc.IsModified());
-    // A typed amount stays; a 0 brings the default back at the next opening.
+    // A typed amount stays; a 0 shows the default at once.
     TypeInto(*view, view->Cell(kRents, kThisYear), "7000");
     TypeInto(*view, view->Cell(kRents, kNextYear), "0");
     FocusOn(*view, 1053);
     QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[1], 7000);
     QCOMPARE(h.doc.m_SourcesNext.m_nRents, 0);
+    QCOMPARE(Shown(*view, view->Cell(kRents, kNextYear)), QString("9,000"));
+    QCOMPARE(Shown(*view, CCashSourceView::IDC_TOTAL_NEXT_YEAR), QString("9,000"));
   }
-  auto again = h.Open<CCashSourceView>();
-  QCOMPARE(Shown(*again, again->Cell(kRents, kThisYear)), QString("7,000"));
-  QCOMPARE(Shown(*again, again->Cell(kRents, kNextYear)), QString("9,000"));
+  // The default follows the properties.
+  h.doc.m_arrRealEstate[0].m_nIncome = 12000;
+  {
+    auto again = h.Open<CCashSourceView>();
+    QCOMPARE(Shown(*again, again->Cell(kRents, kThisYear)), QString("7,000"));
+    QCOMPARE(Shown(*again, again->Cell(kRents, kNextYear)), QString("12,000"));
+  }
+  // A negative amount from a file shows as it is and survives a pass through.
+  h.doc.m_SourcesNext.m_nRents = -300;
+  h.doc.SetModifiedFlag(FALSE);
+  auto third = h.Open<CCashSourceView>();
+  QCOMPARE(Shown(*third, third->Cell(kRents, kNextYear)), QString("(300)"));
+  FocusOn(*third, third->Cell(kRents, kNextYear));
+  FocusOn(*third, 1053);
+  QCOMPARE(h.doc.m_SourcesNext.m_nRents, -300);
+  QVERIFY(!h.doc.IsModified());
+}
+
+// The recap counts the rents whether or not the sources form was opened.
+void CashGridViewTest::recapCountsTheRentsWithoutTheSourcesForm() {
+  FormHarness h;
+  h.doc.m_arrRealEstate.push_back(Property(0, 18000));
+  h.doc.m_SourcesCurrent.anAmounts[0] = 99930;
+  h.doc.m_SourcesNext.m_nSalaries = 1000;
+  for (bool sourcesOpened : {false, true}) {
+    if (sourcesOpened) h.Open<CCashSourceView>();
+    auto recap = h.Open<CCashFlowView>();
+    QCOMPARE(Shown(*recap, CCashFlowView::IDC_SOURCES_THIS_YEAR), QString("117,930"));
+    QCOMPARE(Shown(*recap, CCashFlowView::IDC_SOURCES_NEXT_YEAR), QString("19,000"));
+    QCOMPARE(h.doc.m_SourcesCurrent.anAmounts[1], 0);
+  }
 }
 
 void CashGridViewTest::yearCheck_data() {

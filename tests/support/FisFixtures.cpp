@@ -384,9 +384,10 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     m.m_UsesPrior.anAmounts[i] = 10 * (i + 1);
     m.m_UsesCurrent.anAmounts[i] = 11 * (i + 1);
   }
-  // This year's computed cells as the program saves them: the real estate's
-  // payments (3 x 9,600 and a second payment of 1,200), the two bank notes, the
-  // other note, the two vehicles and the other liability, and the two cards.
+  // This year's computed cells as the program saves them: the two bank notes,
+  // the other note, the two vehicles and the other liability, and the two
+  // cards; the mortgage typed as the real estate's payments (3 x 9,600 and a
+  // second payment of 1,200).
   m.m_UsesCurrent.anAmounts[0] = 30000;
   m.m_UsesCurrent.anAmounts[4] = 12000;
   m.m_UsesCurrent.anAmounts[5] = 600 + 2 * 3600 + 3000;

@@ -1,5 +1,6 @@
 // Files of 2.4 and 2.6: what is written, what is read, the versions refused,
 // the repairs after a load and the files that end early or lie about counts.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -26,23 +27,46 @@ TEST_F(CurrentFormat, ReadThenWriteGivesTheSameBytes) {
 }
 
 // A file saved before the uses form was opened, or by another program, gets
-// this year's computed uses as the totals and the printed page count them.
-TEST_F(CurrentFormat, ThisYearsComputedUsesAreSaved) {
-  auto img = TypicalImage();
-  const CashUseColumn consistent = img->main.m_UsesCurrent;
-  std::int32_t* stale = img->main.m_UsesCurrent.anAmounts;
-  stale[0] = 100;  // below the real-estate payments
-  stale[4] = stale[5] = stale[8] = 0;
-  ASSERT_TRUE(Open(img->Encode()));
-  EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(Store(), TypicalImage()->Encode());
-  EXPECT_EQ(0, std::memcmp(&doc->m_UsesCurrent, &consistent, sizeof consistent));
+// this year's computed loan and card cells as the totals and the printed page
+// count them. The mortgage or lease is saved as typed, below the real-estate
+// payments (30,000) or above them: its floor is worked out where it is shown,
+// so it falls when the payments fall.
+TEST_F(CurrentFormat, ThisYearsComputedUsesAreSavedAndTheMortgageAsTyped) {
+  for (std::int32_t typed : {5000, 45000}) {
+    SCOPED_TRACE(typed);
+    auto img = TypicalImage();
+    img->main.m_UsesCurrent.anAmounts[kUseMortgageLease] = typed;
+    const Bytes consistent = img->Encode();
+    std::int32_t* stale = img->main.m_UsesCurrent.anAmounts;
+    stale[kUseBankLoans] = stale[kUseOtherLoans] = stale[kUseCreditCards] = 0;
+    ASSERT_TRUE(Open(img->Encode()));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Store(), consistent);
+    ASSERT_TRUE(Open(consistent));
+    EXPECT_EQ(doc->m_UsesCurrent.anAmounts[kUseMortgageLease], typed);
+    EXPECT_EQ(GetCashUsesThisYear(doc.get()).anAmounts[kUseMortgageLease], std::max(typed, 30000));
 
-  // A mortgage above the payments is the borrower's and stays.
-  img->main.m_UsesCurrent = consistent;
-  img->main.m_UsesCurrent.anAmounts[0] = 45000;
-  ASSERT_TRUE(Open(img->Encode()));
-  EXPECT_EQ(Store(), img->Encode());
+    // The second mortgage switched off, then every property deleted.
+    for (CREData& r : doc->m_arrRealEstate) r.m_bSecondMortgage = 0;
+    EXPECT_EQ(GetCashUsesThisYear(doc.get()).anAmounts[kUseMortgageLease], std::max(typed, 28800));
+    doc->m_arrRealEstate.clear();
+    Store();
+    EXPECT_EQ(doc->m_UsesCurrent.anAmounts[kUseMortgageLease], typed);
+    EXPECT_EQ(GetCashUsesThisYear(doc.get()).anAmounts[kUseMortgageLease], typed);
+  }
+}
+
+// Rents left at 0 are saved as 0: they follow the real estate when counted.
+TEST_F(CurrentFormat, RentsLeftAtZeroAreSavedAsZero) {
+  auto img = TypicalImage();
+  img->main.m_SourcesCurrent.anAmounts[kSourceRents] = 0;
+  img->sourcesNext[1 + 4] = 0;  // after the reserved member: next year's rents
+  const Bytes file = img->Encode();
+  ASSERT_TRUE(Open(file));
+  ASSERT_NE(GetRentIncomeShare(doc.get()), 0);
+  EXPECT_EQ(GetRentsThisYear(doc.get()), GetRentIncomeShare(doc.get()));
+  EXPECT_EQ(GetRentsNextYear(doc.get()), GetRentIncomeShare(doc.get()));
+  EXPECT_EQ(Store(), file);
 }
 
 TEST_F(CurrentFormat, ReadsEveryPartOfTheStream) {
@@ -82,9 +106,6 @@ TEST_F(CurrentFormat, OpeningReadsTheClockAFewTimesWhateverTheRecords) {
   for (std::size_t i = 0; i < img->realEstate.size(); ++i)
     img->realEstate[i].m_strCurrentAsOf = "01/0" + std::to_string(1 + i % 9) + "/2025";
   for (CREContData& c : img->contingent) c.m_strCurrentAsOf = "03/04/2024";
-  // The file holds this year's mortgage floor of these properties, as a save writes it.
-  ASSERT_TRUE(Open(img->Encode()));
-  img->main.m_UsesCurrent.anAmounts[kUseMortgageLease] = GetRealEstatePaymentTotal(doc.get());
   const Bytes file = img->Encode();
   services.now.day = 19;
   services.clockReads = 0;

@@ -30,6 +30,16 @@ void AddProperty(CWortholioDoc& d, bool homestead, int percent, int value, int m
   d.m_arrRealEstate.push_back(r);
 }
 
+constexpr std::int32_t kMax = 2147483647;
+
+// Three accounts of the largest balance, and two bank notes of it and 1,000 more.
+void Capped(CWortholioDoc& d) {
+  d.m_nCashAccountCount = 3;
+  for (int i = 0; i < 3; ++i) d.m_aCashAccounts[i].nBalance = kMax;
+  d.m_aBankNotes[0].nBalance = d.m_aBankNotes[1].nBalance = kMax;
+  d.m_aBankNotes[2].nBalance = 1000;
+}
+
 class BalanceSheet : public testing::Test {
  protected:
   const BalanceSheetLayout sheet = LayoutBalanceSheet({10, 357, 850, 382}, 100, 100);
@@ -175,6 +185,17 @@ TEST_F(BalanceSheet, EachTotalPrintsInItsRow) {
        RightAmount(20), "27"},
       {"net worth", [](CWortholioDoc& d) { d.m_aCashAccounts[0].nBalance = 28; }, LeftAmount(20),
        "28"},
+      // Near the 32-bit bound: totals are capped where they print, net worth
+      // is the difference of the sums before they are.
+      {"total assets beyond the bound", Capped, LeftAmount(19), "2,147,483,647"},
+      {"total liabilities beyond the bound", Capped, RightAmount(19), "2,147,483,647"},
+      {"net worth of two capped sides", Capped, LeftAmount(20), "2,147,482,647"},
+      {"net worth of two capped sides, below zero",
+       [](CWortholioDoc& d) {
+         Capped(d);
+         d.m_aBankNotes[3].nBalance = kMax;
+       },
+       LeftAmount(20), "(1,000)"},
   };
   for (const Case& c : cases) {
     CWortholioDoc d;

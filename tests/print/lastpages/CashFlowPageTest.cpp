@@ -168,6 +168,90 @@ TEST_F(CashFlowPage, TheCurrentYearShowsThePaymentsAndAddsUp) {
   }
 }
 
+// The statement: 5,000 typed as this year's mortgage under payments of
+// 16,400 with the second mortgage; the printed floor falls with the payments
+// and the typed amount is never changed.
+TEST_F(CashFlowPage, TheMortgageFloorFallsWithThePayments) {
+  CREData home;
+  home.m_nLiabilityPercent = 100;
+  home.m_nPayment = 12400;
+  home.m_bSecondMortgage = 1;
+  home.m_nSecondLiabilityPercent = 100;
+  home.m_nSecondPayment = 4000;
+  doc.m_arrRealEstate.push_back(home);
+  doc.m_UsesCurrent.anAmounts[0] = 5000;
+  doc.m_UsesCurrent.anAmounts[2] = 11200;
+  struct Step {
+    const char* name;
+    std::function<void(CWortholioDoc&)> change;
+    const char* mortgage;
+    const char* total;
+  };
+  const Step steps[] = {
+      {"payments of 16,400", [](CWortholioDoc&) {}, "16,400", "27,600"},
+      {"second mortgage off", [](CWortholioDoc& d) { d.m_arrRealEstate[0].m_bSecondMortgage = 0; },
+       "12,400", "23,600"},
+      {"property deleted", [](CWortholioDoc& d) { d.m_arrRealEstate.clear(); }, "5,000", "16,200"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change(doc);
+    Print();
+    EXPECT_EQ(CellString(YearCell(kUses, 1, 1)), step.mortgage);
+    EXPECT_EQ(CellString(YearCell(kUses, 15, 1)), step.total);
+    EXPECT_EQ(doc.m_UsesCurrent.anAmounts[0], 5000);
+  }
+}
+
+// Rents left at 0, the sources form never opened: both years print the real
+// estate's income share, and their totals count it.
+TEST_F(CashFlowPage, RentsLeftAtZeroPrintTheIncomeShare) {
+  CREData r;
+  r.m_nOwnershipPercent = 100;
+  r.m_nIncome = 18000;
+  doc.m_arrRealEstate.push_back(r);
+  doc.m_SourcesCurrent.anAmounts[0] = 99930;
+  doc.m_SourcesNext.m_nSalaries = 1000;
+  doc.m_SourcesPrior.anAmounts[0] = 500;
+  Print();
+  EXPECT_EQ(CellString(YearCell(kSources, 5, 0)), "");
+  EXPECT_EQ(CellString(YearCell(kSources, 5, 1)), "18,000");
+  EXPECT_EQ(CellString(YearCell(kSources, 5, 2)), "18,000");
+  EXPECT_EQ(CellString(YearCell(kSources, 18, 1)), "117,930");
+  EXPECT_EQ(CellString(YearCell(kSources, 18, 2)), "19,000");
+  EXPECT_EQ(doc.m_SourcesCurrent.anAmounts[1], 0);
+  EXPECT_EQ(doc.m_SourcesNext.m_nRents, 0);
+  // A typed amount prints as typed.
+  doc.m_SourcesNext.m_nRents = 4000;
+  Print();
+  EXPECT_EQ(CellString(YearCell(kSources, 5, 2)), "4,000");
+  EXPECT_EQ(CellString(YearCell(kSources, 18, 2)), "5,000");
+}
+
+// Totals at the 32-bit bound print capped; the surplus below them is the
+// difference of the sums before they were capped.
+TEST_F(CashFlowPage, SurplusOfTotalsBeyondTheBoundIsTheirTrueDifference) {
+  constexpr std::int32_t kMax = 2147483647;
+  doc.m_SourcesPrior.anAmounts[0] = doc.m_nBonusesPrior = doc.m_nCommissionsPrior = kMax;
+  doc.m_UsesPrior.anAmounts[1] = doc.m_UsesPrior.anAmounts[2] = kMax;
+  doc.m_SourcesCurrent.anAmounts[0] = doc.m_nBonusesCurrent = kMax;
+  doc.m_UsesCurrent.anAmounts[1] = doc.m_UsesCurrent.anAmounts[2] = kMax;
+  doc.m_aOtherUses[0].nCurrent = 5000;
+  doc.m_SourcesNext.m_nSalaries = doc.m_SourcesNext.m_nOther5 = kMax - 7;
+  doc.m_UsesNext.m_nHousehold = doc.m_UsesNext.m_nUtilities = kMax;
+  Print();
+  const int top = kUsesTop + 18 * kP;
+  const char* totals[] = {"2,147,483,647", "2,147,483,647", "2,147,483,647"};
+  const char* surplus[] = {"2,147,483,647", "(5,000)", "(14)"};
+  for (int column = 0; column < 3; ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(CellString(YearCell(kSources, 18, column)), totals[column]);
+    EXPECT_EQ(CellString(YearCell(kUses, 15, column)), totals[column]);
+    EXPECT_EQ(CellString({kColumnLefts[column], top, kColumnLefts[column + 1], top + kP}),
+              surplus[column]);
+  }
+}
+
 TEST_F(CashFlowPage, SurplusRowStandsOneEmptyRowBelowTheUsesAndShowsADeficitInParentheses) {
   doc.m_SourcesPrior.anAmounts[0] = 5000;
   doc.m_UsesPrior.anAmounts[2] = 7000;

@@ -25,8 +25,8 @@ TEST(RatioFigures, PercentagesTruncateTheDoubleQuotientAndTextsFollowTheDollarFo
       {0, 7, 0, "0% "},
       {-100000, 75000, -133, "(133)% "},
       {12500, 1000, 1250, "1,250% "},
-      {1e12, 1, 2147483647, "2147,483,647% "},
-      {-1e12, 1, -2147483647 - 1, "(2147,483,648)% "},
+      {1e12, 1, 2147483647, "2,147,483,647% "},
+      {-1e12, 1, -2147483647 - 1, "(2,147,483,648)% "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.numerator << " / " << c.denominator);
@@ -79,6 +79,28 @@ TEST_F(RatiosPage, IncomeAndUnsecuredDebtRatios) {
   EXPECT_EQ(Value(1), "27% ");  // 29,000 of 105,800 total debt is 27.4: truncated
   EXPECT_EQ(Value(3), "20% ");
   EXPECT_EQ(Value(5), "28% ");  // 0.29 x 100.0 lies just below 29
+}
+
+// The household income counts the rents left at 0 as the real estate's
+// income share, and net worth is the balance sheet's, of the sums before they
+// are capped.
+TEST_F(RatiosPage, IncomeAndNetWorthAreTheOtherPagesFigures) {
+  CREData r;
+  r.m_nOwnershipPercent = 100;
+  r.m_nIncome = 20000;
+  doc.m_arrRealEstate.push_back(r);
+  doc.m_nCreditCardCount = 1;
+  doc.m_aCreditCards[0].nBalance = 5000;
+  Print();
+  EXPECT_EQ(Value(5), "25% ");
+
+  // Assets of three times the bound against a billion owed: net worth is
+  // capped at the bound, not the bound less the debt.
+  doc.m_nCashAccountCount = 3;
+  for (int i = 0; i < 3; ++i) doc.m_aCashAccounts[i].nBalance = 2147483647;
+  doc.m_aCreditCards[0].nBalance = 1000000000;
+  Print();
+  EXPECT_EQ(Value(4), "46% ");
 }
 
 TEST_F(RatiosPage, WithoutProfessionalsThereIsNoTableAndNoMentionOfThem) {

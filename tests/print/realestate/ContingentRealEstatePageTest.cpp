@@ -1,6 +1,8 @@
 // Schedule 11 on the recording DC: its 27 rows, the cells with their shares in
 // brackets, the totals column and the measured free-text rows.
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "SidewaysFixture.h"
 
@@ -137,6 +139,41 @@ TEST_F(ContingentRealEstatePageTest, TotalsWeighSharesAndAddOnlySecondMortgagesT
   // the switched-off one.
   EXPECT_EQ(Cell(dc, 25, 5), "500");
   EXPECT_EQ(Cell(dc, 2, 5), "");
+}
+
+// Records near the 32-bit bound: each cash flow is capped as it is stored,
+// the totals are summed in 64 bits and capped where they print.
+TEST_F(ContingentRealEstatePageTest, TotalsNearTheBoundNeitherWrapNorVanish) {
+  constexpr std::int32_t kMax = 2147483647;
+  struct Case {
+    const char* name;
+    std::vector<std::array<std::int32_t, 3>> records;  // income, payment, second payment
+    const char* cashFlow;
+  };
+  const Case cases[] = {
+      {"two at the bound and one just below it, owed",
+       {{kMax, 0, 0}, {kMax, 0, 0}, {0, kMax - 6, 0}},
+       "2,147,483,647"},
+      {"two records owing twice the bound each",
+       {{0, kMax, kMax}, {0, kMax, kMax}},
+       "(2,147,483,648)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    doc.m_arrContingentRealEstate.clear();
+    for (const auto& [income, payment, second] : c.records) {
+      CREContData& r = Add("Site");
+      r.m_nMonthlyIncome = income;
+      r.m_nMonthlyPayment = payment;
+      r.m_bSecondMortgage = second != 0;
+      r.m_nSecondMonthlyPayment = second;
+      r.m_nLiabilityPercent = 100;
+      r.m_nCashFlow = r.ComputeCashFlow();
+    }
+    DrawPage(PrintContingentRealEstatePage, 1);
+    EXPECT_EQ(Cell(dc, 0, 5), "Contingent Liability Totals:");
+    EXPECT_EQ(Cell(dc, 25, 5), c.cashFlow);
+  }
 }
 
 struct WidenCase {
