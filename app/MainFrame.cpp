@@ -387,7 +387,7 @@ void CMainFrame::OnSectionHelp() {
 
 void CMainFrame::OnPrintBlankStatement() {
   CommitPendingEdit();
-  RunBlankStatementPrint(this);
+  if (CWinApp* app = AfxGetApp()) RunBlankStatementPrint(this, app->GetSharedPrinter());
 }
 
 void CMainFrame::OnFileNew() {

@@ -2,15 +2,11 @@
 // system print dialog, and the print preview.
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
 
 #include "platform/core/Document.h"
@@ -26,34 +22,6 @@ namespace {
 QWidget* DialogParent(CView* view) {
   QWidget* widget = view->GetWidget();
   return widget != nullptr ? widget->window() : nullptr;
-}
-
-// The PDF file the print dialog proposes: the document's own name, beside its
-// file or, for a document without one, in the documents folder.
-QString ProposedPdfPath(const CDocument* doc) {
-  if (doc == nullptr) return QString();
-  if (!doc->GetPathName().empty()) {
-    const QFileInfo file(QStringFromFileName(doc->GetPathName()));
-    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
-  }
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringFromFileName(doc->GetTitle()) + QStringLiteral(".pdf"));
-}
-
-// The last name proposed: a file the user chose stays proposed, ours follows the document.
-QString g_strProposedPdf;
-
-void ProposePdfFile(QPrintDialog& dialog, const QPrinter& printer, const CDocument* doc) {
-  const QString current = printer.outputFileName();
-  if (!current.isEmpty() && current != g_strProposedPdf) return;
-  const QString path = ProposedPdfPath(doc);
-  if (path.isEmpty()) return;
-  // The dialog has no setter for it; its file field goes by this name.
-  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  if (field == nullptr) return;
-  field->setText(path);
-  g_strProposedPdf = path;
 }
 
 }  // namespace
@@ -73,16 +41,17 @@ void OpenReadable(QPrintPreviewDialog& preview) {
     if (action->text() == fitWidth) action->trigger();
 }
 
-void CView::OnFilePrint() {
+void CView::OnFilePrint(CSharedPrinter& printer) {
   CPrintInfo info;
-  RunPrintJob(this, info, SharedPrinter());
+  RunPrintJob(this, info, printer);
 }
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   if (pInfo == nullptr) return FALSE;
   if (pInfo->m_bPreview || pInfo->m_bDirect) return TRUE;
 
-  QPrinter& printer = PrintRunScope::Current();
+  if (m_printRun.printer == nullptr) return FALSE;
+  QPrinter& printer = *m_printRun.printer;
   // Every run offers all its pages again, whatever the last one printed.
   printer.setPrintRange(QPrinter::AllPages);
   printer.setFromTo(0, 0);
@@ -91,15 +60,16 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
-  ProposePdfFile(dialog, printer, GetDocument());
+  if (m_printRun.shared != nullptr)
+    m_printRun.shared->ProposePdfFile(dialog, ProposedPdfPath(GetDocument()));
   return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
 }
 
-void CView::OnFilePrintPreview() {
+void CView::OnFilePrintPreview(CSharedPrinter& shared) {
   CPrintInfo info;
   info.m_bPreview = TRUE;
-  QPrinter& printer = SharedPrinter();
-  PrintRunScope run(&printer);
+  QPrinter& printer = shared.Printer();
+  PrintRunScope run(*this, printer, &shared);
   if (!OnPreparePrinting(&info)) return;
 
   QPrintPreviewDialog preview(&printer, DialogParent(this));
