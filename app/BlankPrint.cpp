@@ -21,6 +21,7 @@ void RunBlankStatementPrint(QWidget* parent, CSharedPrinter& shared) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  shared.ProposePdfFile(dialog, DocumentsPdfPath(QStringLiteral("Blank Statement")));
   if (dialog.exec() != QDialog::Accepted) return;
   printer.setPrintRange(QPrinter::AllPages);
 

@@ -50,8 +50,7 @@ QString RecentFileText(int index, const std::string& path) {
 }
 }  // namespace
 
-CMainFrame::CMainFrame(CDocument* doc, SectionFormFactory forms)
-    : m_formFactory(std::move(forms)) {
+CMainFrame::CMainFrame(CDocument* doc, SectionFormFactory forms) : m_formFactory(std::move(forms)) {
   SetDocument(doc);
   setWindowIcon(ProductIcon());
   CreateCommands();

@@ -33,7 +33,8 @@ void SetUpPrinter(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-CSharedPrinter::CSharedPrinter() : m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+CSharedPrinter::CSharedPrinter()
+    : m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   SetUpPrinter(*m_pPrinter);
 }
 

@@ -1,6 +1,7 @@
 // The print commands of a view: the class library's print loop, with the
 // system print dialog, and the print preview.
 #include <QAction>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,6 +9,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 #include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
@@ -23,6 +25,31 @@ QWidget* DialogParent(CView* view) {
   QWidget* widget = view->GetWidget();
   return widget != nullptr ? widget->window() : nullptr;
 }
+
+// The preview's own Print button opens a print dialog of the preview's, made
+// when first pressed and shown again on every press: each time it shows, it
+// proposes the PDF file that File Print proposes.
+class PreviewPdfProposal : public QObject {
+ public:
+  PreviewPdfProposal(QPrintPreviewDialog& preview, CSharedPrinter& shared, QString path)
+      : m_shared(shared), m_path(std::move(path)) {
+    preview.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A child is not yet what it will be when it is added: it is watched until it shows.
+    if (event->type() == QEvent::ChildAdded)
+      static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    else if (event->type() == QEvent::Show)
+      if (auto* dialog = qobject_cast<QPrintDialog*>(watched))
+        m_shared.ProposePdfFile(*dialog, m_path);
+    return false;
+  }
+
+ private:
+  CSharedPrinter& m_shared;
+  QString m_path;
+};
 
 }  // namespace
 
@@ -98,6 +125,7 @@ void CView::OnFilePrintPreview(CSharedPrinter& shared) {
           Services().MessageBox(Utf8FromQString(PrintFailureText(*target)), "Printing Error",
                                 MB_OK | MB_ICONERROR);
       });
+  PreviewPdfProposal proposal(preview, shared, ProposedPdfPath(GetDocument()));
   OpenReadable(preview);
   preview.exec();
   OnEndPrinting(nullptr, &info);

@@ -3,6 +3,8 @@
 // preview, the direct print of the command line and Print Setup.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -225,6 +227,51 @@ TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
   PrintView other(&untitled);
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_EQ(ProposedFile(other, shared), documents + "/Untitled.pdf");
+  services.activeDocument = &doc;
+}
+
+// What the file field of the print dialog that the preview's own Print opens
+// shows, at each press; the dialog is cancelled every time.
+std::vector<std::string> PreviewProposals(PrintView& view, CSharedPrinter& shared, int presses) {
+  std::vector<std::string> shown;
+  WhenModal<QPrintPreviewDialog>([&shown, presses](QPrintPreviewDialog* preview) {
+    QAction* print = nullptr;
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+        print = action;
+    for (int press = 0; print != nullptr && press < presses; ++press) {
+      shown.emplace_back("<no file field>");
+      WhenModal<QPrintDialog>([&shown](QPrintDialog* dialog) {
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+          shown.back() = field->text().toStdString();
+        dialog->reject();
+      });
+      print->trigger();
+    }
+    preview->reject();
+  });
+  view.OnFilePrintPreview(shared);
+  return shown;
+}
+
+TEST_F(PrintLoopTest, ThePreviewsPrintProposesWhatPrintProposes) {
+  doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
+  const std::string ann = Pdf("Ann Smith.pdf").toStdString();
+  EXPECT_EQ(PreviewProposals(view, shared, 2), (std::vector<std::string>{ann, ann}));
+
+  // A file the user chose before stays, as in Print.
+  ToPdf(shared.Printer(), Pdf("mine.pdf"));
+  EXPECT_EQ(PreviewProposals(view, shared, 1),
+            std::vector<std::string>{Pdf("mine.pdf").toStdString()});
+  shared.Printer().setOutputFileName(QString());
+
+  CWortholioDoc untitled;
+  statements::AnswerRequired(untitled);
+  services.activeDocument = &untitled;
+  PrintView other(&untitled);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(PreviewProposals(other, shared, 1),
+            std::vector<std::string>{(documents + "/Untitled.pdf").toStdString()});
   services.activeDocument = &doc;
 }
 
