@@ -3,12 +3,12 @@
 #include <new>
 
 #include "document/Formatting.h"
-#include "platform/core/Services.h"
 #include "print/BankLogo.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageDrawing.h"
 #include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
+#include "print/PrintFailures.h"
 #include "print/SignatureBlock.h"
 
 namespace {
@@ -124,17 +124,12 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
 void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {
   if (pDC == nullptr) return;
   CDC* attrib = pDC->GetAttribDC();
-  if ((attrib->GetDeviceCaps(TECHNOLOGY) & (DT_RASDISPLAY | DT_RASPRINTER)) == 0) {
-    Services().MessageBox("Wortholio requires the printing device to be a Laser or Inkjet",
-                          "Printing Error", MB_TOPMOST);
-    return;
-  }
+  if (!CheckPageDevice(attrib)) return;
   const RECT area =
       StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
   const BlankPageGeometry g = LayoutBlankPage(area.right, area.bottom);
   if (g.W < 1 || g.H < 1) {
-    Services().MessageBox("The size of the printable area is invalid", "Printing Error",
-                          MB_TOPMOST);
+    ReportInvalidPrintableArea();
     return;
   }
 
@@ -164,8 +159,7 @@ void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {
     }
   } catch (const std::bad_alloc&) {
     // A page printer that runs out of memory fails the print, not the program.
-    Services().MessageBox("There is not enough memory to print the blank statement.",
-                          "Printing Error", MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    ReportOutOfMemory("the blank statement");
   }
   pDC->EndDoc();
 }
