@@ -5,6 +5,7 @@
 #include "document/Formatting.h"
 #include "print/BankLogo.h"
 #include "print/DrawingPrimitives.h"
+#include "print/FirstPage.h"
 #include "print/PageDrawing.h"
 #include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
@@ -53,8 +54,9 @@ BlankPageGeometry LayoutBlankPage(int horzRes, int vertRes) {
   const int Ux = g.Ux;
   g.logo = {g.R.left + Scale(0.1, U), g.R.top + Scale(0.1, Ux), g.R.left + Scale(3.0, U),
             g.R.top + Scale(1.0, Ux)};
-  g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
-  g.pageLine = {g.W / 2, g.title.bottom, g.W, g.title.bottom + Scale(0.25, U)};
+  const PageOneTitle title = LayoutPageOneTitle(g.W, g.logo.top, U);
+  g.title = title.title;
+  g.pageLine = title.pageLine;
   g.mid = g.R.left + (g.R.right - g.R.left) / 2;
   const int top = g.logo.bottom + Scale(kBlockGapInches, U);
   g.section1a = {g.R.left, top, g.mid, top + Scale(2.7, U)};
