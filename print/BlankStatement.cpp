@@ -90,7 +90,7 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
   const int barHeight = Scale(0.25, g.U);
   for (int i = 0; i < 2; ++i) {
     const RECT& s = halves[i];
-    DrawBlackCell(pDC, 10, s.left, s.top, s.right, s.top + barHeight, titles[i], FALSE, g.U);
+    DrawCell(pDC, 10, s.left, s.top, s.right, s.top + barHeight, titles[i], FALSE, g.U, kBlackCell);
   }
 
   const int pen = Scale(0.01, g.U);

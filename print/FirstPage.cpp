@@ -117,10 +117,10 @@ void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholio
     DrawApplicantColumn(pDC, g, rightSplit, g.W, "Employment", EmploymentText(doc->m_Spouse));
   }
 
-  DrawBoldHeadCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
+  DrawCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
                    "If you intend to apply for joint credit or joint guaranty, please intial "
                    "here _______  _______.",
-                   FALSE, g.U);
+                   FALSE, g.U, kHeadCell);
 }
 
 void PrintFirstPage(CDC* pDC, const PageContext& page) {
