@@ -127,8 +127,8 @@ void DrawBlankRealEstateContinued(const CBlankSchedulePage& g) {
       DrawRealEstate(g, g.HeadingBottom() + g.Sc(kBlockGapInches),
                      "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4, kLastProperty);
   DrawCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
-                    "If you have more than 5 properties, please make copies of this page.", FALSE,
-                    g.U(), kGrayLabelCell);
+           "If you have more than 5 properties, please make copies of this page.", FALSE, g.U(),
+           kGrayLabelCell);
 }
 
 }  // namespace

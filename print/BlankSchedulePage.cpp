@@ -75,7 +75,7 @@ int DrawBlankPropertyBlock(CDC* pDC, int propertyNo, RECT firstRow, int r, int U
   const int q = (x1 - x0) / 4;
   DrawBox(pDC, x0, y0, x1, y0 + kPropertyFormRows * r);
   DrawCell(pDC, 8, firstRow.left, firstRow.top, firstRow.right, firstRow.bottom,
-                    "PROPERTY " + std::to_string(propertyNo), FALSE, U, kGrayLabelCell);
+           "PROPERTY " + std::to_string(propertyNo), FALSE, U, kGrayLabelCell);
   int top = y0 + r;
   for (const PropertyFormRow& row : kPropertyForm) {
     const int bottom = top + row.rows * r;

@@ -131,8 +131,8 @@ void DrawCashFlowTable(CDC* pDC, const PageContext& page, const CashFlowTable& t
   for (int c = 0; c < columns; ++c) {
     const int x0 = labelRight + c * w;
     const int x1 = c + 1 == columns ? right : x0 + w;
-    DrawCell(pDC, 8, x0, headTop, x1, headTop + p, t.years[static_cast<std::size_t>(c)],
-                     FALSE, U, kHeadCell);
+    DrawCell(pDC, 8, x0, headTop, x1, headTop + p, t.years[static_cast<std::size_t>(c)], FALSE, U,
+             kHeadCell);
     y = headTop + p;
     for (const CashFlowLine& line : t.lines) {
       DrawYearCell(pDC, line, c, {x0, y, x1, y + p}, U);

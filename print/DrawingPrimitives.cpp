@@ -142,8 +142,9 @@ void DrawBox(CDC* pDC, int left, int top, int right, int bottom) {
 
 void DrawLabelBox(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, int U, UINT format) {
-  DrawCellAs(pDC, pointSize, left, top, right, bottom, text, U,
-             {.look = {.weight = FW_BOLD}, .inset = static_cast<int>(U * 0.0625), .format = format});
+  DrawCellAs(
+      pDC, pointSize, left, top, right, bottom, text, U,
+      {.look = {.weight = FW_BOLD}, .inset = static_cast<int>(U * 0.0625), .format = format});
 }
 
 void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,

@@ -52,7 +52,8 @@ struct CellStyle {
 // The cells of the pages: framed, bold, centred (the heads of columns).
 inline constexpr CellStyle kHeadCell{.weight = FW_BOLD};
 // Framed and filled grey; regular, centred, transparent.
-inline constexpr CellStyle kGrayCell{.filled = true, .fill = RGB(127, 127, 127), .transparent = true};
+inline constexpr CellStyle kGrayCell{
+    .filled = true, .fill = RGB(127, 127, 127), .transparent = true};
 // Framed and filled grey; bold, left, transparent, inset.
 inline constexpr CellStyle kGrayLabelCell{.filled = true,
                                           .fill = RGB(127, 127, 127),

@@ -118,9 +118,9 @@ void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholio
   }
 
   DrawCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
-                   "If you intend to apply for joint credit or joint guaranty, please intial "
-                   "here _______  _______.",
-                   FALSE, g.U, kHeadCell);
+           "If you intend to apply for joint credit or joint guaranty, please intial "
+           "here _______  _______.",
+           FALSE, g.U, kHeadCell);
 }
 
 void PrintFirstPage(CDC* pDC, const PageContext& page) {
