@@ -10,9 +10,9 @@
 #include "print/DocumentPrinting.h"
 #include "print/PagePrinters.h"
 
-void RunBlankStatementPrint(QWidget* parent) {
+void RunBlankStatementPrint(QWidget* parent, CSharedPrinter& shared) {
   // The printer of Print Setup and Print, so that a chosen printer serves both statements.
-  QPrinter& printer = SharedPrinter();
+  QPrinter& printer = shared.Printer();
 
   // The whole statement or nothing: no page range, no selection. Copies are
   // left to the printer; the job itself draws each page once.
@@ -21,6 +21,7 @@ void RunBlankStatementPrint(QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  shared.ProposePdfFile(dialog, DocumentsPdfPath(QStringLiteral("Blank Statement")));
   if (dialog.exec() != QDialog::Accepted) return;
   printer.setPrintRange(QPrinter::AllPages);
 

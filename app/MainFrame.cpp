@@ -50,7 +50,7 @@ QString RecentFileText(int index, const std::string& path) {
 }
 }  // namespace
 
-CMainFrame::CMainFrame(CDocument* doc) {
+CMainFrame::CMainFrame(CDocument* doc, SectionFormFactory forms) : m_formFactory(std::move(forms)) {
   SetDocument(doc);
   setWindowIcon(ProductIcon());
   CreateCommands();
@@ -64,8 +64,7 @@ CMainFrame::CMainFrame(CDocument* doc) {
 CMainFrame::~CMainFrame() {
   // The views go before the frame's widgets, each through its own destructor.
   SetActiveView(nullptr);
-  delete m_pFormView;
-  m_pFormView = nullptr;
+  m_pFormView.reset();
   DropKeptForms();
 }
 
@@ -76,7 +75,7 @@ CWortholioDoc* CMainFrame::GetStatement() const {
 std::vector<CView*> CMainFrame::GetViews() const {
   std::vector<CView*> views;
   if (m_pLeftView != nullptr) views.push_back(m_pLeftView);
-  if (m_pFormView != nullptr) views.push_back(m_pFormView);
+  if (m_pFormView != nullptr) views.push_back(m_pFormView.get());
   return views;
 }
 
@@ -170,29 +169,25 @@ void CMainFrame::CreateMenu() {
 }
 
 void CMainFrame::UpdateRecentFileMenu() {
-  for (QAction* a : m_recentFileActions) {
-    m_pFileMenu->removeAction(a);
-    delete a;
-  }
   m_recentFileActions.clear();
   CWinApp* app = AfxGetApp();
   CRecentFileList* list = app != nullptr ? app->m_pRecentFileList.get() : nullptr;
   if (list == nullptr || list->GetCount() == 0) {
-    auto* none = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+    auto none = std::make_unique<QAction>(QStringLiteral("Recent File"), m_pFileMenu);
     none->setObjectName(QString::number(ID_FILE_MRU_FILE1));
     none->setEnabled(false);
-    m_pFileMenu->insertAction(m_pRecentFilesEnd, none);
-    m_recentFileActions.push_back(none);
+    m_pFileMenu->insertAction(m_pRecentFilesEnd, none.get());
+    m_recentFileActions.push_back(std::move(none));
     return;
   }
   for (int i = 0; i < list->GetCount(); ++i) {
-    auto* a = new QAction(RecentFileText(i, (*list)[i]), m_pFileMenu);
+    auto a = std::make_unique<QAction>(RecentFileText(i, (*list)[i]), m_pFileMenu);
     a->setObjectName(QString::number(ID_FILE_MRU_FILE1 + static_cast<UINT>(i)));
-    connect(a, &QAction::triggered, this, [i] {
+    connect(a.get(), &QAction::triggered, this, [i] {
       if (CWinApp* app = AfxGetApp()) app->OnOpenRecentFile(i);
     });
-    m_pFileMenu->insertAction(m_pRecentFilesEnd, a);
-    m_recentFileActions.push_back(a);
+    m_pFileMenu->insertAction(m_pRecentFilesEnd, a.get());
+    m_recentFileActions.push_back(std::move(a));
   }
 }
 
@@ -254,12 +249,8 @@ void CMainFrame::OnCreateClient() {
   m_wndSplitter->setSizes({250, 550});
   setCentralWidget(m_wndSplitter);
 
-  const Section* first = FindSection(SECTION_YOUR_INFO);
-  if (first != nullptr && first->create) {
-    CView* view = first->create(m_pFormPane);
-    view->SetDocument(GetActiveDocument());
-    ShowForm(view, SECTION_YOUR_INFO);
-  }
+  if (std::unique_ptr<CView> view = MakeForm(SECTION_YOUR_INFO))
+    ShowForm(std::move(view), SECTION_YOUR_INFO);
 }
 
 QSize CMainFrame::MinimumTrackSize(const QSize& available) {
@@ -286,25 +277,27 @@ bool CMainFrame::event(QEvent* e) {
   return handled;
 }
 
-void CMainFrame::ShowForm(CView* view, int section) {
-  if (m_pFormView != nullptr && m_pFormView != view) {
-    if (GetActiveView() == m_pFormView) SetActiveView(nullptr);
-    CView* old = m_pFormView;
-    m_pFormView = nullptr;
-    if (auto* tabbed = dynamic_cast<CTabbedFormView*>(old)) {
+std::unique_ptr<CView> CMainFrame::MakeForm(int section) {
+  std::unique_ptr<CView> view = m_formFactory ? m_formFactory(section, m_pFormPane) : nullptr;
+  if (view != nullptr) view->SetDocument(GetActiveDocument());
+  return view;
+}
+
+void CMainFrame::ShowForm(std::unique_ptr<CView> view, int section) {
+  if (m_pFormView != nullptr) {
+    if (GetActiveView() == m_pFormView.get()) SetActiveView(nullptr);
+    std::unique_ptr<CView> old = std::move(m_pFormView);
+    if (auto* tabbed = dynamic_cast<CTabbedFormView*>(old.get())) {
       tabbed->GetWidget()->hide();
       m_pFormPane->layout()->removeWidget(tabbed->GetWidget());
-      delete m_keptForms[m_nFormSection];
-      m_keptForms[m_nFormSection] = tabbed;
-    } else {
-      delete old;
+      m_keptForms[m_nFormSection].reset(static_cast<CTabbedFormView*>(old.release()));
     }
   }
-  m_pFormView = view;
+  m_pFormView = std::move(view);
   m_nFormSection = section;
-  if (view != nullptr) {
-    m_pFormPane->layout()->addWidget(view->GetWidget());
-    view->GetWidget()->show();
+  if (m_pFormView != nullptr) {
+    m_pFormPane->layout()->addWidget(m_pFormView->GetWidget());
+    m_pFormView->GetWidget()->show();
   }
 }
 
@@ -323,13 +316,18 @@ LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
   // What was typed last in the old form is stored before the form goes.
   if (m_pFormView != nullptr) m_pFormView->CommitPendingEdit();
   const Section* section = FindSection(id);
-  CTabbedFormView* kept = section != nullptr ? TakeKeptForm(id) : nullptr;
-  CView* view = kept;
-  if (view == nullptr && section != nullptr && section->create) {
-    view = section->create(m_pFormPane);
-    view->SetDocument(doc);
+  CTabbedFormView* kept = nullptr;
+  std::unique_ptr<CView> form;
+  if (section != nullptr) {
+    std::unique_ptr<CTabbedFormView> keptForm = TakeKeptForm(id);
+    kept = keptForm.get();
+    if (keptForm != nullptr)
+      form = std::move(keptForm);
+    else
+      form = MakeForm(id);
   }
-  ShowForm(view, id);
+  CView* view = form.get();
+  ShowForm(std::move(form), id);
   if (section == nullptr) return 0;
   // A section whose form is not built yet still moves the tree's selection.
   m_pLeftView->OnInitialUpdate();
@@ -343,20 +341,16 @@ LRESULT CMainFrame::OnShowSection(WPARAM wParam, LPARAM) {
   return 0;
 }
 
-CTabbedFormView* CMainFrame::TakeKeptForm(int section) {
+std::unique_ptr<CTabbedFormView> CMainFrame::TakeKeptForm(int section) {
   auto it = m_keptForms.find(section);
   if (it == m_keptForms.end()) return nullptr;
-  CTabbedFormView* form = it->second;
+  std::unique_ptr<CTabbedFormView> form = std::move(it->second);
   m_keptForms.erase(it);
   if (form->ShowsEveryRecord()) return form;
-  delete form;
   return nullptr;
 }
 
-void CMainFrame::DropKeptForms() {
-  for (auto& [section, form] : m_keptForms) delete form;
-  m_keptForms.clear();
-}
+void CMainFrame::DropKeptForms() { m_keptForms.clear(); }
 
 void CMainFrame::InitialUpdateFrame(CDocument* doc) {
   DropKeptForms();
@@ -392,7 +386,7 @@ void CMainFrame::OnSectionHelp() {
 
 void CMainFrame::OnPrintBlankStatement() {
   CommitPendingEdit();
-  RunBlankStatementPrint(this);
+  if (CWinApp* app = AfxGetApp()) RunBlankStatementPrint(this, app->GetSharedPrinter());
 }
 
 void CMainFrame::OnFileNew() {

@@ -8,8 +8,10 @@
 #include <QMap>
 #include <QSize>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "app/SectionTable.h"
 #include "forms/FormIds.h"
 #include "platform/qt/FrameWnd.h"
 
@@ -25,7 +27,8 @@ class CMainFrame : public CFrameWnd {
   Q_OBJECT
 
  public:
-  explicit CMainFrame(CDocument* doc);
+  // forms makes the form of each section the right pane shows.
+  explicit CMainFrame(CDocument* doc, SectionFormFactory forms = MakeSectionForm);
   ~CMainFrame() override;
 
   std::vector<CView*> GetViews() const override;
@@ -43,7 +46,7 @@ class CMainFrame : public CFrameWnd {
 
   CLeftView* GetLeftView() const { return m_pLeftView; }
   // The form in the right pane; null while the pane is empty.
-  CView* GetFormView() const { return m_pFormView; }
+  CView* GetFormView() const { return m_pFormView.get(); }
   // The menu, toolbar or accelerator action of a command id.
   QAction* GetCommandAction(UINT id) const { return m_commands.value(id, nullptr); }
   // Enables the commands that depend on the active view and on the mail program.
@@ -67,10 +70,12 @@ class CMainFrame : public CFrameWnd {
   QAction* AddCommand(UINT id, const QString& text, void (CMainFrame::*handler)(),
                       const QList<QKeySequence>& keys = {}, const QIcon& icon = QIcon());
   void UpdateRecentFileMenu();
-  void ShowForm(CView* view, int section);
+  // A new form of the section for the active document; null for none.
+  std::unique_ptr<CView> MakeForm(int section);
+  void ShowForm(std::unique_ptr<CView> view, int section);
   // The kept form of a section, when it still has a tab for every record;
   // null (and the form gone) otherwise.
-  CTabbedFormView* TakeKeptForm(int section);
+  std::unique_ptr<CTabbedFormView> TakeKeptForm(int section);
   void DropKeptForms();
 
   CWortholioDoc* GetStatement() const;
@@ -91,15 +96,19 @@ class CMainFrame : public CFrameWnd {
   void OnFilePrintCommand();
   void OnFilePrintPreviewCommand();
 
+  SectionFormFactory m_formFactory;
   CLeftView* m_pLeftView = nullptr;
-  CView* m_pFormView = nullptr;
+  // The forms' widgets are children of the form pane too; the frame deletes
+  // the forms first, each through its own destructor.
+  std::unique_ptr<CView> m_pFormView;
   int m_nFormSection = 0;  // the section m_pFormView shows
   // Tabbed forms are kept, hidden, between visits of their sections until the
   // statement is replaced: one of thousands of tabs takes long to build.
-  std::map<int, CTabbedFormView*> m_keptForms;
+  std::map<int, std::unique_ptr<CTabbedFormView>> m_keptForms;
   QWidget* m_pFormPane = nullptr;
   QMenu* m_pFileMenu = nullptr;
   QAction* m_pRecentFilesEnd = nullptr;
-  std::vector<QAction*> m_recentFileActions;
+  // Children of the file menu, gone with the list they show.
+  std::vector<std::unique_ptr<QAction>> m_recentFileActions;
   QMap<UINT, QAction*> m_commands;
 };

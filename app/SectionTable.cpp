@@ -31,8 +31,8 @@
 namespace {
 // The factory of a form that needs nothing but its parent.
 template <class View>
-CView* Make(QWidget* parent) {
-  return new View(parent);
+std::unique_ptr<CView> Make(QWidget* parent) {
+  return std::make_unique<View>(parent);
 }
 
 constexpr const char* kRoot = "Personal Financial Statement";
@@ -46,8 +46,8 @@ Section Question(int k) {
   return {.id = SECTION_LEGAL_QUESTION_1 + k - 1,
           .caption = "Personal Question " + std::to_string(k),
           .parent = kLegalQuestions,
-          .create = [index = k - 1](QWidget* p) -> CView* {
-            auto* view = new CQuestionsView(p);
+          .create = [index = k - 1](QWidget* p) -> std::unique_ptr<CView> {
+            auto view = std::make_unique<CQuestionsView>(p);
             view->m_nQuestion = index;
             return view;
           },
@@ -55,8 +55,8 @@ Section Question(int k) {
           .question = k};
 }
 
-std::vector<Section>& Table() {
-  static std::vector<Section> table = {
+const std::vector<Section>& Table() {
+  static const std::vector<Section> table = {
       {.caption = kRoot},
       {.id = SECTION_YOUR_INFO,
        .caption = "Your Information",
@@ -197,9 +197,9 @@ std::vector<Section>& Table() {
   return table;
 }
 
-Section* First(int id) {
+const Section* First(int id) {
   if (id == SECTION_NONE) return nullptr;
-  for (Section& row : Table())
+  for (const Section& row : Table())
     if (row.id == id) return &row;
   return nullptr;
 }
@@ -218,8 +218,9 @@ const std::vector<Section>& SectionTable() { return Table(); }
 
 const Section* FindSection(int id) { return First(id); }
 
-void SetSectionFormFactory(int id, std::function<CView*(QWidget* parent)> create) {
-  if (Section* row = First(id)) row->create = std::move(create);
+std::unique_ptr<CView> MakeSectionForm(int id, QWidget* parent) {
+  const Section* row = First(id);
+  return row != nullptr && row->create ? row->create(parent) : nullptr;
 }
 
 std::vector<int> NavigationOrder(int questionCount) {

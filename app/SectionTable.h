@@ -4,12 +4,13 @@
 // and Next, the form pane and the Help button all read this table, so a
 // section is added by adding its row.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "document/SectionIds.h"
+#include "platform/qt/View.h"
 
-class CView;
 class QWidget;
 
 struct Section {
@@ -19,7 +20,7 @@ struct Section {
   // The caption of the item it hangs under; null for the root.
   const char* parent = nullptr;
   // Makes its form; null while the section has no form: the right pane stays empty.
-  std::function<CView*(QWidget* parent)> create;
+  std::function<std::unique_ptr<CView>(QWidget* parent)> create;
   // 0 when the section has no help.
   unsigned long helpContext = 0;
   // Legal question k (1 to 10): the row counts only while k questions are loaded.
@@ -33,8 +34,11 @@ const std::vector<Section>& SectionTable();
 // The first row of a section id, or null for an id that names no section.
 const Section* FindSection(int id);
 
-// Replaces the form of a section (tests); an empty function restores none.
-void SetSectionFormFactory(int id, std::function<CView*(QWidget* parent)> create);
+// What makes the form of a section in the right pane: null for a section
+// without a form, whose pane stays empty. The main frame is handed one.
+using SectionFormFactory = std::function<std::unique_ptr<CView>(int id, QWidget* parent)>;
+// The forms of the table.
+std::unique_ptr<CView> MakeSectionForm(int id, QWidget* parent);
 
 // The order of the Back and Next buttons with questionCount legal questions:
 // the sections in tree order, each once.

@@ -17,7 +17,8 @@ constexpr const char* kDocStrings =
     "Wortholio\n\nWortho\nWortho Files (*.fis)\n.fis\nWortholio.Document\nWortho Document";
 }
 
-CWortholioApp::CWortholioApp() : CWinApp("Wortholio") {}
+CWortholioApp::CWortholioApp(SectionFormFactory forms)
+    : CWinApp("Wortholio"), m_formFactory(std::move(forms)) {}
 
 BOOL CWortholioApp::InitInstance() {
   SetRegistryKey("Quarrymint");
@@ -26,7 +27,7 @@ BOOL CWortholioApp::InitInstance() {
 
   AddDocTemplate(new CSingleDocTemplate(
       kDocStrings, [] { return new CWortholioDoc; },
-      [](CDocument* doc) { return new CMainFrame(doc); }));
+      [this](CDocument* doc) { return new CMainFrame(doc, m_formFactory); }));
 
   // The ".fis" type is registered with the desktop by the installed .desktop
   // entry and MIME type, not at run time.

@@ -127,9 +127,9 @@ void DrawBlankRealEstateContinued(const CBlankSchedulePage& g) {
   const RECT note =
       DrawRealEstate(g, g.HeadingBottom() + g.Sc(kBlockGapInches),
                      "SCHEDULE 4: REAL ESTATE Continued:", kFirstPropertyOnPage4, kLastProperty);
-  DrawGrayLabelCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
-                    "If you have more than 5 properties, please make copies of this page.", FALSE,
-                    g.U());
+  DrawCell(g.DC(), 10, note.left, note.top, note.right, note.bottom,
+           "If you have more than 5 properties, please make copies of this page.", FALSE, g.U(),
+           kGrayLabelCell);
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ const ScheduleLayout kBlankContingentLayout = {
 
 const ScheduleLayout kBlankBusinessAssetsLayout = {
     .title = "SCHEDULE 8 : BUSINESS ASSETS",
-    .boldHeadCells = TRUE,
     .columns = {{.head = "Description"}, {.head = "Value"}},
 };
 

@@ -74,17 +74,17 @@ int DrawBlankPropertyBlock(CDC* pDC, int propertyNo, RECT firstRow, int r, int U
   const int y0 = firstRow.top;
   const int q = (x1 - x0) / 4;
   DrawBox(pDC, x0, y0, x1, y0 + kPropertyFormRows * r);
-  DrawGrayLabelCell(pDC, 8, firstRow.left, firstRow.top, firstRow.right, firstRow.bottom,
-                    "PROPERTY " + std::to_string(propertyNo), FALSE, U);
+  DrawCell(pDC, 8, firstRow.left, firstRow.top, firstRow.right, firstRow.bottom,
+           "PROPERTY " + std::to_string(propertyNo), FALSE, U, kGrayLabelCell);
   int top = y0 + r;
   for (const PropertyFormRow& row : kPropertyForm) {
     const int bottom = top + row.rows * r;
-    DrawRightBoldText(pDC, 8, x0, top, x0 + q, bottom, row.left, TRUE, U);
+    DrawCell(pDC, 8, x0, top, x0 + q, bottom, row.left, TRUE, U, kRightBoldText);
     if (row.right == nullptr) {
       DrawBox(pDC, x0 + q, top, x1, bottom);
     } else {
       DrawBox(pDC, x0 + q, top, x0 + 2 * q, bottom);
-      DrawRightBoldText(pDC, 8, x0 + 2 * q, top, x0 + 3 * q, bottom, row.right, TRUE, U);
+      DrawCell(pDC, 8, x0 + 2 * q, top, x0 + 3 * q, bottom, row.right, TRUE, U, kRightBoldText);
       DrawBox(pDC, x0 + 3 * q, top, x1, bottom);
     }
     top = bottom;

@@ -3,12 +3,13 @@
 #include <new>
 
 #include "document/Formatting.h"
-#include "platform/core/Services.h"
 #include "print/BankLogo.h"
 #include "print/DrawingPrimitives.h"
+#include "print/FirstPage.h"
 #include "print/PageDrawing.h"
 #include "print/PageGeometry.h"
 #include "print/PagePrinters.h"
+#include "print/PrintFailures.h"
 #include "print/SignatureBlock.h"
 
 namespace {
@@ -53,8 +54,9 @@ BlankPageGeometry LayoutBlankPage(int horzRes, int vertRes) {
   const int Ux = g.Ux;
   g.logo = {g.R.left + Scale(0.1, U), g.R.top + Scale(0.1, Ux), g.R.left + Scale(3.0, U),
             g.R.top + Scale(1.0, Ux)};
-  g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
-  g.pageLine = {g.W / 2, g.title.bottom, g.W, g.title.bottom + Scale(0.25, U)};
+  const PageOneTitle title = LayoutPageOneTitle(g.W, g.logo.top, U);
+  g.title = title.title;
+  g.pageLine = title.pageLine;
   g.mid = g.R.left + (g.R.right - g.R.left) / 2;
   const int top = g.logo.bottom + Scale(kBlockGapInches, U);
   g.section1a = {g.R.left, top, g.mid, top + Scale(2.7, U)};
@@ -88,7 +90,7 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
   const int barHeight = Scale(0.25, g.U);
   for (int i = 0; i < 2; ++i) {
     const RECT& s = halves[i];
-    DrawBlackCell(pDC, 10, s.left, s.top, s.right, s.top + barHeight, titles[i], FALSE, g.U);
+    DrawCell(pDC, 10, s.left, s.top, s.right, s.top + barHeight, titles[i], FALSE, g.U, kBlackCell);
   }
 
   const int pen = Scale(0.01, g.U);
@@ -124,17 +126,12 @@ void DrawBlankApplicantBoxes(CDC* pDC, const BlankPageGeometry& g) {
 void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {
   if (pDC == nullptr) return;
   CDC* attrib = pDC->GetAttribDC();
-  if ((attrib->GetDeviceCaps(TECHNOLOGY) & (DT_RASDISPLAY | DT_RASPRINTER)) == 0) {
-    Services().MessageBox("Wortholio requires the printing device to be a Laser or Inkjet",
-                          "Printing Error", MB_TOPMOST);
-    return;
-  }
+  if (!CheckPageDevice(attrib)) return;
   const RECT area =
       StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
   const BlankPageGeometry g = LayoutBlankPage(area.right, area.bottom);
   if (g.W < 1 || g.H < 1) {
-    Services().MessageBox("The size of the printable area is invalid", "Printing Error",
-                          MB_TOPMOST);
+    ReportInvalidPrintableArea();
     return;
   }
 
@@ -164,8 +161,7 @@ void PrintBlankStatement(CDC* pDC, const BankFiles& bankFiles) {
     }
   } catch (const std::bad_alloc&) {
     // A page printer that runs out of memory fails the print, not the program.
-    Services().MessageBox("There is not enough memory to print the blank statement.",
-                          "Printing Error", MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    ReportOutOfMemory("the blank statement");
   }
   pDC->EndDoc();
 }

@@ -24,7 +24,6 @@ const ScheduleLayout kBusinessAssetScheduleLayout = {
     .title = "SCHEDULE 8 : BUSINESS ASSETS",
     .headRows = 1,
     .recordRows = 1,
-    .boldHeadCells = TRUE,
     .columns = {{.head = "Description"},
                 {.head = "Value", .align = CELLALIGN_RIGHT},
                 {.head = "Description"},

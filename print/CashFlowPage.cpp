@@ -116,7 +116,7 @@ void DrawCashFlowTable(CDC* pDC, const PageContext& page, const CashFlowTable& t
   const int surplusTop = bottom + p;
 
   DrawTitleBox(pDC, left, top, right, bottom, t.title, p, U);
-  DrawHeadCell(pDC, 8, left, headTop, labelRight, headTop + p, t.head, FALSE, U, FW_BOLD);
+  DrawCell(pDC, 8, left, headTop, labelRight, headTop + p, t.head, FALSE, U, kHeadCell);
   int y = headTop + p;
   for (const CashFlowLine& line : t.lines) {
     DrawLabelBox(pDC, 8, left, y, labelRight, y + p, line.label, U, line.total ? kRight : kLeft);
@@ -130,8 +130,8 @@ void DrawCashFlowTable(CDC* pDC, const PageContext& page, const CashFlowTable& t
   for (int c = 0; c < columns; ++c) {
     const int x0 = labelRight + c * w;
     const int x1 = c + 1 == columns ? right : x0 + w;
-    DrawBoldHeadCell(pDC, 8, x0, headTop, x1, headTop + p, t.years[static_cast<std::size_t>(c)],
-                     FALSE, U);
+    DrawCell(pDC, 8, x0, headTop, x1, headTop + p, t.years[static_cast<std::size_t>(c)], FALSE, U,
+             kHeadCell);
     y = headTop + p;
     for (const CashFlowLine& line : t.lines) {
       DrawYearCell(pDC, line, c, {x0, y, x1, y + p}, U);

@@ -9,7 +9,6 @@ const ScheduleLayout kContingentScheduleLayout = {
     .title = "SCHEDULE 7 : CONTINGENT LIABILITIES",
     .headRows = 1,
     .recordRows = 1,
-    .boldHeadCells = TRUE,
     .columns =
         {{.width = 1.75, .head = "Type of Contingency"},
          {.width = 2.0, .head = "Purpose"},

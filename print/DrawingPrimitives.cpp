@@ -6,7 +6,6 @@ namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kGray = RGB(127, 127, 127);
 
 // Keeps what a routine's selections replace and puts it back when the routine
 // ends. Declare the routine's own objects before it, so that they are deleted
@@ -44,22 +43,18 @@ BOOL CreateArial(CFont* font, int pointSize, int U, int weight, BOOL italic, BOO
                           DEFAULT_PITCH | FF_MODERN, "Arial");
 }
 
-// A framed cell with its text: how it looks.
-struct CellStyle {
-  bool frame = true;
-  bool filled = false;
-  COLORREF fill = kBlack;
-  int weight = 0;
-  COLORREF color = kBlack;
-  bool transparent = false;  // else the DC's background mode
-  bool centred = false;      // the text block centred vertically (CalcCenteredTextRect)
-  int inset = 0;             // then taken in horizontally on both sides
+// What a cell draws, with the text's rectangle and format worked out.
+struct CellDrawing {
+  CellStyle look;
+  bool centred = false;  // the text block centred vertically (CalcCenteredTextRect)
+  int inset = 0;         // then taken in horizontally on both sides
   bool drawText = true;
   UINT format = 0;
 };
 
-void DrawCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-              const std::string& text, int U, const CellStyle& style) {
+void DrawCellAs(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+                const std::string& text, int U, const CellDrawing& cell) {
+  const CellStyle& style = cell.look;
   CPen pen;
   CBrush brush;
   CFont font;
@@ -77,20 +72,27 @@ void DrawCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
     }
     pDC->Rectangle(left, top, right, bottom);
   }
-  if (!style.drawText) return;
+  if (!cell.drawText) return;
   pDC->SetTextColor(style.color);
   if (style.transparent) pDC->SetBkMode(TRANSPARENT);
-  const RECT cell{left, top, right, bottom};
-  RECT rc = style.centred ? CalcCenteredTextRect(pDC, cell, text) : cell;
-  rc.left += style.inset;
-  rc.right -= style.inset;
-  pDC->DrawText(text, &rc, style.format);
+  const RECT box{left, top, right, bottom};
+  RECT rc = cell.centred ? CalcCenteredTextRect(pDC, box, text) : box;
+  rc.left += cell.inset;
+  rc.right -= cell.inset;
+  pDC->DrawText(text, &rc, cell.format);
 }
 
 // The wrapped format, or the one-line format, of a horizontal alignment.
 UINT CellFormat(BOOL wrap, UINT horizontal) {
   return wrap ? (DT_WORDBREAK | DT_NOPREFIX | horizontal)
               : (DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | horizontal);
+}
+
+CellDrawing WrappedOrOneLine(const CellStyle& style, BOOL wrap, int U) {
+  return {.look = style,
+          .centred = wrap != FALSE,
+          .inset = style.inset ? U / 8 : 0,
+          .format = CellFormat(wrap, style.horizontal)};
 }
 
 // Side and border thickness of a check box.
@@ -140,8 +142,9 @@ void DrawBox(CDC* pDC, int left, int top, int right, int bottom) {
 
 void DrawLabelBox(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, int U, UINT format) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.weight = FW_BOLD, .inset = static_cast<int>(U * 0.0625), .format = format});
+  DrawCellAs(
+      pDC, pointSize, left, top, right, bottom, text, U,
+      {.look = {.weight = FW_BOLD}, .inset = static_cast<int>(U * 0.0625), .format = format});
 }
 
 void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
@@ -157,82 +160,30 @@ void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int b
   pDC->DrawText(text, &rc, DT_WORDBREAK | DT_NOPREFIX | DT_LEFT);
 }
 
-void DrawBoldHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                      const std::string& text, BOOL wrap, int U) {
-  DrawHeadCell(pDC, pointSize, left, top, right, bottom, text, wrap, U, FW_BOLD);
-}
-
-void DrawHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                  const std::string& text, BOOL wrap, int U, int weight) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.weight = weight, .centred = wrap != FALSE, .format = CellFormat(wrap, DT_CENTER)});
-}
-
-void DrawGrayCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                  const std::string& text, BOOL wrap, int U) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.filled = true,
-            .fill = kGray,
-            .transparent = true,
-            .centred = wrap != FALSE,
-            .format = CellFormat(wrap, DT_CENTER)});
-}
-
-void DrawGrayLabelCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                       const std::string& text, BOOL wrap, int U) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.filled = true,
-            .fill = kGray,
-            .weight = FW_BOLD,
-            .transparent = true,
-            .centred = wrap != FALSE,
-            .inset = U / 8,
-            .format = CellFormat(wrap, DT_LEFT)});
+void DrawCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+              const std::string& text, BOOL wrap, int U, const CellStyle& style) {
+  DrawCellAs(pDC, pointSize, left, top, right, bottom, text, U, WrappedOrOneLine(style, wrap, U));
 }
 
 void DrawCellText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, BOOL wrap, int U, BOOL frame, BOOL bold, int align) {
+  CellStyle style{.frame = frame != FALSE, .weight = bold ? FW_BOLD : 0, .horizontal = DT_LEFT};
   bool aligned = true;
-  UINT horizontal = DT_LEFT;
   switch (align) {
     case CELLALIGN_LEFT:
       break;
     case CELLALIGN_CENTER:
-      horizontal = DT_CENTER;
+      style.horizontal = DT_CENTER;
       break;
     case CELLALIGN_RIGHT:
-      horizontal = DT_RIGHT;
+      style.horizontal = DT_RIGHT;
       break;
     default:
       aligned = false;
   }
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.frame = frame != FALSE,
-            .weight = bold ? FW_BOLD : 0,
-            .centred = wrap != FALSE,
-            .drawText = aligned,
-            .format = CellFormat(wrap, horizontal)});
-}
-
-void DrawBlackCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                   const std::string& text, BOOL wrap, int U) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.filled = true,
-            .fill = kBlack,
-            .color = kWhite,
-            .transparent = true,
-            .centred = wrap != FALSE,
-            .format = CellFormat(wrap, DT_CENTER)});
-}
-
-void DrawRightBoldText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                       const std::string& text, BOOL wrap, int U) {
-  DrawCell(pDC, pointSize, left, top, right, bottom, text, U,
-           {.frame = false,
-            .weight = FW_BOLD,
-            .centred = wrap != FALSE,
-            .inset = U / 8,
-            .format = CellFormat(wrap, DT_RIGHT)});
+  CellDrawing cell = WrappedOrOneLine(style, wrap, U);
+  cell.drawText = aligned;
+  DrawCellAs(pDC, pointSize, left, top, right, bottom, text, U, cell);
 }
 
 void DrawTitleBox(CDC* pDC, int left, int top, int right, int bottom, const std::string& title,

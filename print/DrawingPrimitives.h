@@ -36,27 +36,44 @@ void DrawLabelBox(CDC* pDC, int pointSize, int left, int top, int right, int bot
 void DrawStyledText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                     const std::string& text, int U, BOOL italic, BOOL underline, int weight,
                     COLORREF color);
-// Framed; bold, centred: wrapped in CalcCenteredTextRect, or on one line.
-void DrawBoldHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                      const std::string& text, BOOL wrap, int U);
-// As DrawBoldHeadCell in the given weight.
-void DrawHeadCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                  const std::string& text, BOOL wrap, int U, int weight);
+
+// How a cell and its text look. Its text is wrapped, as a block centred
+// vertically in the cell (CalcCenteredTextRect), or on one line.
+struct CellStyle {
+  bool frame = true;  // a 1-unit black frame
+  bool filled = false;
+  COLORREF fill = RGB(0, 0, 0);  // when filled, else hollow
+  int weight = 0;
+  COLORREF color = RGB(0, 0, 0);
+  bool transparent = false;     // else the DC's background mode
+  UINT horizontal = DT_CENTER;  // DT_LEFT, DT_CENTER or DT_RIGHT
+  bool inset = false;           // the text taken in by trunc(U / 8) on both sides
+};
+// The cells of the pages: framed, bold, centred (the heads of columns).
+inline constexpr CellStyle kHeadCell{.weight = FW_BOLD};
 // Framed and filled grey; regular, centred, transparent.
-void DrawGrayCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                  const std::string& text, BOOL wrap, int U);
-// Framed and filled grey; bold, left, transparent, inset by trunc(U / 8) on both sides.
-void DrawGrayLabelCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                       const std::string& text, BOOL wrap, int U);
+inline constexpr CellStyle kGrayCell{
+    .filled = true, .fill = RGB(127, 127, 127), .transparent = true};
+// Framed and filled grey; bold, left, transparent, inset.
+inline constexpr CellStyle kGrayLabelCell{.filled = true,
+                                          .fill = RGB(127, 127, 127),
+                                          .weight = FW_BOLD,
+                                          .transparent = true,
+                                          .horizontal = DT_LEFT,
+                                          .inset = true};
+// Framed and filled black; white regular text, centred, transparent.
+inline constexpr CellStyle kBlackCell{
+    .filled = true, .fill = RGB(0, 0, 0), .color = RGB(255, 255, 255), .transparent = true};
+// No frame; bold, right-aligned, inset.
+inline constexpr CellStyle kRightBoldText{
+    .frame = false, .weight = FW_BOLD, .horizontal = DT_RIGHT, .inset = true};
+
+// A cell of the style with its text, wrapped or on one line.
+void DrawCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
+              const std::string& text, BOOL wrap, int U, const CellStyle& style);
 // Optionally framed; bold or regular, aligned by align (CELLALIGN_*).
 void DrawCellText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
                   const std::string& text, BOOL wrap, int U, BOOL frame, BOOL bold, int align);
-// Framed and filled black; white regular text, centred, transparent.
-void DrawBlackCell(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                   const std::string& text, BOOL wrap, int U);
-// No frame; bold, right-aligned, inset by trunc(U / 8) on both sides.
-void DrawRightBoldText(CDC* pDC, int pointSize, int left, int top, int right, int bottom,
-                       const std::string& text, BOOL wrap, int U);
 
 // A hollow frame with a black bar barHeight high along its top, the title in
 // 10-point white Arial centred in the bar ('&' is a prefix there).

@@ -61,8 +61,9 @@ FirstPageGeometry LayoutFirstPage(const PageContext& context) {
   const int Ux = g.Ux;
   g.logo = {page.left + Scale(0.1, U), page.top + Scale(0.1, Ux), page.left + Scale(2.0, U),
             page.top + Scale(0.7, Ux)};
-  g.title = {g.W / 2, g.logo.top, g.W, g.logo.top + Scale(0.25, U)};
-  g.pageLine = {g.title.left, g.title.bottom, g.title.right, g.title.bottom + Scale(0.25, U)};
+  const PageOneTitle title = LayoutPageOneTitle(g.W, g.logo.top, U);
+  g.title = title.title;
+  g.pageLine = title.pageLine;
   g.section1Bar = {g.logo.left, g.logo.bottom + Scale(kBlockGapInches, U), g.W,
                    g.logo.bottom + Scale(0.375, U)};
   g.mid = (g.section1Bar.left + g.W) / 2;
@@ -71,6 +72,13 @@ FirstPageGeometry LayoutFirstPage(const PageContext& context) {
   g.section2Bar = {g.section1Bar.left, top2, g.W, top2 + Scale(0.25, U)};
   g.sheet = LayoutBalanceSheet(g.section2Bar, U, Ux);
   return g;
+}
+
+PageOneTitle LayoutPageOneTitle(int W, int top, int U) {
+  PageOneTitle t;
+  t.title = {W / 2, top, W, top + Scale(0.25, U)};
+  t.pageLine = {t.title.left, t.title.bottom, t.title.right, t.title.bottom + Scale(0.25, U)};
+  return t;
 }
 
 void DrawFirstPageTitle(CDC* pDC, const FirstPageGeometry& g, const CWortholioDoc* doc,
@@ -109,10 +117,10 @@ void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholio
     DrawApplicantColumn(pDC, g, rightSplit, g.W, "Employment", EmploymentText(doc->m_Spouse));
   }
 
-  DrawBoldHeadCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
-                   "If you intend to apply for joint credit or joint guaranty, please intial "
-                   "here _______  _______.",
-                   FALSE, g.U);
+  DrawCell(pDC, 10, bar.left, g.depth, g.W, g.section2Bar.top,
+           "If you intend to apply for joint credit or joint guaranty, please intial "
+           "here _______  _______.",
+           FALSE, g.U, kHeadCell);
 }
 
 void PrintFirstPage(CDC* pDC, const PageContext& page) {

@@ -25,6 +25,15 @@ struct FirstPageGeometry {
 
 FirstPageGeometry LayoutFirstPage(const PageContext& page);
 
+// The title and the line below it, 0.25 in tall each, from top down in the
+// right half of a page W wide (from x 0, not from the page's left); page 1 of
+// the filled and of the blank statement.
+struct PageOneTitle {
+  RECT title;
+  RECT pageLine;
+};
+PageOneTitle LayoutPageOneTitle(int W, int top, int U);
+
 // "Personal Financial Statement" and "Page 1 of pageTotal - Current as of ...".
 void DrawFirstPageTitle(CDC* pDC, const FirstPageGeometry& g, const CWortholioDoc* doc,
                         int pageTotal);

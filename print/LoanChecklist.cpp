@@ -137,8 +137,8 @@ void DrawChecklist(CDC* pDC, const PageContext& page, const Checklist& list) {
   const int w = page.rect.right - page.rect.left;
   const RECT title{page.rect.left + Scale(kTextInsetInches, page.Ux), page.rect.top + Scale(0.5, U),
                    w, page.rect.top + Scale(1.25, U)};
-  DrawGrayCell(pDC, 18, title.left, title.top, title.right, title.bottom,
-               std::string(list.title) + kAskYourOfficer, TRUE, U);
+  DrawCell(pDC, 18, title.left, title.top, title.right, title.bottom,
+           std::string(list.title) + kAskYourOfficer, TRUE, U, kGrayCell);
   const int left = title.left + Scale(0.5, U);
   const int height = Scale(0.7, U) - Scale(0.2, U);
   // Indented items are moved right, not narrowed.

@@ -54,10 +54,7 @@ void CScheduleFrame::DrawFrame() {
     int top = headTop + headRow * m_nRow;
     int bottom = top + rows * m_nRow;
     const auto& [left, right] = m_columns[column];
-    if (m_layout.boldHeadCells)
-      DrawBoldHeadCell(m_pDC, points, left, top, right, bottom, text, wrap, m_nU);
-    else
-      DrawHeadCell(m_pDC, points, left, top, right, bottom, text, wrap, m_nU, FW_BOLD);
+    ::DrawCell(m_pDC, points, left, top, right, bottom, text, wrap, m_nU, kHeadCell);
   };
   for (std::size_t k = 0; k < m_layout.columns.size(); ++k) {
     const ScheduleColumn& c = m_layout.columns[k];

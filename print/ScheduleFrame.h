@@ -52,7 +52,6 @@ struct ScheduleLayout {
   int headRows = 1;              // head rows below the title bar
   int recordRows = 1;            // rows a record takes, the grid's step
   BOOL thickOutline = FALSE;     // a 2-unit outline of the box under the title box
-  BOOL boldHeadCells = FALSE;    // DrawBoldHeadCell, else DrawHeadCell at weight 700
   BOOL gridFromHeadRow = FALSE;  // the grid starts at the top of the head rows
   BOOL gridAtRight = FALSE;      // the grid rules the box's right edge too
   std::vector<ScheduleColumn> columns;

@@ -11,19 +11,13 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/DC.h"
 #include "platform/core/ProgramFolder.h"
-#include "platform/core/Services.h"
 #include "print/DrawingPrimitives.h"
 #include "print/PageGeometry.h"
 #include "print/PageHeading.h"
 #include "print/PagePrinters.h"
+#include "print/PrintFailures.h"
 #include "print/ScheduleTable.h"
 #include "print/SidewaysTable.h"
-
-namespace {
-
-constexpr const char* kPrintingError = "Printing Error";
-
-}  // namespace
 
 CStatementPrintJob::CStatementPrintJob(CWortholioDoc* pDoc)
     : CStatementPrintJob(pDoc, BankFilesIn(GetProgramFolder())) {}
@@ -168,23 +162,17 @@ BOOL CStatementPrintJob::PrintPage(int page, CDC* pDC) {
   } catch (const std::bad_alloc&) {
     // A page printer that runs out of memory fails the print, not the program.
     m_bOutOfMemory = true;
-    Services().MessageBox("There is not enough memory to print the statement.", kPrintingError,
-                          MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+    ReportOutOfMemory("the statement");
     return FALSE;
   }
 }
 
 BOOL CStatementPrintJob::DrawPlannedPage(int page, CDC* pDC) {
   CDC* attrib = pDC->GetAttribDC();
-  // Plotters and character-stream devices cannot draw the page.
-  if ((attrib->GetDeviceCaps(TECHNOLOGY) & 3) == 0) {
-    Services().MessageBox("Wortholio requires the printing device to be a Laser or Inkjet",
-                          kPrintingError, MB_TOPMOST);
-    return FALSE;
-  }
+  if (!CheckPageDevice(attrib)) return FALSE;
   m_rcPage = StatementPageArea(attrib->GetDeviceCaps(HORZRES), attrib->GetDeviceCaps(VERTRES));
   if (m_rcPage.right < 1 || m_rcPage.bottom < 1) {
-    Services().MessageBox("The size of the printable area is invalid", kPrintingError, MB_TOPMOST);
+    ReportInvalidPrintableArea();
     return FALSE;
   }
   PageContext context = MakePageContext(m_rcPage, m_pDoc, GetPageTotal());

@@ -7,7 +7,6 @@ const ScheduleLayout kVehicleScheduleLayout = {
     .title = "SCHEDULE 9 : VEHICLES",
     .headRows = 1,
     .recordRows = 1,
-    .boldHeadCells = TRUE,
     .gridAtRight = TRUE,
     .columns = {{0.75, "Year"},
                 {1.5, "Make"},

@@ -97,16 +97,18 @@ void CFrameWnd::CommitPendingEdit() {
 
 void CFrameWnd::OnFilePrint() {
   CView* view = m_pActiveView;
-  if (view == nullptr) return;
+  CWinApp* app = AfxGetApp();
+  if (view == nullptr || app == nullptr) return;
   view->CommitPendingEdit();
-  view->OnFilePrint();
+  view->OnFilePrint(app->GetSharedPrinter());
 }
 
 void CFrameWnd::OnFilePrintPreview() {
   CView* view = m_pActiveView;
-  if (view == nullptr) return;
+  CWinApp* app = AfxGetApp();
+  if (view == nullptr || app == nullptr) return;
   view->CommitPendingEdit();
-  view->OnFilePrintPreview();
+  view->OnFilePrintPreview(app->GetSharedPrinter());
 }
 
 void CFrameWnd::closeEvent(QCloseEvent* event) {

@@ -34,7 +34,7 @@ void RunPrintDirect(CView* view, const std::string& printerName) {
   RunPrintJob(view, info, printer);
 }
 
-void RunPrintSetup(QWidget* parent) {
-  QPageSetupDialog dialog(&SharedPrinter(), parent);
+void RunPrintSetup(QWidget* parent, QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, parent);
   dialog.exec();
 }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
@@ -16,15 +20,6 @@
 #include "platform/qt/View.h"
 
 namespace {
-
-QPrinter* g_pSharedPrinter = nullptr;
-QPrinter* g_pRunPrinter = nullptr;
-
-// The printer goes with the application object, before the print plugins do.
-void DeleteSharedPrinter() {
-  delete g_pSharedPrinter;
-  g_pSharedPrinter = nullptr;
-}
 
 void ReportFailure(const QPrinter& printer) {
   Services().MessageBox(Utf8FromQString(PrintFailureText(printer)), "Printing Error",
@@ -38,24 +33,45 @@ void SetUpPrinter(QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-QPrinter& SharedPrinter() {
-  if (g_pSharedPrinter == nullptr) {
-    g_pSharedPrinter = new QPrinter(QPrinter::HighResolution);
-    SetUpPrinter(*g_pSharedPrinter);
-    qAddPostRoutine(DeleteSharedPrinter);
+CSharedPrinter::CSharedPrinter()
+    : m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  SetUpPrinter(*m_pPrinter);
+}
+
+CSharedPrinter::~CSharedPrinter() = default;
+
+void CSharedPrinter::ProposePdfFile(QPrintDialog& dialog, const QString& path) {
+  const QString current = m_pPrinter->outputFileName();
+  if (!current.isEmpty() && current != m_strProposedPdf) return;
+  if (path.isEmpty()) return;
+  // The dialog has no setter for it; its file field goes by this name.
+  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (field == nullptr) return;
+  field->setText(path);
+  m_strProposedPdf = path;
+}
+
+QString DocumentsPdfPath(const QString& name) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
+QString ProposedPdfPath(const CDocument* doc) {
+  if (doc == nullptr) return QString();
+  if (!doc->GetPathName().empty()) {
+    const QFileInfo file(QStringFromFileName(doc->GetPathName()));
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
   }
-  return *g_pSharedPrinter;
+  return DocumentsPdfPath(QStringFromFileName(doc->GetTitle()));
 }
 
-PrintRunScope::PrintRunScope(QPrinter* printer) : m_pPrevious(g_pRunPrinter) {
-  g_pRunPrinter = printer;
+PrintRunScope::PrintRunScope(CView& view, QPrinter& printer, CSharedPrinter* shared)
+    : m_view(view), m_previous(view.m_printRun) {
+  view.m_printRun = {&printer, shared};
 }
 
-PrintRunScope::~PrintRunScope() { g_pRunPrinter = m_pPrevious; }
-
-QPrinter& PrintRunScope::Current() {
-  return g_pRunPrinter != nullptr ? *g_pRunPrinter : SharedPrinter();
-}
+PrintRunScope::~PrintRunScope() { m_view.m_printRun = m_previous; }
 
 QString PrintFailureText(const QPrinter& printer) {
   if (printer.outputFormat() == QPrinter::PdfFormat) {
@@ -81,9 +97,11 @@ BOOL PrintPageRange(CView* view, CPrintInfo& info, QPrinter& printer, CDC& dc, U
   return TRUE;
 }
 
-BOOL RunPrintJob(CView* view, CPrintInfo& info, QPrinter& printer) {
+namespace {
+
+BOOL RunPrintJobOn(CView* view, CPrintInfo& info, QPrinter& printer, CSharedPrinter* shared) {
   if (view == nullptr) return FALSE;
-  PrintRunScope run(&printer);
+  PrintRunScope run(*view, printer, shared);
   if (!view->OnPreparePrinting(&info)) return FALSE;
 
   UINT first = info.GetMinPage();
@@ -111,4 +129,14 @@ BOOL RunPrintJob(CView* view, CPrintInfo& info, QPrinter& printer) {
   view->OnEndPrinting(&dc, &info);
   if (!ok) ReportFailure(printer);
   return ok;
+}
+
+}  // namespace
+
+BOOL RunPrintJob(CView* view, CPrintInfo& info, QPrinter& printer) {
+  return RunPrintJobOn(view, info, printer, nullptr);
+}
+
+BOOL RunPrintJob(CView* view, CPrintInfo& info, CSharedPrinter& printer) {
+  return RunPrintJobOn(view, info, printer.Printer(), &printer);
 }

@@ -6,6 +6,8 @@
 
 class CDC;
 class CDocument;
+class CSharedPrinter;
+class QPrinter;
 class QWidget;
 struct CPrintInfo;
 
@@ -35,12 +37,24 @@ class CView {
   virtual void OnDraw(CDC* /*pDC*/) {}
   virtual void OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
-  // The print commands (File Print, File Print Preview).
-  void OnFilePrint();
-  void OnFilePrintPreview();
-  // Shows the system print dialog (not in preview); FALSE when it was cancelled.
+  // The print commands (File Print, File Print Preview) on the application's printer.
+  void OnFilePrint(CSharedPrinter& printer);
+  void OnFilePrintPreview(CSharedPrinter& printer);
+  // Shows the system print dialog for the printer of the run (not in preview);
+  // FALSE when it was cancelled, or outside a run.
   BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+  // The printer of the print run under way, and the shared printer when it is
+  // that one (set by PrintRunScope); none outside a run.
+  struct PrintRun {
+    QPrinter* printer = nullptr;
+    CSharedPrinter* shared = nullptr;
+  };
 
  protected:
   CDocument* m_pDocument = nullptr;
+
+ private:
+  friend class PrintRunScope;
+  PrintRun m_printRun;
 };

@@ -1,17 +1,15 @@
 // The print commands of a view: the class library's print loop, with the
 // system print dialog, and the print preview.
 #include <QAction>
+#include <QChildEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWidget>
+#include <utility>
 
 #include "platform/core/Document.h"
 #include "platform/core/PrintInfo.h"
@@ -28,33 +26,30 @@ QWidget* DialogParent(CView* view) {
   return widget != nullptr ? widget->window() : nullptr;
 }
 
-// The PDF file the print dialog proposes: the document's own name, beside its
-// file or, for a document without one, in the documents folder.
-QString ProposedPdfPath(const CDocument* doc) {
-  if (doc == nullptr) return QString();
-  if (!doc->GetPathName().empty()) {
-    const QFileInfo file(QStringFromFileName(doc->GetPathName()));
-    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
+// The preview's own Print button opens a print dialog of the preview's, made
+// when first pressed and shown again on every press: each time it shows, it
+// proposes the PDF file that File Print proposes.
+class PreviewPdfProposal : public QObject {
+ public:
+  PreviewPdfProposal(QPrintPreviewDialog& preview, CSharedPrinter& shared, QString path)
+      : m_shared(shared), m_path(std::move(path)) {
+    preview.installEventFilter(this);
   }
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
-  return QDir(folder).filePath(QStringFromFileName(doc->GetTitle()) + QStringLiteral(".pdf"));
-}
 
-// The last name proposed: a file the user chose stays proposed, ours follows the document.
-QString g_strProposedPdf;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A child is not yet what it will be when it is added: it is watched until it shows.
+    if (event->type() == QEvent::ChildAdded)
+      static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    else if (event->type() == QEvent::Show)
+      if (auto* dialog = qobject_cast<QPrintDialog*>(watched))
+        m_shared.ProposePdfFile(*dialog, m_path);
+    return false;
+  }
 
-void ProposePdfFile(QPrintDialog& dialog, const QPrinter& printer, const CDocument* doc) {
-  const QString current = printer.outputFileName();
-  if (!current.isEmpty() && current != g_strProposedPdf) return;
-  const QString path = ProposedPdfPath(doc);
-  if (path.isEmpty()) return;
-  // The dialog has no setter for it; its file field goes by this name.
-  auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-  if (field == nullptr) return;
-  field->setText(path);
-  g_strProposedPdf = path;
-}
+ private:
+  CSharedPrinter& m_shared;
+  QString m_path;
+};
 
 }  // namespace
 
@@ -73,16 +68,17 @@ void OpenReadable(QPrintPreviewDialog& preview) {
     if (action->text() == fitWidth) action->trigger();
 }
 
-void CView::OnFilePrint() {
+void CView::OnFilePrint(CSharedPrinter& printer) {
   CPrintInfo info;
-  RunPrintJob(this, info, SharedPrinter());
+  RunPrintJob(this, info, printer);
 }
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   if (pInfo == nullptr) return FALSE;
   if (pInfo->m_bPreview || pInfo->m_bDirect) return TRUE;
 
-  QPrinter& printer = PrintRunScope::Current();
+  if (m_printRun.printer == nullptr) return FALSE;
+  QPrinter& printer = *m_printRun.printer;
   // Every run offers all its pages again, whatever the last one printed.
   printer.setPrintRange(QPrinter::AllPages);
   printer.setFromTo(0, 0);
@@ -91,15 +87,16 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setMinMax(static_cast<int>(pInfo->GetMinPage()), static_cast<int>(pInfo->GetMaxPage()));
-  ProposePdfFile(dialog, printer, GetDocument());
+  if (m_printRun.shared != nullptr)
+    m_printRun.shared->ProposePdfFile(dialog, ProposedPdfPath(GetDocument()));
   return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
 }
 
-void CView::OnFilePrintPreview() {
+void CView::OnFilePrintPreview(CSharedPrinter& shared) {
   CPrintInfo info;
   info.m_bPreview = TRUE;
-  QPrinter& printer = SharedPrinter();
-  PrintRunScope run(&printer);
+  QPrinter& printer = shared.Printer();
+  PrintRunScope run(*this, printer, &shared);
   if (!OnPreparePrinting(&info)) return;
 
   QPrintPreviewDialog preview(&printer, DialogParent(this));
@@ -128,6 +125,7 @@ void CView::OnFilePrintPreview() {
           Services().MessageBox(Utf8FromQString(PrintFailureText(*target)), "Printing Error",
                                 MB_OK | MB_ICONERROR);
       });
+  PreviewPdfProposal proposal(preview, shared, ProposedPdfPath(GetDocument()));
   OpenReadable(preview);
   preview.exec();
   OnEndPrinting(nullptr, &info);

@@ -14,6 +14,7 @@
 #include "platform/qt/DocumentFileType.h"
 #include "platform/qt/FrameWnd.h"
 #include "platform/qt/PrintCommands.h"
+#include "platform/qt/PrintLoop.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/View.h"
 
@@ -188,7 +189,12 @@ bool CWinApp::DoPromptOpenFileName(std::string& path) {
   return true;
 }
 
-void CWinApp::OnFilePrintSetup() { RunPrintSetup(m_pMainWnd); }
+void CWinApp::OnFilePrintSetup() { RunPrintSetup(m_pMainWnd, GetSharedPrinter().Printer()); }
+
+CSharedPrinter& CWinApp::GetSharedPrinter() {
+  if (m_pSharedPrinter == nullptr) m_pSharedPrinter = std::make_unique<CSharedPrinter>();
+  return *m_pSharedPrinter;
+}
 
 void CWinApp::OnOpenRecentFile(int index) {
   if (!m_pRecentFileList || index < 0 || index >= m_pRecentFileList->GetCount()) return;

@@ -13,6 +13,7 @@
 
 class CDocument;
 class CFrameWnd;
+class CSharedPrinter;
 class QSettings;
 
 class CWinApp {
@@ -57,6 +58,9 @@ class CWinApp {
   void OnFileNew();
   void OnFileOpen();
   void OnFilePrintSetup();
+  // The printer of Print, Print Preview, Print Setup and Print Blank Statement,
+  // made when first asked for and kept until the application goes.
+  CSharedPrinter& GetSharedPrinter();
   // Opens entry index of the recent-file list; an entry that cannot be opened
   // is taken off the list.
   void OnOpenRecentFile(int index);
@@ -86,6 +90,7 @@ class CWinApp {
 
  private:
   std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;
+  std::unique_ptr<CSharedPrinter> m_pSharedPrinter;
   std::vector<std::string> m_commandLine;
   bool m_bCommandLineSet = false;
 };

@@ -199,8 +199,9 @@ void ContingentViewTest::printingRunsThroughTheDocument() {
 
   // Refused by the document (a blocker, or the purpose dialog cancelled):
   // Print and Print Preview stop there.
-  view->OnFilePrintPreview();
-  view->OnFilePrint();
+  CSharedPrinter shared;
+  view->OnFilePrintPreview(shared);
+  view->OnFilePrint(shared);
   QCOMPARE(entry.prepared, (std::vector<std::string>{"preview", "print"}));
   QCOMPARE(entry.preparedDoc, &h.doc);
   QVERIFY(entry.pages.empty());

@@ -3,6 +3,8 @@
 // preview, the direct print of the command line and Print Setup.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -98,7 +100,6 @@ class PrintLoopTest : public ::testing::Test {
   void TearDown() override {
     SetPrintPurposeRunner(nullptr);
     doc.EndPrinting();
-    SharedPrinter().setOutputFileName(QString());
   }
 
   QString Pdf(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -108,6 +109,7 @@ class PrintLoopTest : public ::testing::Test {
   }
 
   static constexpr int kPages = 6;
+  CSharedPrinter shared;
   FakeServices services;
   CWortholioDoc doc;
   PrintView view{&doc};
@@ -115,9 +117,9 @@ class PrintLoopTest : public ::testing::Test {
   std::vector<BOOL> purposeDialogs;
 };
 
-TEST_F(PrintLoopTest, TheSharedPrinterIsALetterPageInPortraitForTheWholeRun) {
-  QPrinter& printer = SharedPrinter();
-  EXPECT_EQ(&printer, &SharedPrinter());
+TEST_F(PrintLoopTest, TheSharedPrinterIsALetterPageInPortrait) {
+  QPrinter& printer = shared.Printer();
+  EXPECT_EQ(&printer, &shared.Printer());
   EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
   EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
   EXPECT_GE(printer.resolution(), 300);
@@ -151,7 +153,7 @@ TEST_F(PrintLoopTest, CancellingThePrintDialogLeavesNoJob) {
     dialogSeen = true;
     dialog->reject();
   });
-  view.OnFilePrint();
+  view.OnFilePrint(shared);
   EXPECT_TRUE(dialogSeen);
   EXPECT_EQ(view.events, (std::vector<std::string>{"prepare", "cancelled"}));
   EXPECT_TRUE(view.printed.empty());
@@ -160,7 +162,7 @@ TEST_F(PrintLoopTest, CancellingThePrintDialogLeavesNoJob) {
 }
 
 TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange) {
-  ToPdf(SharedPrinter(), Pdf("range.pdf"));
+  ToPdf(shared.Printer(), Pdf("range.pdf"));
   int minimum = 0, maximum = 0;
   bool rangeSet = false;
   WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
@@ -177,7 +179,7 @@ TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange
     }
     dialog->accept();
   });
-  view.OnFilePrint();
+  view.OnFilePrint(shared);
   EXPECT_EQ(minimum, 1);
   EXPECT_EQ(maximum, kPages);
   ASSERT_TRUE(rangeSet) << "the page range controls of the print dialog were not found";
@@ -188,35 +190,35 @@ TEST_F(PrintLoopTest, ThePrintDialogOffersThePlannedPagesAndPrintsTheChosenRange
   // The next Print offers all pages again.
   view.printed.clear();
   WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
-  view.OnFilePrint();
+  view.OnFilePrint(shared);
   EXPECT_EQ(view.printed, Range(1, kPages));
   EXPECT_EQ(PdfPageCount(Pdf("range.pdf")), kPages);
 }
 
 // What the print dialog's file field shows when it opens; the dialog is cancelled.
-QString ProposedFile(PrintView& view) {
+QString ProposedFile(PrintView& view, CSharedPrinter& shared) {
   QString shown = QStringLiteral("<no file field>");
   WhenModal<QPrintDialog>([&shown](QPrintDialog* dialog) {
     if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
       shown = field->text();
     dialog->reject();
   });
-  view.OnFilePrint();
+  view.OnFilePrint(shared);
   return shown;
 }
 
 TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
   doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
-  EXPECT_EQ(ProposedFile(view), Pdf("Ann Smith.pdf"));
+  EXPECT_EQ(ProposedFile(view, shared), Pdf("Ann Smith.pdf"));
 
   // Another statement: its own name again.
   doc.SetPathName(Pdf("Bob Jones.fis").toStdString(), FALSE);
-  EXPECT_EQ(ProposedFile(view), Pdf("Bob Jones.pdf"));
+  EXPECT_EQ(ProposedFile(view, shared), Pdf("Bob Jones.pdf"));
 
   // A file the user chose before stays.
-  ToPdf(SharedPrinter(), Pdf("mine.pdf"));
-  EXPECT_EQ(ProposedFile(view), Pdf("mine.pdf"));
-  SharedPrinter().setOutputFileName(QString());
+  ToPdf(shared.Printer(), Pdf("mine.pdf"));
+  EXPECT_EQ(ProposedFile(view, shared), Pdf("mine.pdf"));
+  shared.Printer().setOutputFileName(QString());
 
   // A statement without a file: its title, in the documents folder.
   CWortholioDoc untitled;
@@ -224,7 +226,52 @@ TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
   services.activeDocument = &untitled;
   PrintView other(&untitled);
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  EXPECT_EQ(ProposedFile(other), documents + "/Untitled.pdf");
+  EXPECT_EQ(ProposedFile(other, shared), documents + "/Untitled.pdf");
+  services.activeDocument = &doc;
+}
+
+// What the file field of the print dialog that the preview's own Print opens
+// shows, at each press; the dialog is cancelled every time.
+std::vector<std::string> PreviewProposals(PrintView& view, CSharedPrinter& shared, int presses) {
+  std::vector<std::string> shown;
+  WhenModal<QPrintPreviewDialog>([&shown, presses](QPrintPreviewDialog* preview) {
+    QAction* print = nullptr;
+    for (QAction* action : preview->findChildren<QAction*>())
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+        print = action;
+    for (int press = 0; print != nullptr && press < presses; ++press) {
+      shown.emplace_back("<no file field>");
+      WhenModal<QPrintDialog>([&shown](QPrintDialog* dialog) {
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+          shown.back() = field->text().toStdString();
+        dialog->reject();
+      });
+      print->trigger();
+    }
+    preview->reject();
+  });
+  view.OnFilePrintPreview(shared);
+  return shown;
+}
+
+TEST_F(PrintLoopTest, ThePreviewsPrintProposesWhatPrintProposes) {
+  doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
+  const std::string ann = Pdf("Ann Smith.pdf").toStdString();
+  EXPECT_EQ(PreviewProposals(view, shared, 2), (std::vector<std::string>{ann, ann}));
+
+  // A file the user chose before stays, as in Print.
+  ToPdf(shared.Printer(), Pdf("mine.pdf"));
+  EXPECT_EQ(PreviewProposals(view, shared, 1),
+            std::vector<std::string>{Pdf("mine.pdf").toStdString()});
+  shared.Printer().setOutputFileName(QString());
+
+  CWortholioDoc untitled;
+  statements::AnswerRequired(untitled);
+  services.activeDocument = &untitled;
+  PrintView other(&untitled);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(PreviewProposals(other, shared, 1),
+            std::vector<std::string>{(documents + "/Untitled.pdf").toStdString()});
   services.activeDocument = &doc;
 }
 
@@ -282,7 +329,7 @@ TEST_F(PrintLoopTest, PreviewShowsThePlannedPagesAndEndsTheJobWhenClosed) {
     jobWhileOpen = CurrentPrintJob() != nullptr;
     dialog->reject();
   });
-  view.OnFilePrintPreview();
+  view.OnFilePrintPreview(shared);
   EXPECT_EQ(purposeDialogs, std::vector<BOOL>{TRUE});
   EXPECT_EQ(previewPages, kPages);
   EXPECT_TRUE(jobWhileOpen);
@@ -306,7 +353,7 @@ TEST_F(PrintLoopTest, PreviewOpensAtFitWidthAsLargeAsItsWindow) {
     if (auto* widget = dialog->findChild<QPrintPreviewWidget*>()) mode = widget->zoomMode();
     dialog->reject();
   });
-  view.OnFilePrintPreview();
+  view.OnFilePrintPreview(shared);
   EXPECT_EQ(size, QSize(720, 520));
   EXPECT_EQ(mode, QPrintPreviewWidget::FitToWidth);
 }
@@ -336,8 +383,8 @@ TEST_F(PrintLoopTest, PrintSetupWorksOnThePrinterThatPrintUses) {
     shown = dialog->printer();
     dialog->reject();
   });
-  RunPrintSetup(nullptr);
-  EXPECT_EQ(shown, &SharedPrinter());
+  RunPrintSetup(nullptr, shared.Printer());
+  EXPECT_EQ(shown, &shared.Printer());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(WithFont, CalcCenteredTextRectCentresTheWrappedBlock) {
 }
 
 TEST_F(WithFont, AWrappedCellDrawsATallTextAcrossItsEdgesUnclipped) {
-  DrawBoldHeadCell(&dc, 8, 0, 100, 30, 111, "aaa bbb ccc", TRUE, 100);
+  DrawCell(&dc, 8, 0, 100, 30, 111, "aaa bbb ccc", TRUE, 100, kHeadCell);
   ASSERT_EQ(dc.texts.size(), 1u);
   const CRecordingDC::Text& t = dc.texts[0];
   EXPECT_EQ(t.rect, (RECT{0, 89, 30, 122}));
@@ -178,8 +178,10 @@ const RECT kCell{100, 200, 300, 240};
 const RECT kCentred{100, 214, 300, 226};
 
 std::vector<CellCase> CellCases() {
-  auto call = [](auto routine) {
-    return [routine](CDC* dc, BOOL wrap) { routine(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100); };
+  auto cell = [](CellStyle style) {
+    return [style](CDC* dc, BOOL wrap) {
+      DrawCell(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100, style);
+    };
   };
   return {
       {"DrawLabelBox",
@@ -199,15 +201,14 @@ std::vector<CellCase> CellCases() {
          DrawStyledText(dc, 8, 100, 200, 300, 240, "R&D", 100, TRUE, TRUE, 700, RGB(1, 2, 3));
        },
        false, false, 0, 700, RGB(1, 2, 3), TRANSPARENT, 0x810, 0x810, kCell, kCell},
-      {"DrawBoldHeadCell", call(DrawBoldHeadCell), true, false, 0, 700, kBlack, OPAQUE, 0x825,
-       0x811, kCell, kCentred},
-      {"DrawHeadCell",
-       [](CDC* dc, BOOL wrap) { DrawHeadCell(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100, 400); },
-       true, false, 0, 400, kBlack, OPAQUE, 0x825, 0x811, kCell, kCentred},
-      {"DrawGrayCell", call(DrawGrayCell), true, true, kGray, 0, kBlack, TRANSPARENT, 0x825, 0x811,
-       kCell, kCentred},
-      {"DrawGrayLabelCell",
-       call(DrawGrayLabelCell),
+      {"kHeadCell", cell(kHeadCell), true, false, 0, 700, kBlack, OPAQUE, 0x825, 0x811, kCell,
+       kCentred},
+      {"a head cell of weight 400", cell(CellStyle{.weight = 400}), true, false, 0, 400, kBlack,
+       OPAQUE, 0x825, 0x811, kCell, kCentred},
+      {"kGrayCell", cell(kGrayCell), true, true, kGray, 0, kBlack, TRANSPARENT, 0x825, 0x811, kCell,
+       kCentred},
+      {"kGrayLabelCell",
+       cell(kGrayLabelCell),
        true,
        true,
        kGray,
@@ -223,10 +224,10 @@ std::vector<CellCase> CellCases() {
          DrawCellText(dc, 8, 100, 200, 300, 240, "R&D", wrap, 100, TRUE, TRUE, CELLALIGN_LEFT);
        },
        true, false, 0, 700, kBlack, OPAQUE, 0x824, 0x810, kCell, kCentred},
-      {"DrawBlackCell", call(DrawBlackCell), true, true, kBlack, 0, kWhite, TRANSPARENT, 0x825,
-       0x811, kCell, kCentred},
-      {"DrawRightBoldText",
-       call(DrawRightBoldText),
+      {"kBlackCell", cell(kBlackCell), true, true, kBlack, 0, kWhite, TRANSPARENT, 0x825, 0x811,
+       kCell, kCentred},
+      {"kRightBoldText",
+       cell(kRightBoldText),
        false,
        false,
        0,

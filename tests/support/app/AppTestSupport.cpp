@@ -49,18 +49,6 @@ TestView::TestView(QWidget* parent, Counters* counters)
 
 TestView::~TestView() { ++m_counters->destroyed; }
 
-FormOverride::FormOverride(int section, TestView::Counters* counters) : m_section(section) {
-  m_saved = FindSection(section)->create;
-  if (counters == nullptr) {
-    SetSectionFormFactory(section, nullptr);
-    return;
-  }
-  SetSectionFormFactory(
-      section, [counters](QWidget* parent) -> CView* { return new TestView(parent, counters); });
-}
-
-FormOverride::~FormOverride() { SetSectionFormFactory(m_section, m_saved); }
-
 void AppTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   QSettings(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio").clear();
@@ -73,7 +61,6 @@ void AppTest::SetUp() {
 
 void AppTest::TearDown() {
   app.reset();
-  formOverrides.clear();
   SetProgramFolderForTesting("");
   for (const auto& [name, value] : m_oldEnvironment) {
     if (value.isNull())
@@ -91,7 +78,12 @@ std::string AppTest::DocumentsPath(const std::string& name) {
 }
 
 BOOL AppTest::Start(const std::vector<std::string>& args) {
-  app = std::make_unique<TestApp>();
+  app = std::make_unique<TestApp>([this](int section, QWidget* parent) -> std::unique_ptr<CView> {
+    auto replaced = testForms.find(section);
+    if (replaced == testForms.end()) return MakeSectionForm(section, parent);
+    if (!replaced->second) return nullptr;
+    return std::make_unique<TestView>(parent, &formCounters[section]);
+  });
   app->SetCommandLine(args);
   return app->InitInstance();
 }
@@ -141,14 +133,11 @@ void AppTest::UseQuestions(int n) {
 }
 
 TestView::Counters& AppTest::UseTestForm(int section) {
-  TestView::Counters& counters = formCounters[section];
-  formOverrides.push_back(std::make_unique<FormOverride>(section, &counters));
-  return counters;
+  testForms[section] = true;
+  return formCounters[section];
 }
 
-void AppTest::UseNoForm(int section) {
-  formOverrides.push_back(std::make_unique<FormOverride>(section, nullptr));
-}
+void AppTest::UseNoForm(int section) { testForms[section] = false; }
 
 std::string AppTest::RecentEntry(const char* entry) {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");

@@ -35,6 +35,7 @@ class AppServices : public FakeServices {
 // The application with the File Open dialog answered from a queue ("" cancels).
 class TestApp : public CWortholioApp {
  public:
+  explicit TestApp(SectionFormFactory forms) : CWortholioApp(std::move(forms)) {}
   std::deque<std::string> openAnswers;
 
  protected:
@@ -64,26 +65,13 @@ class TestView : public QWidget, public CView {
   Counters* m_counters;
 };
 
-// Puts TestViews (or, without counters, no form) in the table for a section
-// while it lives. The counters must outlive every view made.
-class FormOverride {
- public:
-  FormOverride(int section, TestView::Counters* counters);
-  ~FormOverride();
-  FormOverride(const FormOverride&) = delete;
-  FormOverride& operator=(const FormOverride&) = delete;
-
- private:
-  int m_section;
-  std::function<CView*(QWidget*)> m_saved;
-};
-
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Runs InitInstance with the command line args.
+  // Runs InitInstance with the command line args, the application making the
+  // forms of the section table but those the test put in their place.
   BOOL Start(const std::vector<std::string>& args = {});
   CMainFrame* Frame() const;
   CWortholioDoc* Doc() const;
@@ -103,9 +91,9 @@ class AppTest : public ::testing::Test {
   // The program folder with a PerQuest.txt of n questions (the help pages are not there).
   void UseQuestions(int n);
 
-  // TestViews in the right pane for a section until the test ends.
+  // TestViews in the right pane for a section.
   TestView::Counters& UseTestForm(int section);
-  // No form for a section until the test ends.
+  // No form for a section.
   void UseNoForm(int section);
 
   static std::string RecentEntry(const char* entry);
@@ -116,7 +104,9 @@ class AppTest : public ::testing::Test {
   QTemporaryDir dir;
   // The views count into these until the application is gone.
   std::map<int, TestView::Counters> formCounters;
-  std::vector<std::unique_ptr<FormOverride>> formOverrides;
+  // The sections whose forms the test replaced: TestViews counting into
+  // formCounters, or no form.
+  std::map<int, bool> testForms;
   std::unique_ptr<TestApp> app;
 
  private:
