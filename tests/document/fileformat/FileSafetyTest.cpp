@@ -399,7 +399,7 @@ TEST_F(NotAFile, IsNotReplacedBySave) {
   ExpectNoTemporaryFiles();
 }
 
-TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsDamaged) {
+TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsTooLarge) {
   ASSERT_TRUE(Open(TypicalImage()->Encode()));
   const Bytes before = Store();
   struct Case {
@@ -420,7 +420,7 @@ TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsDamaged) {
     EXPECT_FALSE(doc->OpenDocumentFile(path));
     if (c.refusedBySize) {
       EXPECT_EQ(OnlyMessage(), "The file \"" + path +
-                                   "\" is damaged and cannot be opened:\nIt is larger than any "
+                                   "\" is too large to be opened:\nIt is larger than any "
                                    "statement can be (more than 64 MiB).");
       EXPECT_EQ(Store(), before);  // refused before anything was read
     } else {
