@@ -133,7 +133,7 @@ bool OnlyItsOwnerMayReplace(const struct stat& folder, const struct stat& file) 
 }
 
 std::string UserName(uid_t uid) {
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   char buffer[4096];
   if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
@@ -142,8 +142,8 @@ std::string UserName(uid_t uid) {
 }
 
 std::string OnlyItsOwnerMayReplaceIt(const std::filesystem::path& folder, const struct stat& file) {
-  return "The file belongs to " + UserName(file.st_uid) + ", and the folder \"" +
-         FullName(folder) + "\" lets only the owner of a file replace it";
+  return "The file belongs to " + UserName(file.st_uid) + ", and the folder \"" + FullName(folder) +
+         "\" lets only the owner of a file replace it";
 }
 
 std::string TemporaryName(const char* prefix) {
@@ -282,8 +282,8 @@ int WriteAndReplace(TempKind kind, int folderFd, const std::filesystem::path& fo
   // ignores the save lock) keeps the state from before: the next save asks.
   auto renamed = [&] {
     struct stat now {};
-    const bool ours = ::stat(target.c_str(), &now) == 0 && now.st_ino == mine.st_ino &&
-                      now.st_dev == mine.st_dev;
+    const bool ours =
+        ::stat(target.c_str(), &now) == 0 && now.st_ino == mine.st_ino && now.st_dev == mine.st_dev;
     if (written != nullptr) *written = StateOf(ours ? now : mine);
   };
   // Only now, complete and on disk, does the file get a name.
@@ -447,7 +447,8 @@ SaveLock::SaveLock(const std::string& path) {
       return;
     }
   }
-  const int wait = LockWaitMilliseconds() > 0 ? LockWaitMilliseconds() : kSaveLockWaitSeconds * 1000;
+  const int wait =
+      LockWaitMilliseconds() > 0 ? LockWaitMilliseconds() : kSaveLockWaitSeconds * 1000;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
   for (;;) {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;

@@ -31,7 +31,9 @@ bool IsUtf8(const std::string& bytes) {
   return !decoder.hasError();
 }
 
-QString Shown(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+QString Shown(const std::string& name) {
+  return QFile::decodeName(QByteArray::fromStdString(name));
+}
 
 // The one entry of folder that a dialog shows as name; "" when none or several do.
 std::string EntryShownAs(const std::filesystem::path& folder, const QString& name) {
@@ -65,8 +67,8 @@ std::string FileNameFromDialog(const QString& chosen, const std::string& hint) {
   for (const auto& part : std::filesystem::path(hint)) hintParts.push_back(part.string());
   // The hint's parts line up with the chosen path's from the end (a hint may
   // be a bare name).
-  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(parts.size()) -
-                               static_cast<std::ptrdiff_t>(hintParts.size());
+  const std::ptrdiff_t shift =
+      static_cast<std::ptrdiff_t>(parts.size()) - static_cast<std::ptrdiff_t>(hintParts.size());
   std::filesystem::path result;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     std::string name = parts[i];

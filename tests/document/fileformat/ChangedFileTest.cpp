@@ -260,7 +260,8 @@ TEST_F(ChangedFile, TwoProgramsSavingOneFileTakeTurnsAndTheSecondAsks) {
     const Bytes fromParent = Store();
     std::string report;
     char buffer[512];
-    for (ssize_t got; (got = ::read(done[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
+    for (ssize_t got; (got = ::read(done[0], buffer, sizeof buffer)) > 0;)
+      report.append(buffer, got);
     ::close(done[0]);
     ::close(go[1]);
     int status = 0;
@@ -270,8 +271,8 @@ TEST_F(ChangedFile, TwoProgramsSavingOneFileTakeTurnsAndTheSecondAsks) {
     EXPECT_TRUE(parentSaved);
     EXPECT_TRUE(services.messages.empty());
     EXPECT_FALSE(childFinishedMeanwhile) << "the second save did not wait for the first";
-    EXPECT_EQ(report, std::string(answer == IDYES ? "saved" : "not saved") + "\n" +
-                          Question("shared.fis"));
+    EXPECT_EQ(report,
+              std::string(answer == IDYES ? "saved" : "not saved") + "\n" + Question("shared.fis"));
     EXPECT_EQ(ReadBytes(path), answer == IDYES ? fromChild : fromParent);
   }
 }
@@ -292,10 +293,10 @@ TEST_F(ChangedFile, ASaveThatWaitsTooLongIsReportedAndKeepsTheStatementModified)
   SetSaveLockWaitForTesting(0);
   ::close(folderFd);
   ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0].text,
-            "Failed to save the document to \"" + path + "\":\nAnother save in the folder \"" +
-                fs::path(folder.Path()).parent_path().string() +
-                "\" has not finished; try again when it has.");
+  EXPECT_EQ(services.messages[0].text, "Failed to save the document to \"" + path +
+                                           "\":\nAnother save in the folder \"" +
+                                           fs::path(folder.Path()).parent_path().string() +
+                                           "\" has not finished; try again when it has.");
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(ReadBytes(path), TypicalImage()->Encode());
   EXPECT_TRUE(doc->DoFileSave());  // once it has, the save goes through

@@ -399,7 +399,7 @@ TEST_F(FileSafety, AStatementLargerThanOpenTakesIsNotSaved) {
 struct SaveByAnotherUser {
   bool ran = false;  // false: there is no user nobody to run it as
   bool saved = false;
-  std::string message;       // the first message
+  std::string message;  // the first message
   bool saveAsOffered = false;
 };
 

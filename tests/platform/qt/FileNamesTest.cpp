@@ -14,12 +14,14 @@
 namespace {
 namespace fs = std::filesystem;
 
-const std::string kLatin1 = "caf\xe9.fis";          // "café.fis" in Latin-1
-const std::string kOtherLatin1 = "caf\xe8.fis";     // "cafè.fis": shown the same way
-const std::string kUtf8 = "caf\xc3\xa9.fis";        // "café.fis" in UTF-8
+const std::string kLatin1 = "caf\xe9.fis";       // "café.fis" in Latin-1
+const std::string kOtherLatin1 = "caf\xe8.fis";  // "cafè.fis": shown the same way
+const std::string kUtf8 = "caf\xc3\xa9.fis";     // "café.fis" in UTF-8
 
 // What a file dialog gives for a name: the QString Qt makes of its bytes.
-QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString Shown(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
 
 TEST(FileNamesTest, TheRecentFileListKeepsEveryNameAsItsBytes) {
   QTemporaryDir dir;
@@ -39,8 +41,7 @@ TEST(FileNamesTest, TheRecentFileListKeepsEveryNameAsItsBytes) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(list[i], names[static_cast<std::size_t>(i)]);
   // A UTF-8 name stays text, as every other reader of the settings expects.
   EXPECT_EQ(settings.value("Recent File List/File3").typeId(), QMetaType::QString);
-  EXPECT_EQ(settings.value("Recent File List/File3").toString(),
-            QString::fromStdString(names[2]));
+  EXPECT_EQ(settings.value("Recent File List/File3").toString(), QString::fromStdString(names[2]));
 }
 
 TEST(FileNamesTest, ANameFromAFileDialogIsTheFileSystemsOwn) {
