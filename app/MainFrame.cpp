@@ -26,6 +26,7 @@
 #include "document/SectionIds.h"
 #include "document/WortholioDoc.h"
 #include "forms/TabbedFormView.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WinApp.h"
 
 namespace {
@@ -41,7 +42,7 @@ void EditFocusWidget(const char* slot) {
 }
 
 QString RecentFileText(int index, const std::string& path) {
-  QString shown = QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+  QString shown = QDir::toNativeSeparators(QStringFromFileName(path));
   QString home = QDir::homePath();
   if (!home.isEmpty() && shown.startsWith(home + QLatin1Char('/')))
     shown = QStringLiteral("~") + shown.mid(home.size());

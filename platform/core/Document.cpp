@@ -49,6 +49,10 @@ BOOL CDocument::OnOpenDocument(const std::string& path) {
       Services().MessageBox("Cannot open the file \"" + path + "\":\n" + error + ".", kAppTitle,
                             MB_OK | MB_ICONEXCLAMATION);
       return FALSE;
+    case FileReadResult::tooLarge:
+      Services().MessageBox("The file \"" + path + "\" is too large to be opened:\n" + error + ".",
+                            kAppTitle, MB_OK | MB_ICONEXCLAMATION);
+      return FALSE;
     case FileReadResult::damaged:
       ReportDamagedFile(path, error + ".");
       return FALSE;
@@ -75,6 +79,7 @@ BOOL CDocument::OnOpenDocument(const std::string& path) {
 }
 
 BOOL CDocument::OnSaveDocument(const std::string& path) {
+  m_bSaveRefused = false;
   std::vector<std::uint8_t> bytes;
   CArchive ar(bytes);
   Serialize(ar);
@@ -87,7 +92,9 @@ BOOL CDocument::OnSaveDocument(const std::string& path) {
     return FALSE;
   }
   FileState written;
-  if (!WriteFileAtomically(path, bytes, error, &written)) {
+  const WriteResult result = WriteFileAtomically(path, bytes, error, &written);
+  m_bSaveRefused = result == WriteResult::refused;
+  if (result != WriteResult::written) {
     ReportFailedSave(path, error);
     return FALSE;
   }
@@ -116,27 +123,50 @@ BOOL CDocument::OpenDocumentFile(const std::string& path) {
 
 BOOL CDocument::DoFileSave() {
   if (m_strPathName.empty()) return DoSave(std::string());
-  const FileState now = GetFileState(m_strPathName);
-  // Another statement took the proposed name since: it is not this one's to replace.
-  if (m_bPathProposed && now.exists) return DoSave(std::string());
-  if (IsReadOnlyFile(m_strPathName)) {
-    ReportFailedSave(m_strPathName, "The file is read-only");
+  // The file as this statement may replace it without a question.
+  FileState expected = m_fileState;
+  for (;;) {
+    // Held from the look at the file to the rename over it, so that the save
+    // of another window or program cannot come between them unseen.
+    SaveLock lock(m_strPathName);
+    if (!lock.Held()) {
+      ReportFailedSave(m_strPathName, lock.Error());
+      return FALSE;
+    }
+    const FileState now = GetFileState(m_strPathName);
+    // Another statement took the proposed name since: it is not this one's to replace.
+    if (m_bPathProposed && now.exists) {
+      lock.Release();
+      return DoSave(std::string());
+    }
+    if (IsReadOnlyFile(m_strPathName)) {
+      lock.Release();
+      ReportFailedSave(m_strPathName, "The file is read-only");
+      return DoSave(std::string());
+    }
+    if (expected.exists && now.exists && now != expected) {
+      // Not held while the user thinks: other saves go on meanwhile.
+      lock.Release();
+      switch (Services().MessageBox(FileTitle(m_strPathName) +
+                                        " was changed by another program since it was opened. "
+                                        "Replace it with this statement?",
+                                    kAppTitle, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+        case IDYES:
+          // Yes replaces the file the question was about, not one saved since.
+          expected = now;
+          continue;
+        case IDNO:
+          return DoSave(std::string());
+        default:
+          return FALSE;
+      }
+    }
+    if (DoSave(m_strPathName)) return TRUE;
+    if (!m_bSaveRefused) return FALSE;
+    // This user cannot write there at all: another name is the way out.
+    lock.Release();
     return DoSave(std::string());
   }
-  if (m_fileState.exists && now.exists && now != m_fileState) {
-    switch (Services().MessageBox(FileTitle(m_strPathName) +
-                                      " was changed by another program since it was opened. "
-                                      "Replace it with this statement?",
-                                  kAppTitle, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-      case IDYES:
-        break;
-      case IDNO:
-        return DoSave(std::string());
-      default:
-        return FALSE;
-    }
-  }
-  return DoSave(m_strPathName);
 }
 
 BOOL CDocument::DoSave(const std::string& path, BOOL bReplace) {

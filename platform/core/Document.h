@@ -23,8 +23,8 @@ class CDocument {
   virtual BOOL OnNewDocument();
   // Reads the file through Serialize. A file that cannot be read is reported and
   // gives FALSE; the document is then marked modified if Serialize had begun. Only
-  // a regular file up to kMaxStatementFileBytes is read; running out of memory
-  // is reported as a damaged file.
+  // a regular file up to kMaxStatementFileBytes is read (a larger one is
+  // reported as too large); running out of memory is reported as a damaged file.
   virtual BOOL OnOpenDocument(const std::string& path);
   // Writes the document through Serialize to a temporary file renamed over path
   // (WriteFileAtomically). A failure, a read-only file among them, is reported,
@@ -38,10 +38,14 @@ class CDocument {
   BOOL OpenDocumentFile(const std::string& path);
 
   // File Save: saves to the path, or asks for one when there is none. A file
-  // that is read-only is reported as a failed save, then Save As is offered.
+  // that is read-only, or that this user may not replace (the folder cannot be
+  // written, or lets only the file's owner replace it), is reported as a failed
+  // save, then Save As is offered.
   // A file that another program changed since it was opened or saved here is
   // replaced only when the user says so; a proposed path that a file has taken
-  // since is not replaced but asked for with Save As.
+  // since is not replaced but asked for with Save As. The look at the file and
+  // the save hold the folder's SaveLock, so that two windows or programs saving
+  // one file at once take turns, and the later one asks.
   BOOL DoFileSave();
   // Saves to path, or asks with the Save As dialog when path is empty.
   BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
@@ -98,6 +102,8 @@ class CDocument {
   FileState m_readState;
   FileState m_writtenState;
   bool m_bPathProposed = false;
+  // The last OnSaveDocument failed because this user cannot write there.
+  bool m_bSaveRefused = false;
   std::string m_strTitle = "Untitled";
   std::function<void(void*, long)> m_updateHook;
   std::function<void()> m_titleHook;

@@ -2,19 +2,23 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <random>
 #include <system_error>
+#include <thread>
 
 namespace {
 FileWriteHook& WriteHook() {
@@ -90,6 +94,8 @@ FileState StateOf(const struct stat& st) {
   state.size = st.st_size;
   state.mtimeSeconds = st.st_mtim.tv_sec;
   state.mtimeNanoseconds = st.st_mtim.tv_nsec;
+  state.ctimeSeconds = st.st_ctim.tv_sec;
+  state.ctimeNanoseconds = st.st_ctim.tv_nsec;
   return state;
 }
 
@@ -100,13 +106,44 @@ int SyncFolder(int folderFd) {
   return 0;
 }
 
+std::string FullName(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(folder, ec);
+  return (ec ? folder : full).string();
+}
+
 // What a save reports when it may not make a file in the folder: the folder is
 // the cause, even though the file itself may be writable.
 std::string FolderNotWritable(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::path full = std::filesystem::absolute(folder, ec);
-  return "You may not create files in the folder \"" + (ec ? folder : full).string() +
+  return "You may not create files in the folder \"" + FullName(folder) +
          "\", and a save writes the new file there before it replaces the old one";
+}
+
+// The folder a save of target writes in.
+std::filesystem::path FolderOf(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// In a folder with the sticky bit (such as /tmp) only the owner of a file, or
+// of the folder, may replace it.
+bool OnlyItsOwnerMayReplace(const struct stat& folder, const struct stat& file) {
+  const uid_t me = ::geteuid();
+  return (folder.st_mode & S_ISVTX) != 0 && file.st_uid != me && folder.st_uid != me;
+}
+
+std::string UserName(uid_t uid) {
+  passwd entry{};
+  passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr)
+    return found->pw_name;
+  return "the user with the number " + std::to_string(uid);
+}
+
+std::string OnlyItsOwnerMayReplaceIt(const std::filesystem::path& folder, const struct stat& file) {
+  return "The file belongs to " + UserName(file.st_uid) + ", and the folder \"" + FullName(folder) +
+         "\" lets only the owner of a file replace it";
 }
 
 std::string TemporaryName(const char* prefix) {
@@ -223,9 +260,7 @@ int WriteAndReplace(TempKind kind, int folderFd, const std::filesystem::path& fo
       (void)::fchown(fd.get(), -1, old->st_gid);
     mode = old->st_mode & 07777;
   } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
+    mode = 0600;  // a statement holds social security numbers
   }
   // After fchown, which may clear the set-id bits.
   if (::fchmod(fd.get(), mode) != 0) return fail(errno);
@@ -240,24 +275,73 @@ int WriteAndReplace(TempKind kind, int folderFd, const std::filesystem::path& fo
     done += static_cast<std::size_t>(n);
   }
   if (::fsync(fd.get()) != 0) return fail(errno);
-  struct stat st {};
-  if (written != nullptr && ::fstat(fd.get(), &st) == 0) *written = StateOf(st);
+  struct stat mine {};
+  if (::fstat(fd.get(), &mine) != 0) return fail(errno);
+  // The link and the rename change the file's change time, so its state is
+  // taken once it is in place. Another file there by then (a program that
+  // ignores the save lock) keeps the state from before: the next save asks.
+  auto renamed = [&] {
+    struct stat now {};
+    const bool ours =
+        ::stat(target.c_str(), &now) == 0 && now.st_ino == mine.st_ino && now.st_dev == mine.st_dev;
+    if (written != nullptr) *written = StateOf(ours ? now : mine);
+  };
   // Only now, complete and on disk, does the file get a name.
   if (kind == TempKind::unnamed && !NameUnnamedFile(fd.get(), folderFd, tmpName)) {
     tmpName.clear();
     return -1;
   }
   // The rename follows the link at once: the name lives only between the two.
+  auto refusedRename = [&](int err) {
+    const int result = fail(err);
+    struct stat folderSt {};
+    if (old != nullptr && (err == EPERM || err == EACCES) && ::fstat(folderFd, &folderSt) == 0 &&
+        OnlyItsOwnerMayReplace(folderSt, *old))
+      error = OnlyItsOwnerMayReplaceIt(folder, *old);
+    return result;
+  };
   if (kind == TempKind::unnamed) {
-    if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0) return fail(errno);
+    if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0)
+      return refusedRename(errno);
     tmpName.clear();  // it is the target now
+    renamed();
     if (fd.Close() != 0) return fail(errno);
     return 0;
   }
   if (fd.Close() != 0) return fail(errno);
-  if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0) return fail(errno);
+  if (::renameat(folderFd, tmpName.c_str(), AT_FDCWD, target.c_str()) != 0)
+    return refusedRename(errno);
+  renamed();
   return 0;
 }
+
+// The save locks this process holds: a folder's lock, taken again inside a
+// save, only counts, and its descriptor is closed (which unlocks it) by the last.
+struct HeldLock {
+  std::uint64_t device;
+  std::uint64_t inode;
+  pid_t pid;  // a forked child holds nothing of its parent's
+  int fd;
+  int count;
+};
+
+std::mutex& HeldLocksMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::vector<HeldLock>& HeldLocks() {
+  static std::vector<HeldLock> held;
+  return held;
+}
+
+int& LockWaitMilliseconds() {
+  static int milliseconds = 0;
+  return milliseconds;
+}
+
+// The refusals a save cannot get past with the same name, only with another one.
+bool IsRefusal(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 }  // namespace
 
 FileState GetFileState(const std::string& path) {
@@ -300,7 +384,7 @@ FileReadResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>&
     bytes.clear();
     error = "It is larger than any statement can be (more than " + std::to_string(maxBytes >> 20) +
             " MiB)";
-    return FileReadResult::damaged;
+    return FileReadResult::tooLarge;
   };
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
   try {
@@ -338,27 +422,101 @@ bool IsReadOnlyFile(const std::string& path) {
   return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                         std::string& error, FileState* written) {
+SaveLock::SaveLock(const std::string& path) {
   std::filesystem::path target;
-  if (!FollowLinks(path, target, error)) return false;
+  std::string ignored;
+  // A path that leads nowhere or a folder that cannot be opened is left to the
+  // save to report.
+  m_held = true;
+  if (!FollowLinks(path, target, ignored)) return;
+  const std::filesystem::path folder = FolderOf(target);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  m_device = st.st_dev;
+  m_inode = st.st_ino;
+  std::lock_guard<std::mutex> guard(HeldLocksMutex());
+  for (HeldLock& held : HeldLocks()) {
+    if (held.device == m_device && held.inode == m_inode && held.pid == ::getpid()) {
+      ++held.count;
+      m_counted = true;
+      ::close(fd);
+      return;
+    }
+  }
+  const int wait =
+      LockWaitMilliseconds() > 0 ? LockWaitMilliseconds() : kSaveLockWaitSeconds * 1000;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) {
+      // No locks on this file system: the save goes ahead as it would without.
+      ::close(fd);
+      return;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ::close(fd);
+      m_held = false;
+      m_error = "Another save in the folder \"" + FullName(folder) +
+                "\" has not finished; try again when it has";
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  HeldLocks().push_back({m_device, m_inode, ::getpid(), fd, 1});
+  m_counted = true;
+}
+
+SaveLock::~SaveLock() { Release(); }
+
+void SaveLock::Release() {
+  m_held = false;
+  if (!m_counted) return;
+  m_counted = false;
+  std::lock_guard<std::mutex> guard(HeldLocksMutex());
+  std::vector<HeldLock>& locks = HeldLocks();
+  for (auto it = locks.begin(); it != locks.end(); ++it) {
+    if (it->device != m_device || it->inode != m_inode || it->pid != ::getpid()) continue;
+    if (--it->count == 0) {
+      ::close(it->fd);
+      locks.erase(it);
+    }
+    return;
+  }
+}
+
+void SetSaveLockWaitForTesting(int milliseconds) { LockWaitMilliseconds() = milliseconds; }
+
+WriteResult WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                std::string& error, FileState* written) {
+  SaveLock lock(path);
+  if (!lock.Held()) {
+    error = lock.Error();
+    return WriteResult::failed;
+  }
+  std::filesystem::path target;
+  if (!FollowLinks(path, target, error)) return WriteResult::failed;
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && *NotAFileReason(old) != '\0') {
     error = NotAFileReason(old);
-    return false;
+    return WriteResult::failed;
   }
   if (replacing && IsReadOnlyFile(target.string())) {
     error = "The file is read-only";
-    return false;
+    return WriteResult::refused;
   }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
+  const std::filesystem::path folder = FolderOf(target);
   Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() < 0) {
-    error = errno == EACCES ? "You may not open the folder \"" + folder.string() + "\""
-                            : std::string(std::strerror(errno));
-    return false;
+    const int err = errno;
+    error = err == EACCES ? "You may not open the folder \"" + folder.string() + "\""
+                          : std::string(std::strerror(err));
+    return IsRefusal(err) ? WriteResult::refused : WriteResult::failed;
   }
   RemoveStaleTemporaryFiles(folderFd.get());
   const struct stat* replaced = replacing ? &old : nullptr;
@@ -369,14 +527,14 @@ bool WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
   if (result == -1)
     result = WriteAndReplace(TempKind::named, folderFd.get(), folder, target, replaced, bytes,
                              error, written);
-  if (result != 0) return false;
+  if (result != 0) return IsRefusal(result) ? WriteResult::refused : WriteResult::failed;
   // The new file is in place; a folder that cannot be flushed is still reported,
   // so that the statement stays modified and is saved again.
   if (int err = SyncFolder(folderFd.get()); err != 0) {
     error = std::strerror(err);
-    return false;
+    return WriteResult::failed;
   }
-  return true;
+  return WriteResult::written;
 }
 
 void SetFileWriteHookForTesting(FileWriteHook hook) { WriteHook() = std::move(hook); }

@@ -148,7 +148,7 @@ bool QtServices::PromptSaveAs(const std::string& suggested, std::string& chosenP
   dialog.selectFile(info.fileName());
   DialogCount open(m_nOpenDialogs);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  chosenPath = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+  chosenPath = FileNameFromDialog(dialog.selectedFiles().front(), suggested);
   return !chosenPath.empty();
 }
 

@@ -30,7 +30,7 @@ void CRecentFileList::ReadList(QSettings& settings) {
   m_arrNames.clear();
   settings.beginGroup(QStringFromUtf8(m_strSectionName));
   for (int i = 0; i < m_nSize; ++i) {
-    std::string name = Utf8FromQString(settings.value(QStringFromUtf8(EntryName(i))).toString());
+    std::string name = FileNameFromSetting(settings.value(QStringFromUtf8(EntryName(i))));
     // An emptied entry (the first start writes one) is a gap, not a file.
     if (!name.empty() && std::find(m_arrNames.begin(), m_arrNames.end(), name) == m_arrNames.end())
       m_arrNames.push_back(name);
@@ -43,6 +43,6 @@ void CRecentFileList::WriteList(QSettings& settings) const {
   settings.beginGroup(QStringFromUtf8(m_strSectionName));
   for (int i = 0; i < GetCount(); ++i)
     settings.setValue(QStringFromUtf8(EntryName(i)),
-                      QStringFromUtf8(m_arrNames[static_cast<std::size_t>(i)]));
+                      SettingFromFileName(m_arrNames[static_cast<std::size_t>(i)]));
   settings.endGroup();
 }

@@ -97,13 +97,13 @@ std::string CWinApp::GetProfileString(const std::string& section, const std::str
   std::unique_ptr<QSettings> settings = OpenSettings();
   QString key = QStringFromUtf8(section + "/" + entry);
   if (!settings->contains(key)) return defaultValue;
-  return Utf8FromQString(settings->value(key).toString());
+  return FileNameFromSetting(settings->value(key));
 }
 
 BOOL CWinApp::WriteProfileString(const std::string& section, const std::string& entry,
                                  const std::string& value) {
   std::unique_ptr<QSettings> settings = OpenSettings();
-  settings->setValue(QStringFromUtf8(section + "/" + entry), QStringFromUtf8(value));
+  settings->setValue(QStringFromUtf8(section + "/" + entry), SettingFromFileName(value));
   settings->sync();
   return settings->status() == QSettings::NoError ? TRUE : FALSE;
 }
@@ -185,7 +185,7 @@ bool CWinApp::DoPromptOpenFileName(std::string& path) {
       QByteArray::fromStdString(GetFileDialogFolder(doc != nullptr ? doc->GetPathName() : "")));
   QString chosen = QFileDialog::getOpenFileName(m_pMainWnd, QStringLiteral("Open"), folder, filter);
   if (chosen.isEmpty()) return false;
-  path = QFile::encodeName(chosen).toStdString();
+  path = FileNameFromDialog(chosen);
   return true;
 }
 

@@ -46,7 +46,9 @@ class CWinApp {
   void AddDocTemplate(CSingleDocTemplate* pTemplate);
   CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
 
-  // The arguments after the program name; taken from the process unless set.
+  // The arguments after the program name, as the file system has them. Unset,
+  // they are taken from QCoreApplication::arguments(), which has lost the bytes
+  // of a name that are no UTF-8: the program sets them from its argv.
   void SetCommandLine(std::vector<std::string> args);
   void ParseCommandLine(CCommandLineInfo& rCmdInfo);
   // New, Open or a print command. FALSE when the file could not be opened, and

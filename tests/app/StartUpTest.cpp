@@ -64,6 +64,29 @@ TEST_F(StartUpTest, StatementNamedOnTheCommandLineStaysOpen) {
   EXPECT_EQ(RecentEntry("File2"), recent);
 }
 
+// A name whose bytes are no UTF-8, "café.fis" made where names are Latin-1.
+TEST_F(StartUpTest, ALatin1NameOpensFromTheCommandLineAndTheRecentFileList) {
+  const std::string latin1 = WriteStatement("caf\xe9.fis");
+  const std::string other = WriteStatement("other.fis");
+  ASSERT_TRUE(Start({latin1}));
+  EXPECT_EQ(Doc()->GetPathName(), latin1);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Frame()->windowTitle(), QStringLiteral("caf\u00e9.fis - Wortholio"));
+  app->SaveStdProfileSettings();
+  EXPECT_EQ(RecentEntry("File1"), latin1);
+
+  // The next start comes back to it, and so does the recent-file list.
+  app.reset();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Doc()->GetPathName(), latin1);
+  ASSERT_NE(app->OpenDocumentFile(other), nullptr);
+  ASSERT_EQ((*app->m_pRecentFileList)[1], latin1);
+  app->OnOpenRecentFile(1);
+  EXPECT_EQ(Doc()->GetPathName(), latin1);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(app->m_pRecentFileList->GetCount(), 2);
+}
+
 TEST_F(StartUpTest, CommandLineFileThatCannotBeOpenedIsReportedAndEndsTheProgram) {
   struct Case {
     const char* name;
@@ -134,5 +157,35 @@ TEST_F(StartUpTest, BuiltProgramStartsUpToTheRecentFileStep) {
   ASSERT_TRUE(written);
   EXPECT_TRUE(running) << program.readAllStandardError().toStdString();
   EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Recent File List/File1").toString(), "");
+}
+
+// The built program takes a name from its command line as its bytes, also
+// when they are no UTF-8: it opens the file (and keeps its folder for the
+// dialogs) where a QString of the name would name no file and stop on a message.
+TEST_F(StartUpTest, BuiltProgramOpensALatin1NameFromItsCommandLine) {
+  const std::string path = WriteStatement("caf\xe9.fis");
+  QTemporaryDir config;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("XDG_CONFIG_HOME", config.path());
+  env.insert("BROWSER", "/bin/true");
+  QProcess program;
+  program.setProcessEnvironment(env);
+  // QProcess would pass a QString argument as UTF-8: a shell passes the bytes.
+  program.start("/bin/sh", {"-c", "exec \"$0\" \"$1/$(printf 'caf\\351.fis')\"",
+                            QCoreApplication::applicationDirPath() + "/wortholio", dir.path()});
+  ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
+  QString ini = config.path() + "/Quarrymint/Wortholio.ini";
+  bool opened = QTest::qWaitFor(
+      [&] {
+        return QSettings(ini, QSettings::IniFormat).contains("Settings/Last Folder") ||
+               program.state() == QProcess::NotRunning;
+      },
+      20000);
+  program.kill();
+  program.waitForFinished(10000);
+  ASSERT_TRUE(opened) << "the program did not open " << path;
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Settings/Last Folder").toString(),
+            dir.path());
 }
 }  // namespace

@@ -16,6 +16,10 @@ FakeServices::~FakeServices() {
 
 int FakeServices::MessageBox(const std::string& text, const std::string& caption, UINT type) {
   messages.push_back({text, caption, type});
+  if (whileShown) {
+    const Message shown = messages.back();  // the hook may add messages
+    whileShown(shown);
+  }
   if (answers.empty()) return IDOK;
   int a = answers.front();
   answers.pop_front();

@@ -2,6 +2,7 @@
 // The services of the desktop as a test double: message boxes are recorded and
 // answered from a queue, timers fire when the test says so, the clock is fixed.
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class FakeServices : public IServices {
 
   // Answers for the next message boxes (IDOK when the queue is empty).
   std::deque<int> answers;
+  // Runs while a message box is up, before it is answered (what the user does meanwhile).
+  std::function<void(const Message&)> whileShown;
   std::vector<Message> messages;
   // Answers for the next Save As dialogs: a path, or "" for Cancel.
   std::deque<std::string> saveAsAnswers;

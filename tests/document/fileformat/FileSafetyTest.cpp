@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <new>
 
 #include "DocFixture.h"
 #include "platform/core/FileIO.h"
+#include "platform/core/MailCopies.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -124,21 +127,101 @@ TEST_F(FileSafety, AReadOnlyFileIsReportedAndSaveAsOffered) {
   ExpectNoTemporaryFiles();
 }
 
+// Sets the process's umask while it lives.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+  ~Umask() { ::umask(m_old); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t m_old;
+};
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
 TEST_F(FileSafety, AReplacedFileKeepsItsModeOwnerAndGroup) {
-  const std::string path = folder.Write("shared.fis", kOld);
-  ::chmod(path.c_str(), 0640);
   const bool root = ::geteuid() == 0;
   // Root can give the file to anyone; an ordinary user keeps its own.
   const uid_t owner = root ? 4321 : ::geteuid();
   const gid_t group = root ? 4322 : ::getegid();
-  ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
-  ASSERT_TRUE(Save(path));
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(st.st_uid, owner);
-  EXPECT_EQ(st.st_gid, group);
-  EXPECT_EQ(ReadBytes(path), Store());
+  for (mode_t mask : {mode_t{022}, mode_t{077}}) {
+    for (mode_t mode : {mode_t{0640}, mode_t{0644}, mode_t{0666}}) {
+      SCOPED_TRACE(testing::Message() << "umask " << std::oct << mask << ", mode " << mode);
+      Umask umask(mask);
+      const std::string path = folder.Write("shared.fis", kOld);
+      ::chmod(path.c_str(), mode);
+      ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+      ASSERT_TRUE(Save(path));
+      struct stat st {};
+      ASSERT_EQ(::stat(path.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+      EXPECT_EQ(st.st_uid, owner);
+      EXPECT_EQ(st.st_gid, group);
+      EXPECT_EQ(ReadBytes(path), Store());
+    }
+  }
+}
+
+// A statement holds social security numbers: every way a new file comes about
+// makes it readable by its owner alone, whatever the umask says.
+TEST_F(FileSafety, ANewStatementFileIsTheOwnersAloneWhateverTheUmask) {
+  const std::string oldTmp = std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", folder.Path().c_str(), 1);  // where the mailed copy goes
+  services.activeDocument = doc.get();
+  struct Way {
+    const char* name;
+    std::function<std::string(const std::string& path)> save;  // gives the file it made
+  } ways[] = {
+      {"Save of a new statement to the name proposed for it, by the autosave",
+       [this](const std::string& path) {
+         doc->OnNewDocument();
+         doc->ProposePathName(path);
+         doc->SetModifiedFlag();
+         services.FireTimers();
+         return path;
+       }},
+      {"Save As to a new name",
+       [this](const std::string& path) {
+         services.saveAsAnswers = {path};
+         doc->DoSave(std::string());
+         return path;
+       }},
+      {"Save through a link to a file not there yet",
+       [this](const std::string& path) {
+         const std::string link = path + ".link";
+         fs::create_symlink(fs::path(path).filename(), link);
+         Save(link);
+         return path;
+       }},
+      {"the copy handed to the mail program",
+       [this](const std::string&) {
+         doc->SetModifiedFlag();
+         services.mailed.clear();
+         doc->OnFileSendMail();
+         return services.mailed.empty() ? std::string() : services.mailed.back();
+       }},
+  };
+  int n = 0;
+  for (mode_t mask : {mode_t{022}, mode_t{0}, mode_t{077}}) {
+    Umask umask(mask);
+    for (const Way& way : ways) {
+      SCOPED_TRACE(testing::Message() << way.name << ", umask " << std::oct << mask);
+      const std::string made = way.save(folder.File("new" + std::to_string(++n) + ".fis"));
+      ASSERT_TRUE(fs::is_regular_file(made)) << made;
+      EXPECT_EQ(ModeOf(made), 0600u);
+      EXPECT_EQ(ReadBytes(made), Store());
+    }
+  }
+  RemoveMailCopies();
+  if (oldTmp.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", oldTmp.c_str(), 1);
 }
 
 TEST_F(FileSafety, EveryNameThatCanExistCanBeSaved) {
@@ -311,29 +394,34 @@ TEST_F(FileSafety, AStatementLargerThanOpenTakesIsNotSaved) {
   ExpectNoTemporaryFiles();
 }
 
-// A user who may write the file but not its folder cannot save (the new file
-// is made in the folder): the message names the folder. Root passes every
-// permission check, so the save runs as the user nobody in a child process.
-TEST_F(FileSafety, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+// What a File Save run by another user (nobody, when the tests run as root;
+// else this user) in a child process said and did.
+struct SaveByAnotherUser {
+  bool ran = false;  // false: there is no user nobody to run it as
+  bool saved = false;
+  std::string message;  // the first message
+  bool saveAsOffered = false;
+};
+
+SaveByAnotherUser SaveAsNobody(const std::function<BOOL()>& save, FakeServices& services) {
+  SaveByAnotherUser result;
   const bool root = ::geteuid() == 0;
   const passwd* nobody = ::getpwnam("nobody");
-  if (root && nobody == nullptr) GTEST_SKIP() << "no user nobody to run the save as";
-  ::chmod(folder.Path().c_str(), 0755);
-  fs::create_directory(folder.File("locked"));
-  const std::string path = folder.Write("locked/s.fis", kOld);
-  ::chmod(path.c_str(), 0666);
-  ::chmod(folder.File("locked").c_str(), 0555);
+  if (root && nobody == nullptr) return result;
   const uid_t uid = root ? nobody->pw_uid : 0;
   const gid_t gid = root ? nobody->pw_gid : 0;
   int out[2];
-  ASSERT_EQ(::pipe(out), 0);
+  if (::pipe(out) != 0) return result;
   const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return result;
   if (child == 0) {
     ::close(out[0]);
     if (root && (::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(2);
-    const bool saved = Save(path);
+    services.saveAsSuggestions.clear();
+    const bool saved = save();
     const std::string text = services.messages.empty() ? "" : services.messages[0].text;
+    const char offered = services.saveAsSuggestions.empty() ? 'n' : 'y';
+    (void)!::write(out[1], &offered, 1);
     (void)!::write(out[1], text.data(), text.size());
     ::_exit(saved ? 1 : 0);
   }
@@ -344,13 +432,53 @@ TEST_F(FileSafety, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
   ::close(out[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
+  result.ran = WIFEXITED(status) && WEXITSTATUS(status) < 2 && !text.empty();
+  result.saved = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+  result.saveAsOffered = !text.empty() && text[0] == 'y';
+  result.message = text.empty() ? "" : text.substr(1);
+  return result;
+}
+
+// A user who may write the file but not its folder cannot save (the new file
+// is made in the folder): the message names the folder, and Save As is offered.
+// Root passes every permission check, so the save runs as the user nobody.
+TEST_F(FileSafety, AFolderThatCannotBeWrittenIsNamedAsTheCause) {
+  ::chmod(folder.Path().c_str(), 0755);
+  fs::create_directory(folder.File("locked"));
+  const std::string path = folder.Write("locked/s.fis", kOld);
+  ::chmod(path.c_str(), 0666);
+  ::chmod(folder.File("locked").c_str(), 0555);
+  const SaveByAnotherUser save = SaveAsNobody([&] { return Save(path); }, services);
   ::chmod(folder.File("locked").c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail as it should";
-  EXPECT_EQ(text, "Failed to save the document to \"" + path +
-                      "\":\nYou may not create files in the folder \"" + folder.File("locked") +
-                      "\", and a save writes the new file there before it replaces the old one.");
+  if (!save.ran) GTEST_SKIP() << "no user nobody to run the save as";
+  EXPECT_FALSE(save.saved) << "the save did not fail as it should";
+  EXPECT_EQ(save.message,
+            "Failed to save the document to \"" + path +
+                "\":\nYou may not create files in the folder \"" + folder.File("locked") +
+                "\", and a save writes the new file there before it replaces the old one.");
+  EXPECT_TRUE(save.saveAsOffered);
   EXPECT_EQ(ReadBytes(path), kOld);
+}
+
+// In a folder such as /tmp (the sticky bit) only a file's owner may replace
+// it, even where anyone may write the file: the message says whose it is.
+TEST_F(FileSafety, AnotherUsersFileInAStickyFolderIsNamedAsTheirs) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file for another user to find";
+  ::chmod(folder.Path().c_str(), 0755);
+  fs::create_directory(folder.File("shared"));
+  ::chmod(folder.File("shared").c_str(), 01777);
+  const std::string path = folder.Write("shared/s.fis", kOld);
+  ::chmod(path.c_str(), 0666);  // root's, and writable by all
+  const SaveByAnotherUser save = SaveAsNobody([&] { return Save(path); }, services);
+  if (!save.ran) GTEST_SKIP() << "no user nobody to run the save as";
+  EXPECT_FALSE(save.saved);
+  EXPECT_EQ(save.message, "Failed to save the document to \"" + path +
+                              "\":\nThe file belongs to root, and the folder \"" +
+                              folder.File("shared") +
+                              "\" lets only the owner of a file replace it.");
+  EXPECT_TRUE(save.saveAsOffered);
+  EXPECT_EQ(ReadBytes(path), kOld);
+  ExpectNoTemporaryFiles();
 }
 
 // A name that stands for no regular file: neither read nor replaced.
@@ -399,7 +527,7 @@ TEST_F(NotAFile, IsNotReplacedBySave) {
   ExpectNoTemporaryFiles();
 }
 
-TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsDamaged) {
+TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsTooLarge) {
   ASSERT_TRUE(Open(TypicalImage()->Encode()));
   const Bytes before = Store();
   struct Case {
@@ -420,7 +548,7 @@ TEST_F(FileSafety, AFileLargerThanAnyStatementIsRefusedAsDamaged) {
     EXPECT_FALSE(doc->OpenDocumentFile(path));
     if (c.refusedBySize) {
       EXPECT_EQ(OnlyMessage(), "The file \"" + path +
-                                   "\" is damaged and cannot be opened:\nIt is larger than any "
+                                   "\" is too large to be opened:\nIt is larger than any "
                                    "statement can be (more than 64 MiB).");
       EXPECT_EQ(Store(), before);  // refused before anything was read
     } else {

@@ -10,6 +10,7 @@
 
 #include "app/SectionTable.h"
 #include "platform/core/ProgramFolder.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/WinApp.h"
 
 CDocument* AppServices::GetActiveDocument() {
@@ -141,7 +142,7 @@ void AppTest::UseNoForm(int section) { testForms[section] = false; }
 
 std::string AppTest::RecentEntry(const char* entry) {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
-  return s.value(QStringLiteral("Recent File List/") + entry).toString().toStdString();
+  return FileNameFromSetting(s.value(QStringLiteral("Recent File List/") + entry));
 }
 
 bool AppTest::HasRecentEntry(const char* entry) {
@@ -151,5 +152,5 @@ bool AppTest::HasRecentEntry(const char* entry) {
 
 void AppTest::SetRecentEntry(const char* entry, const std::string& value) {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, "Quarrymint", "Wortholio");
-  s.setValue(QStringLiteral("Recent File List/") + entry, QString::fromStdString(value));
+  s.setValue(QStringLiteral("Recent File List/") + entry, SettingFromFileName(value));
 }
