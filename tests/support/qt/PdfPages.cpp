@@ -1,13 +1,15 @@
 #include "tests/support/qt/PdfPages.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 bool HavePoppler() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+         !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
 int PdfPageCount(const QString& path) {
@@ -38,4 +40,17 @@ QString PdfPageText(const QString& path, int page) {
               QString::number(page), path, QStringLiteral("-")});
   if (!text.waitForFinished(30000)) return QString();
   return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+QImage PdfPageImage(const QString& path, int page, int dpi) {
+  if (!HavePoppler()) return QImage();
+  QProcess render;
+  render.start(
+      QStringLiteral("pdftoppm"),
+      {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+       QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), path});
+  if (!render.waitForFinished(30000) || render.exitCode() != 0) return QImage();
+  QImage image;
+  image.loadFromData(render.readAllStandardOutput(), "PGM");
+  return image;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading back what a test printed to PDF.
+#include <QImage>
 #include <QString>
 
 // The number of pages of a PDF: pdfinfo's count where poppler is installed,
@@ -7,4 +8,6 @@
 int PdfPageCount(const QString& path);
 // The text of one page (pdftotext), or "" without poppler.
 QString PdfPageText(const QString& path, int page);
+// One page in grey at dpi dots per inch (pdftoppm); a null image without poppler.
+QImage PdfPageImage(const QString& path, int page, int dpi);
 bool HavePoppler();
