@@ -22,11 +22,12 @@ std::string PersonText(const PersonInfo& p) {
          "\nDLN: " + FieldText(p.szDriversLicense);
 }
 
+// The e-mail line comes only with the dependents line, as on the bank's form.
+bool ShowsEmail(const CWortholioDoc& doc) { return doc.m_nDependents >= 1; }
+
 std::string BorrowerText(const CWortholioDoc& doc) {
   std::string text = PersonText(doc.m_Borrower) + "\n" + FieldText(doc.m_szMaritalStatus);
-  // The e-mail line comes only with the dependents line, as on the bank's form.
-  if (doc.m_nDependents >= 1)
-    text += "  " + std::to_string(doc.m_nDependents) + " Dependent(s)\nEMail: " + doc.m_strEmail;
+  if (ShowsEmail(doc)) text += "  " + std::to_string(doc.m_nDependents) + " Dependent(s)";
   return text;
 }
 
@@ -37,15 +38,52 @@ std::string EmploymentText(const PersonInfo& p) {
   return text;
 }
 
+constexpr int kTextPoints = 10;
+// The smallest size the e-mail line shrinks to; a longer address wraps at it.
+constexpr int kSmallestEmailPoints = 6;
+
+// The text box of a column of section 1.
+RECT ColumnTextBox(const FirstPageGeometry& g, int left, int right) {
+  const int headBottom = g.section1Bar.bottom + Scale(kTextInsetInches, g.U) + Scale(0.25, g.U);
+  return {left + Scale(kTextInsetInches, g.Ux), headBottom, right,
+          g.depth - Scale(kTextInsetInches, g.U)};
+}
+
 // One of the four columns of section 1: an underlined heading and its text block.
 void DrawApplicantColumn(CDC* pDC, const FirstPageGeometry& g, int left, int right,
                          const std::string& heading, const std::string& text) {
-  const int x = left + Scale(kTextInsetInches, g.Ux);
-  const int headTop = g.section1Bar.bottom + Scale(kTextInsetInches, g.U);
-  const int headBottom = headTop + Scale(0.25, g.U);
-  DrawStyledText(pDC, 10, x, headTop, right, headBottom, heading, g.U, TRUE, TRUE, FW_BOLD, kBlack);
-  DrawPageText(pDC, text, {x, headBottom, right, g.depth - Scale(kTextInsetInches, g.U)},
-               DT_WORDBREAK | DT_NOPREFIX, g.U, {10, 0});
+  const RECT box = ColumnTextBox(g, left, right);
+  DrawStyledText(pDC, 10, box.left, box.top - Scale(0.25, g.U), right, box.top, heading, g.U, TRUE,
+                 TRUE, FW_BOLD, kBlack);
+  DrawPageText(pDC, text, box, DT_WORDBREAK | DT_NOPREFIX, g.U, {kTextPoints, 0});
+}
+
+// The width of a line of text in Arial of points at U.
+int WidthAt(CDC* pDC, const std::string& text, int points, int U) {
+  CFont font;
+  CreateArialFont(&font, points, U, FW_NORMAL, FALSE);
+  CFont* oldFont = pDC->SelectObject(&font);
+  const int width = pDC->GetTextExtent(text).cx;
+  pDC->SelectObject(oldFont);
+  return width;
+}
+
+// The e-mail line below the borrower's block, as large as fits the column's
+// width: an address wrapped onto the line below would fall out of the box.
+void DrawEmailLine(CDC* pDC, const FirstPageGeometry& g, int left, int right,
+                   const std::string& above, const std::string& line) {
+  RECT box = ColumnTextBox(g, left, right);
+  CFont font;
+  CreateArialFont(&font, kTextPoints, g.U, FW_NORMAL, FALSE);
+  CFont* oldFont = pDC->SelectObject(&font);
+  RECT measured = box;
+  pDC->DrawText(above, &measured, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  pDC->SelectObject(oldFont);
+  box.top = measured.bottom;
+  int points = kTextPoints;
+  while (points > kSmallestEmailPoints && WidthAt(pDC, line, points, g.U) > box.right - box.left)
+    --points;
+  DrawPageText(pDC, line, box, DT_WORDBREAK | DT_NOPREFIX, g.U, {points, 0});
 }
 
 }  // namespace
@@ -109,7 +147,10 @@ void DrawApplicantSection(CDC* pDC, const FirstPageGeometry& g, const CWortholio
   DrawPageLines(pDC, 1, {{boxLeft, g.depth}, {boxRight, g.depth}});
 
   const int leftSplit = bar.left + (g.mid - bar.left) / 2;
-  DrawApplicantColumn(pDC, g, bar.left, leftSplit, "Borrower", BorrowerText(*doc));
+  const std::string borrower = BorrowerText(*doc);
+  DrawApplicantColumn(pDC, g, bar.left, leftSplit, "Borrower", borrower);
+  if (ShowsEmail(*doc))
+    DrawEmailLine(pDC, g, bar.left, leftSplit, borrower, "EMail: " + doc->m_strEmail);
   DrawApplicantColumn(pDC, g, leftSplit, g.mid, "Employment", EmploymentText(doc->m_Borrower));
   if (FieldLength(doc->m_Spouse.szName) > 1) {
     const int rightSplit = g.mid + (g.W - g.mid) / 2;

@@ -291,7 +291,9 @@ void CQPainterDC::DoTextLine(int x, int y, const std::string& text,
   if (saved)
     p->restore();
   else if (clipped)
-    p->setClipping(false);
+    // Dropped, not only switched off: the preview starts its next page from
+    // the painter's state, and a clip merely switched off there blanks it.
+    p->setClipRect(QRect(), Qt::NoClip);
 }
 
 BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) {

@@ -5,8 +5,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -17,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -356,6 +362,122 @@ TEST_F(PrintLoopTest, PreviewOpensAtFitWidthAsLargeAsItsWindow) {
   view.OnFilePrintPreview(shared);
   EXPECT_EQ(size, QSize(720, 520));
   EXPECT_EQ(mode, QPrintPreviewWidget::FitToWidth);
+}
+
+// Where a page has ink, in cells of cell x cell pixels.
+struct InkCells {
+  int columns = 0, rows = 0;
+  std::vector<char> inked;
+  int count = 0;
+  bool At(int c, int r) const {
+    return c >= 0 && r >= 0 && c < columns && r < rows && inked[r * columns + c] != 0;
+  }
+};
+
+InkCells InkOf(const QImage& page, int cell) {
+  const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+  InkCells ink;
+  ink.columns = grey.width() / cell;
+  ink.rows = grey.height() / cell;
+  ink.inked.assign(static_cast<std::size_t>(ink.columns) * ink.rows, 0);
+  for (int y = 0; y < ink.rows * cell; ++y) {
+    const uchar* line = grey.constScanLine(y);
+    for (int x = 0; x < ink.columns * cell; ++x)
+      // The preview softens hairlines to a light grey: any grey is ink.
+      if (line[x] < 250) ink.inked[(y / cell) * ink.columns + x / cell] = 1;
+  }
+  ink.count = static_cast<int>(std::count(ink.inked.begin(), ink.inked.end(), 1));
+  return ink;
+}
+
+// The inked cells of a with no ink in or beside the same cell of b.
+int InkMissingFrom(const InkCells& a, const InkCells& b) {
+  int missing = 0;
+  for (int r = 0; r < a.rows; ++r)
+    for (int c = 0; c < a.columns; ++c) {
+      if (!a.At(c, r)) continue;
+      bool near = false;
+      for (int dr = -1; dr <= 1 && !near; ++dr)
+        for (int dc = -1; dc <= 1 && !near; ++dc) near = b.At(c + dc, r + dr);
+      if (!near) ++missing;
+    }
+  return missing;
+}
+
+// The sheets the preview shows, top to bottom, each drawn at dpi as the
+// preview paints it.
+std::vector<QImage> PreviewSheets(QPrintPreviewDialog* dialog, int dpi) {
+  std::vector<QImage> sheets;
+  auto* widget = dialog->findChild<QPrintPreviewWidget*>();
+  auto* view = widget != nullptr ? widget->findChild<QGraphicsView*>() : nullptr;
+  if (view == nullptr || view->scene() == nullptr) return sheets;
+  widget->updatePreview();
+  const QSizeF paper = dialog->printer()->paperRect(QPrinter::DevicePixel).size();
+  const double scale = dpi / static_cast<double>(dialog->printer()->resolution());
+  QList<QGraphicsItem*> items = view->scene()->items();
+  std::sort(items.begin(), items.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+    return a->scenePos().y() != b->scenePos().y() ? a->scenePos().y() < b->scenePos().y()
+                                                  : a->scenePos().x() < b->scenePos().x();
+  });
+  for (const QGraphicsItem* item : items) {
+    QImage sheet(qRound(paper.width() * scale), qRound(paper.height() * scale),
+                 QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    view->scene()->render(&painter, QRectF(sheet.rect()),
+                          item->mapRectToScene(QRectF(QPointF(0, 0), paper)));
+    painter.end();
+    sheets.push_back(sheet);
+  }
+  return sheets;
+}
+
+TEST_F(PrintLoopTest, ThePreviewShowsEveryPageAsItIsPrinted) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler is not installed";
+  // Every schedule, the sideways pages after the schedule pages and the
+  // checklist of a loan request last.
+  statements::EverySchedule(doc);
+  statements::AddWrappingRealEstate(doc, 8);
+  doc.m_nPrintPurpose = PURPOSE_COMMERCIAL_LOAN;
+
+  ToPdf(shared.Printer(), Pdf("printed.pdf"));
+  CPrintInfo info;
+  info.m_bDirect = TRUE;
+  ASSERT_TRUE(RunPrintJob(&view, info, shared.Printer()));
+  const int pages = PdfPageCount(Pdf("printed.pdf"));
+  ASSERT_GE(pages, 12);
+
+  constexpr int kDpi = 100;
+  std::vector<QImage> shown;
+  WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+    shown = PreviewSheets(dialog, kDpi);
+    dialog->reject();
+  });
+  view.OnFilePrintPreview(shared);
+  ASSERT_EQ(static_cast<int>(shown.size()), pages);
+
+  std::vector<int> sideways;
+  int checklist = 0;
+  for (int page = 1; page <= pages; ++page) {
+    const QImage printed = PdfPageImage(Pdf("printed.pdf"), page, kDpi);
+    ASSERT_FALSE(printed.isNull()) << "pdftoppm could not draw page " << page;
+    const QString text = PdfPageText(Pdf("printed.pdf"), page);
+    EXPECT_FALSE(text.trimmed().isEmpty()) << page;
+    if (text.contains("Schedule 10: Real Estate") || text.contains("Schedule 11: Real Estate"))
+      sideways.push_back(page);
+    if (text.contains("Commercial Loan Checklist")) checklist = page;
+    // Cells of 0.05 inch: a line of text is two or three of them tall.
+    const InkCells paper = InkOf(printed, 5);
+    const InkCells preview = InkOf(shown[page - 1], 5);
+    ASSERT_EQ(preview.columns, paper.columns) << page;
+    ASSERT_EQ(preview.rows, paper.rows) << page;
+    EXPECT_GT(paper.count, 300) << page;
+    // Only a stray cell of a line's softened edge may differ.
+    EXPECT_LE(InkMissingFrom(paper, preview), 2) << "page " << page;
+    EXPECT_LE(InkMissingFrom(preview, paper), 2) << "page " << page;
+  }
+  EXPECT_EQ(sideways, (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(checklist, pages);
 }
 
 TEST_F(PrintLoopTest, DirectPrintingToAPrinterThatIsNotInstalledIsRefusedBeforeAsking) {

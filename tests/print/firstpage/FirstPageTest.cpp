@@ -124,11 +124,12 @@ TEST_F(FirstPage, BorrowerBlockShowsDependentsAndEmailOnlyTogether) {
   struct Case {
     int dependents;
     const char* tail;
+    bool email;
   };
   const Case cases[] = {
-      {0, "\nMarried"},
-      {-1, "\nMarried"},
-      {2, "\nMarried  2 Dependent(s)\nEMail: b@example.org"},
+      {0, "\nMarried", false},
+      {-1, "\nMarried", false},
+      {2, "\nMarried  2 Dependent(s)", true},
   };
   for (const Case& c : cases) {
     SetPerson(doc.m_Borrower, "B");
@@ -143,6 +144,51 @@ TEST_F(FirstPage, BorrowerBlockShowsDependentsAndEmailOnlyTogether) {
                                        "DOB: 1/2/1960\nSSN: 123-45-6789\nDLN: D123") +
                                c.tail)
         << c.dependents;
+    const auto email = dc.FindTexts("EMail:");
+    ASSERT_EQ(email.size(), c.email ? 1u : 0u) << c.dependents;
+    if (!c.email) continue;
+    // On the line below the block's nine lines of 14 units, in the block's font.
+    EXPECT_EQ(email[0]->text, "EMail: b@example.org");
+    EXPECT_EQ(email[0]->rect, (RECT{22, 270, 220, 303}));
+    EXPECT_EQ(email[0]->format, DT_WORDBREAK | DT_NOPREFIX);
+    EXPECT_EQ(email[0]->font.lfHeight, -14);
+  }
+}
+
+TEST_F(FirstPage, TheEmailLineShrinksToItsWidthAndNoOtherLineMoves) {
+  // The column is 198 units wide; a character is half its font's em: 7 units
+  // at 10 points, 6.5 at 9, 5.5 at 8, 5 at 7 and 4 at 6.
+  struct Case {
+    std::size_t length;  // of the address, after the 7 characters of "EMail: "
+    int lfHeight;        // of the e-mail line
+    bool wrapped;
+  };
+  const Case cases[] = {
+      {21, -14, false},  // 196 units at 10 points
+      {22, -13, false},  // 203 at 10, 188.5 at 9
+      {30, -10, false},  // 203.5 at 8, 185 at 7
+      {32, -10, false},  // 195 at 7
+      {33, -8, false},   // 200 at 7, 160 at 6
+      {60, -8, true},    // too long even at 6 points: wrapped there, not shortened
+  };
+  for (const Case& c : cases) {
+    SetPerson(doc.m_Borrower, "B");
+    SetFieldText(doc.m_szMaritalStatus, "Married");
+    doc.m_nDependents = 1;
+    doc.m_strEmail = std::string(c.length - 12, 'a') + "@example.com";
+    dc.Clear();
+    Print();
+    const auto* block = FindOnly({22, 144, 220, 303});
+    ASSERT_NE(block, nullptr) << c.length;
+    EXPECT_EQ(block->lines.size(), 9u) << c.length;
+    EXPECT_EQ(block->font.lfHeight, -14) << c.length;
+    const auto email = dc.FindTexts("EMail: ");
+    ASSERT_EQ(email.size(), 1u) << c.length;
+    EXPECT_EQ(email[0]->text, "EMail: " + doc.m_strEmail) << c.length;
+    EXPECT_EQ(email[0]->rect, (RECT{22, 270, 220, 303})) << c.length;
+    EXPECT_EQ(email[0]->font.lfHeight, c.lfHeight) << c.length;
+    EXPECT_EQ(email[0]->lines.size() > 1, c.wrapped) << c.length;
+    for (const LayoutLine& line : email[0]->lines) EXPECT_LE(line.width, 198) << c.length;
   }
 }
 

@@ -1,5 +1,7 @@
 // The legal-questions page and blank page 8. At 100 units per inch 8-point
 // text is 11 units a line (cy) and 5.5 a character; g = 3 and p = 6.
+#include <algorithm>
+
 #include "LastPagesFixture.h"
 #include "print/PagePrinters.h"
 
@@ -148,6 +150,16 @@ TEST_F(LastPages, BlankPageSharesThePageBelowTheFirstInchInEqualBands) {
     auto yes = TextsIn(dc, {61 + 24, top + 6 + 11, 161, top + 6 + 22});
     ASSERT_EQ(yes.size(), 1u);
     EXPECT_EQ(yes[0]->text, "Yes, Explain");
+    // The "No" box's squares stand inside the frame, a sixteenth of an inch
+    // and a unit from its left edge, and below its top.
+    int leftmost = 855, highest = 1105;
+    for (const auto& r : dc.rects)
+      if (r.rect.left < 61 && r.rect.top > top + 6 && r.rect.bottom < top + h - 6) {
+        leftmost = std::min(leftmost, static_cast<int>(r.rect.left));
+        highest = std::min(highest, static_cast<int>(r.rect.top));
+      }
+    EXPECT_EQ(leftmost, 5 + 6 + 1);
+    EXPECT_GE(highest, top + 6 + 11);
   }
   EXPECT_EQ(dc.FindTexts(" 3)  Any judgments?").size(), 1u);
 }
