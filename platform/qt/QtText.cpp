@@ -60,7 +60,7 @@ std::string FileNameFromSetting(const QVariant& value) {
 }
 
 std::string FileNameFromDialog(const QString& chosen, const std::string& hint) {
-  const std::string encoded = QFile::encodeName(chosen).toStdString();
+  std::string encoded = QFile::encodeName(chosen).toStdString();
   if (!chosen.contains(QChar::ReplacementCharacter)) return encoded;
   std::vector<std::string> parts, hintParts;
   for (const auto& part : std::filesystem::path(encoded)) parts.push_back(part.string());

@@ -49,8 +49,9 @@ TEST(FileNamesTest, ANameFromAFileDialogIsTheFileSystemsOwn) {
   const std::string base = dir.path().toStdString();
   const std::string latin1Folder = base + "/r\xe9sum\xe9";  // "résumé" in Latin-1
   fs::create_directory(latin1Folder);
-  for (const std::string& file :
-       {base + "/" + kLatin1, latin1Folder + "/" + kLatin1, base + "/" + kUtf8})
+  const std::string files[] = {base + "/" + kLatin1, latin1Folder + "/" + kLatin1,
+                               base + "/" + kUtf8};
+  for (const std::string& file : files)
     std::ofstream(file) << "x";
   struct Case {
     const char* name;
