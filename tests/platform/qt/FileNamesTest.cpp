@@ -51,8 +51,7 @@ TEST(FileNamesTest, ANameFromAFileDialogIsTheFileSystemsOwn) {
   fs::create_directory(latin1Folder);
   const std::string files[] = {base + "/" + kLatin1, latin1Folder + "/" + kLatin1,
                                base + "/" + kUtf8};
-  for (const std::string& file : files)
-    std::ofstream(file) << "x";
+  for (const std::string& file : files) std::ofstream(file) << "x";
   struct Case {
     const char* name;
     QString chosen;
