@@ -410,14 +410,17 @@ void CEdit::SetLimitText(UINT nMax) {
 
 namespace {
 // A read-only edit looks it: the window's colour behind normal text, as the
-// desktop draws a field that shows a figure and takes none.
+// desktop draws a field that shows a figure and takes none. A click leaves it
+// so: it takes no focus, so shows no caret and no focus frame.
 void ShowReadOnly(QWidget* edit, bool bReadOnly) {
   if (auto* line = qobject_cast<QLineEdit*>(edit)) line->setReadOnly(bReadOnly);
   if (auto* multi = qobject_cast<QPlainTextEdit*>(edit)) multi->setReadOnly(bReadOnly);
   if (!bReadOnly) {
+    if (edit->focusPolicy() == Qt::NoFocus) edit->setFocusPolicy(Qt::StrongFocus);
     if (edit->testAttribute(Qt::WA_SetPalette)) edit->setPalette(QPalette());
     return;
   }
+  edit->setFocusPolicy(Qt::NoFocus);
   QPalette palette = edit->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
@@ -426,6 +429,12 @@ void ShowReadOnly(QWidget* edit, bool bReadOnly) {
 }  // namespace
 
 void CEdit::SetReadOnly(BOOL bReadOnly) { ShowReadOnly(GetWidget(), bReadOnly != FALSE); }
+
+BOOL CEdit::IsReadOnly() const {
+  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return line->isReadOnly();
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget())) return multi->isReadOnly();
+  return FALSE;
+}
 
 void CEdit::SetWindowText(const std::string& text) {
   if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {

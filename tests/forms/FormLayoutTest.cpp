@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -232,6 +233,8 @@ class FormLayoutTest : public QObject {
  private slots:
   void layout_data();
   void layout();
+  void opensAtTopLeft_data() { layout_data(); }
+  void opensAtTopLeft();
   void listsStoreWhatTheyShow_data();
   void listsStoreWhatTheyShow();
 };
@@ -343,6 +346,13 @@ void FormLayoutTest::layout() {
     QCOMPARE(p.color(QPalette::Active, QPalette::Text),
              QApplication::palette().color(QPalette::Active, QPalette::Text));
     QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+    // Clicked, it keeps that look: no caret, no focus frame, no highlight.
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    const QRect before = w->geometry();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QVERIFY(!w->hasFocus());
+    QCOMPARE(w->geometry(), before);
+    QVERIFY(w->styleSheet().isEmpty());
   }
   // The figures shown and never typed: the present market value, the cash
   // flow and date of a contingent property, the cash-flow totals.
@@ -400,6 +410,30 @@ void FormLayoutTest::layout() {
     w = next;
   }
   QCOMPARE(visited.size(), focusable.size());
+}
+
+// A window narrower and lower than any form: its first field sticks out.
+void FormLayoutTest::opensAtTopLeft() {
+  QFETCH(int, section);
+  FormHarness h;
+  FillStatement(h.doc);
+  std::unique_ptr<CFormView> view = MakeForm(section);
+  QVERIFY(view != nullptr);
+  QScrollBar* across = view->horizontalScrollBar();
+  QScrollBar* down = view->verticalScrollBar();
+  // Opened at start-up: the focus comes when the window is shown.
+  h.Bind(*view, 200, 120);
+  QVERIFY(across->maximum() > 0 && down->maximum() > 0);
+  QCOMPARE(across->value(), 0);
+  QCOMPARE(down->value(), 0);
+  // Opened again from another section, where it had been scrolled.
+  view->hide();
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  view->show();
+  view->OnInitialUpdate();
+  QCOMPARE(across->value(), 0);
+  QCOMPARE(down->value(), 0);
 }
 
 void FormLayoutTest::listsStoreWhatTheyShow_data() {
