@@ -1,8 +1,8 @@
 #include "forms/FormView.h"
 
 #include <QPaintEvent>
-#include <QShowEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
