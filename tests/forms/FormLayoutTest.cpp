@@ -57,6 +57,8 @@ void FillStatement(CWortholioDoc& d) {
   SetFieldText(d.m_Spouse.szName, "Jane Borrower");
   FillAll(d.m_aCashAccounts, d.m_nCashAccountCount);
   FillAll(d.m_aInvestments, d.m_nInvestmentCount);
+  // Filled, the first stock keeps its type: its list is locked.
+  SetFieldText(d.m_aInvestments[0].szDescription, "Acme Corporation common stock");
   FillAll(d.m_aReceivables, d.m_nReceivableCount);
   FillAll(d.m_aLifePolicies, d.m_nLifePolicyCount);
   FillAll(d.m_aVehicles, d.m_nVehicleCount);
