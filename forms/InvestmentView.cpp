@@ -96,9 +96,8 @@ bool HasType(const Investment& v) { return v.nType > 0; }
 // What the borrower entered: a name, a number or a value. A new statement's
 // preset type, marketable flag and exchange are none of it.
 bool HasEntries(const Investment& v) {
-  return v.szDescription[0] != '\0' || v.szRegisteredTo[0] != '\0' ||
-         v.szPledgedTo[0] != '\0' || v.szSymbol[0] != '\0' || v.dQuantity != 0 ||
-         v.dSharePrice != 0 || v.nIncome != 0;
+  return v.szDescription[0] != '\0' || v.szRegisteredTo[0] != '\0' || v.szPledgedTo[0] != '\0' ||
+         v.szSymbol[0] != '\0' || v.dQuantity != 0 || v.dSharePrice != 0 || v.nIncome != 0;
 }
 }  // namespace
 

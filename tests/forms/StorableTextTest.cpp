@@ -137,8 +137,7 @@ class StorableTextTest : public QObject {
                         << "Springfield Suite 9";
     QTest::newRow("three lines and a last break") << city << "A\n\nB\r\n"
                                                   << "A  B ";
-    QTest::newRow("with a refused character") << city << QString::fromUtf8("Ł\nOak")
-                                              << " Oak";
+    QTest::newRow("with a refused character") << city << QString::fromUtf8("Ł\nOak") << " Oak";
     QTest::newRow("multi-line") << employer << "Acme\nSuite 9"
                                 << "Acme\nSuite 9";
   }
@@ -154,8 +153,8 @@ class StorableTextTest : public QObject {
     if (auto* line = qobject_cast<QLineEdit*>(view->GetDlgItem(field)->GetWidget()))
       QCOMPARE(line->cursorPosition(), shown.size());
     QCOMPARE(QToolTip::text().isEmpty(), !pasted.contains(QString::fromUtf8("Ł")));
-    FocusOn(*view, field == CYourInfoView::IDC_CITY ? CYourInfoView::IDC_NAME
-                                                     : CYourInfoView::IDC_CITY);
+    FocusOn(*view,
+            field == CYourInfoView::IDC_CITY ? CYourInfoView::IDC_NAME : CYourInfoView::IDC_CITY);
     const std::string stored = field == CYourInfoView::IDC_CITY
                                    ? FieldText(h.doc.m_Borrower.szCity)
                                    : FieldText(h.doc.m_Borrower.szEmployer);
