@@ -269,11 +269,21 @@ void CMainFrame::OnGetMinMaxInfo() {
 
 bool CMainFrame::event(QEvent* e) {
   bool handled = CFrameWnd::event(e);
-  if (e->type() == QEvent::Show) {
-    // Shown, the window knows its frame and its screen.
-    OnGetMinMaxInfo();
-    if (QWindow* w = windowHandle())
-      connect(w, &QWindow::screenChanged, this, &CMainFrame::OnGetMinMaxInfo, Qt::UniqueConnection);
+  switch (e->type()) {
+    case QEvent::Show:
+      if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &CMainFrame::OnGetMinMaxInfo,
+                Qt::UniqueConnection);
+      [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+      // The window manager gives the frame only after the window is shown, with
+      // a move; till then a maximized window would keep a minimum that hangs
+      // off the screen by the frame's height.
+      if (isVisible()) OnGetMinMaxInfo();
+      break;
+    default:
+      break;
   }
   return handled;
 }

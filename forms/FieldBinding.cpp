@@ -43,6 +43,15 @@ CPaymentBlock BlockOf(CFormView& form, const Field& f, void* record) {
   return block;
 }
 
+// The code whose box shows the stored value. A pair over a flag (one box's
+// code 0) shows any value but 0 on the other box, as a single box shows a flag.
+std::int32_t ShownCode(const FieldRule& f, std::int32_t value) {
+  if (value == 0) return 0;
+  if (f.codes[1] == 0) return f.codes[0];
+  if (f.codes[0] == 0) return f.codes[1];
+  return value;
+}
+
 void ShowPair(CFormView& form, const FieldRule& f, std::int32_t code) {
   form.CheckDlgButton(f.id, code == f.codes[0] ? 1 : 0);
   form.CheckDlgButton(f.id2, code == f.codes[1] ? 1 : 0);
@@ -104,7 +113,7 @@ void CFieldTable::ShowField(CFormView& form, const Field& f, void* record) const
       form.ShowDollars(f.id, Int(m));
       break;
     case FieldKind::RadioPair:
-      ShowPair(form, f, Int(m));
+      ShowPair(form, f, ShownCode(f, Int(m)));
       break;
     case FieldKind::ListChoice:
       if (CComboBox* combo = form.GetCombo(f.id)) {
@@ -150,11 +159,14 @@ void CFieldTable::SaveField(CFormView& form, const Field& f, void* record) const
       form.SaveDollars(f.id, Int(m));
       Int(m) = ClampPercent(Int(m));
       break;
-    case FieldKind::RadioPair:
-      Int(m) = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
-               : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
-                                                : 0;
+    case FieldKind::RadioPair: {
+      const std::int32_t ticked = form.IsDlgButtonChecked(f.id)    ? f.codes[0]
+                                  : form.IsDlgButtonChecked(f.id2) ? f.codes[1]
+                                                                   : 0;
+      // A set flag other than 1 (from a file) stays as it is while its box shows it.
+      if (ticked != ShownCode(f, Int(m))) Int(m) = ticked;
       break;
+    }
     case FieldKind::ListChoice: {
       std::int32_t code = 0;
       if (SelectedCode(form, f, code)) Int(m) = code;
@@ -206,7 +218,7 @@ bool CFieldTable::Store(CFormView& form, int nID, void* record) const {
     case FieldKind::RadioPair: {
       std::int32_t code = nID == f->id ? f->codes[0] : f->codes[1];
       ShowPair(form, *f, code);
-      if (Int(m) == code) return false;
+      if (ShownCode(*f, Int(m)) == code) return false;
       form.SetModified();
       Int(m) = code;
       return true;

@@ -131,6 +131,7 @@ FieldBinding<Rec> BindPercent(int edit, int spin, std::int32_t Rec::*m) {
   return f;
 }
 // Two boxes the form ticks itself, one answer stored as its code; 0 unanswered.
+// With one code 0 the pair is over a flag: any other value is the other box's.
 template <class Rec>
 FieldBinding<Rec> BindRadioPair(int first, int second, std::int32_t Rec::*m, std::int32_t firstCode,
                                 std::int32_t secondCode) {

@@ -2,8 +2,10 @@
 
 #include <QPaintEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "document/Formatting.h"
 #include "document/Records.h"
@@ -179,6 +181,14 @@ void CFormView::HighlightField(int nID, BOOL bFocusLost) {
     w->MoveWindow(r);
     w->SetModalFrame(FALSE);
   }
+}
+
+void CFormView::showEvent(QShowEvent* e) {
+  QScrollArea::showEvent(e);
+  if (e->spontaneous()) return;
+  m_bOpening = true;
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 void CFormView::ScrollFieldIntoView(int nID) {
@@ -378,21 +388,30 @@ void CFormView::ShowCents(int nID, double amount) { SetDlgItemText(nID, FormatCe
 // ---- notifications
 
 bool CFormView::Highlights(int nID) const {
-  CWnd* w = GetDlgItem(nID);
-  if (w == nullptr) return false;
-  Ctl k = w->GetKind();
-  bool edit = k == Ctl::Edit || k == Ctl::MultiEdit || k == Ctl::MoneyEdit || k == Ctl::CentsEdit;
+  // A figure that takes no typing keeps its read-only look when clicked.
+  CEdit* e = GetEdit(nID);
+  if (e == nullptr || e->IsReadOnly()) return false;
   auto it = m_styles.find(nID);
-  return edit && (it == m_styles.end() || !(it->second & CS_NOHILITE));
+  return it == m_styles.end() || !(it->second & CS_NOHILITE);
 }
 
 void CFormView::ControlFocusIn(int nID) {
   if (!Ready()) return;
+  const bool opening = std::exchange(m_bOpening, false);
   // Back from a popup or from another window: the field never left.
   if (m_nFocusField == nID) return;
   if (m_nFocusField != 0) FieldLeft(m_nFocusField);
   m_nFocusField = nID;
-  if (Highlights(nID)) HighlightField(nID, FALSE);
+  if (Highlights(nID)) {
+    // The field the form opens with is highlighted where it is: a field
+    // wider than a narrow window would scroll the labels out of sight.
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    HighlightField(nID, FALSE);
+    if (opening) {
+      horizontalScrollBar()->setValue(scrolled.x());
+      verticalScrollBar()->setValue(scrolled.y());
+    }
+  }
   OnSetFocusField(nID);
 }
 

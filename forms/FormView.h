@@ -154,6 +154,8 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   void PaintTitle(CDC* pDC);
 
   bool focusNextPrevChild(bool next) override;
+  // A form opens at its top left, whatever field it gives the focus to.
+  void showEvent(QShowEvent* e) override;
 
   CWortholioDoc* m_pDoc = nullptr;
 
@@ -182,6 +184,8 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   int m_nTitlePoints;
   int m_nFocusField = 0;
   bool m_bDestroying = false;
+  // Shown, and no field has had the focus since.
+  bool m_bOpening = false;
 };
 
 // The device context of one paint of a form, on its canvas, as long as it lives.

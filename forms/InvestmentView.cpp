@@ -92,6 +92,13 @@ const CFieldBindings<Investment> kFields{{
 const CFieldBindings<Investment> kSymbol{{Bind(V::IDC_SYMBOL, &Investment::szSymbol)}};
 
 bool HasType(const Investment& v) { return v.nType > 0; }
+
+// What the borrower entered: a name, a number or a value. A new statement's
+// preset type, marketable flag and exchange are none of it.
+bool HasEntries(const Investment& v) {
+  return v.szDescription[0] != '\0' || v.szRegisteredTo[0] != '\0' || v.szPledgedTo[0] != '\0' ||
+         v.szSymbol[0] != '\0' || v.dQuantity != 0 || v.dSharePrice != 0 || v.nIncome != 0;
+}
 }  // namespace
 
 CInvestmentView::CInvestmentView(QWidget* parent)
@@ -109,9 +116,15 @@ void CInvestmentView::OnInitialUpdate() {
   CTabbedFormView::OnInitialUpdate();
   if (m_pDoc == nullptr) return;
   EnableDeleteButton();
-  bool typed = HasType(Current());
-  EnableDlgItem(IDC_TYPE, !typed);
-  GotoDlgCtrl(typed ? IDC_DESCRIPTION : IDC_TYPE);
+  // The lock keeps a filled record on its schedule; a record with only its
+  // preset type can still take any.
+  bool locked = HasType(Current()) && HasEntries(Current());
+  EnableDlgItem(IDC_TYPE, !locked);
+  GotoDlgCtrl(locked ? IDC_DESCRIPTION : IDC_TYPE);
+}
+
+void CInvestmentView::LockTypeOnceFilled() {
+  if (HasType(Current()) && HasEntries(Current())) EnableDlgItem(IDC_TYPE, FALSE);
 }
 
 void CInvestmentView::EnableDeleteButton() {
@@ -239,11 +252,12 @@ void CInvestmentView::OnDeleteRecord() {
 
 void CInvestmentView::OnKillFocusField(int nID) {
   if (nID == IDC_SYMBOL) {
-    kSymbol.Store(*this, nID, Current());
+    if (kSymbol.Store(*this, nID, Current())) LockTypeOnceFilled();
     return;
   }
   if (nID == IDC_MARKETABLE || !kFields.Binds(nID)) return CTabbedFormView::OnKillFocusField(nID);
   if (!kFields.Store(*this, nID, Current())) return;
+  LockTypeOnceFilled();
   if (nID == IDC_DESCRIPTION) RefreshTabLabel();
   if (nID == IDC_QUANTITY || nID == IDC_SHARE_PRICE) UpdateMarketValue();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Stocks, bonds, mutual funds and retirement investments: one tab per
-// investment. The fields shown follow the investment's type, chosen once from
-// a list that then locks; quantities and prices are dollars and cents.
+// investment. The fields shown follow the investment's type, chosen from a
+// list that locks once a type is chosen or the record holds what the borrower
+// entered; quantities and prices are dollars and cents.
 #include <string>
 
 #include "forms/TabbedFormView.h"
@@ -61,6 +62,8 @@ class CInvestmentView : public CTabbedFormView {
   void ShowExchangeAndSymbol();
   void EnableDeleteButton();
   void OpenTypeList();
+  // Disables the type list once the record holds what the borrower entered.
+  void LockTypeOnceFilled();
 
   std::string m_strTypeName;
 };

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/core/Codepage.h"
 #include "platform/qt/StorableTextGuard.h"
@@ -281,10 +283,9 @@ class OpenListGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
-        if (watched != m_combo->view()) break;
+        if (watched != m_combo->view() || m_bInKey) break;
         if (Tabbed(static_cast<QKeyEvent*>(event))) return true;
-        m_bKeyed = true;
-        break;
+        return Keyed(event);
       case QEvent::MouseButtonPress:
         m_bEatRelease = false;
         break;
@@ -327,9 +328,28 @@ class OpenListGuard : public QObject {
     return true;
   }
 
+  // The key goes to the list here, so that what it did is seen: only a key
+  // that reached an item (moved to one, or highlighted the one it was on)
+  // chooses, not one that no item starts with.
+  bool Keyed(QEvent* event) {
+    QAbstractItemView* list = m_combo->view();
+    auto where = [list] {
+      const QModelIndex at = list->currentIndex();
+      return std::pair(at, at.isValid() && list->selectionModel()->isSelected(at));
+    };
+    const auto before = where();
+    m_bInKey = true;
+    QCoreApplication::sendEvent(list, event);
+    m_bInKey = false;
+    const auto after = where();
+    if (after.first.isValid() && after != before) m_bKeyed = true;
+    return true;
+  }
+
   QComboBox* m_combo;
   bool m_bEatRelease = false;
   bool m_bKeyed = false;
+  bool m_bInKey = false;
 };
 
 const char* kModalFrameSheet =
@@ -410,14 +430,17 @@ void CEdit::SetLimitText(UINT nMax) {
 
 namespace {
 // A read-only edit looks it: the window's colour behind normal text, as the
-// desktop draws a field that shows a figure and takes none.
+// desktop draws a field that shows a figure and takes none. A click leaves it
+// so: it takes no focus, so shows no caret and no focus frame.
 void ShowReadOnly(QWidget* edit, bool bReadOnly) {
   if (auto* line = qobject_cast<QLineEdit*>(edit)) line->setReadOnly(bReadOnly);
   if (auto* multi = qobject_cast<QPlainTextEdit*>(edit)) multi->setReadOnly(bReadOnly);
   if (!bReadOnly) {
+    if (edit->focusPolicy() == Qt::NoFocus) edit->setFocusPolicy(Qt::StrongFocus);
     if (edit->testAttribute(Qt::WA_SetPalette)) edit->setPalette(QPalette());
     return;
   }
+  edit->setFocusPolicy(Qt::NoFocus);
   QPalette palette = edit->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
@@ -426,6 +449,12 @@ void ShowReadOnly(QWidget* edit, bool bReadOnly) {
 }  // namespace
 
 void CEdit::SetReadOnly(BOOL bReadOnly) { ShowReadOnly(GetWidget(), bReadOnly != FALSE); }
+
+BOOL CEdit::IsReadOnly() const {
+  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return line->isReadOnly();
+  if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget())) return multi->isReadOnly();
+  return FALSE;
+}
 
 void CEdit::SetWindowText(const std::string& text) {
   if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {

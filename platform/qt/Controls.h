@@ -69,6 +69,7 @@ class CEdit : public CWnd {
   void SetLimitText(UINT nMax);
   UINT GetLimitText() const { return m_nLimit; }
   void SetReadOnly(BOOL bReadOnly);
+  BOOL IsReadOnly() const;
   void SetWindowText(const std::string& text) override;
   std::string GetWindowText() const override;
   // The text as read into a buffer of nBuffer characters: at most nBuffer - 1.

@@ -22,6 +22,15 @@ int CodePointAt(const QString& s, qsizetype i, char32_t& u) {
   return 1;
 }
 
+// Each line break (CR LF, LF or CR) a space.
+QString OneLine(const QString& text) {
+  QString line = text;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  for (QChar& c : line)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+  return line;
+}
+
 bool IsStorable(const QString& text) { return StorableText(text).size() == text.size(); }
 
 void Refuse(QWidget* edit) {
@@ -64,13 +73,16 @@ QString StorableText(const QString& text) {
 void RefuseUnstorableText(QLineEdit* edit) {
   edit->installEventFilter(new TypedTextFilter(edit));
   QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-    if (IsStorable(text)) return;
+    // Pasted or dropped lines come in as one, a space for each break.
+    const QString line = OneLine(text);
+    const bool storable = IsStorable(line);
+    if (storable && line == text) return;
     // The cursor stays after what was inserted, less what is taken out before it.
     const int cursor = edit->cursorPosition();
-    const int keptBefore = static_cast<int>(StorableText(text.left(cursor)).size());
-    edit->setText(StorableText(text));
+    const int keptBefore = static_cast<int>(StorableText(OneLine(text.left(cursor))).size());
+    edit->setText(StorableText(line));
     edit->setCursorPosition(keptBefore);
-    Refuse(edit);
+    if (!storable) Refuse(edit);
   });
 }
 

@@ -11,7 +11,8 @@ class QPlainTextEdit;
 inline const char* const kUnstorableCharacterNote =
     "This character cannot be stored in a statement";
 
-// Installs the refusal on an edit; it lives as long as the edit.
+// Installs the refusal on an edit; it lives as long as the edit. A one-line
+// edit also takes the line breaks of what is pasted or dropped as spaces.
 void RefuseUnstorableText(QLineEdit* edit);
 void RefuseUnstorableText(QPlainTextEdit* edit);
 

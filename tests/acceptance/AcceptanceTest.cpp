@@ -31,6 +31,7 @@
 #include "document/SectionIds.h"
 #include "document/SectionTotals.h"
 #include "forms/FormView.h"
+#include "forms/InvestmentView.h"
 #include "forms/QuestionsView.h"
 #include "platform/core/Codepage.h"
 #include "tests/support/FisFixtures.h"
@@ -309,6 +310,11 @@ class AcceptanceTest : public AppTest {
         case Ctl::DropCombo: {
           auto* combo = qobject_cast<QComboBox*>(w->GetWidget());
           if (combo == nullptr || combo->count() < 2) break;
+          // The first investment is kept as the new statement's preset stock,
+          // whose fields are then typed; the others take the types chosen here.
+          if (section == SECTION_INVESTMENTS && id == CInvestmentView::IDC_TYPE &&
+              form->GetTabCtrl(IDC_RECORD_TABS)->GetCurSel() == 0)
+            break;
           // The second item, and on every other record the last (an
           // investment's retirement type, say): one key, as a list may lock
           // after its first choice.

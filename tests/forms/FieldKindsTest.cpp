@@ -22,7 +22,9 @@ enum : int {
   IDC_PAY_MONTHLY2,
   IDC_PAY_ANNUAL2,
   IDC_PAYMENT,
-  IDC_QUANTITY
+  IDC_QUANTITY,
+  IDC_FLAG_YES,
+  IDC_FLAG_NO
 };
 
 struct ProbeRecord {
@@ -33,6 +35,7 @@ struct ProbeRecord {
   std::int32_t nIncome = 0, nIncomeKind = 0;
   std::int32_t nPayment = 0, nPaymentKind = 0;
   double dQuantity = 0;
+  std::int32_t bFlag = 0;
 };
 
 const DlgItem kItems[] = {
@@ -50,6 +53,8 @@ const DlgItem kItems[] = {
     {IDC_PAY_ANNUAL2, Ctl::CheckBox, "Annual", 55, 106, 40, 10},
     {IDC_PAYMENT, Ctl::MoneyEdit, "", 100, 106, 50, 12, CS_DISABLED},
     {IDC_QUANTITY, Ctl::CentsEdit, "", 10, 122, 60, 12},
+    {IDC_FLAG_YES, Ctl::CheckBox, "Yes", 80, 122, 30, 10},
+    {IDC_FLAG_NO, Ctl::CheckBox, "No", 120, 122, 30, 10},
 };
 const DlgTemplate kTemplate{220, 145, kItems};
 
@@ -63,6 +68,11 @@ const CFieldBindings<ProbeRecord> kFields{{
     BindPayment({IDC_PAY_MONTHLY2, IDC_PAY_ANNUAL2, IDC_PAYMENT}, &ProbeRecord::nPayment,
                 &ProbeRecord::nPaymentKind),
     Bind(IDC_QUANTITY, &ProbeRecord::dQuantity),
+}};
+
+// A pair over a flag: Yes is any value but 0.
+const CFieldBindings<ProbeRecord> kFlagPair{{
+    BindRadioPair(IDC_FLAG_YES, IDC_FLAG_NO, &ProbeRecord::bFlag, 1, 0),
 }};
 
 class CKindsProbe : public CFormView {
@@ -163,6 +173,35 @@ class FieldKindsTest : public QObject {
     QCOMPARE(v->rec.nAnswer, 1);
     QCOMPARE(v->IsDlgButtonChecked(IDC_NO), 0);
     QCOMPARE(v->stored, (std::vector<int>{IDC_NO, IDC_YES}));
+  }
+
+  // A flag other than 1 from a file shows Yes, and stays as it is while Yes
+  // is shown: clicked again or saved, it stores and marks nothing.
+  void flagPairKeepsASetValue() {
+    FormHarness h;
+    auto v = h.Open<CKindsProbe>();
+    for (std::int32_t set : {2, -7}) {
+      v->rec.bFlag = set;
+      kFlagPair.Show(*v, v->rec);
+      QCOMPARE(v->IsDlgButtonChecked(IDC_FLAG_YES), 1);
+      QCOMPARE(v->IsDlgButtonChecked(IDC_FLAG_NO), 0);
+      h.doc.SetModifiedFlag(FALSE);
+      QVERIFY(!kFlagPair.Store(*v, IDC_FLAG_YES, v->rec));
+      kFlagPair.Save(*v, v->rec);
+      QCOMPARE(v->rec.bFlag, set);
+      QVERIFY(!h.doc.IsModified());
+    }
+    QVERIFY(kFlagPair.Store(*v, IDC_FLAG_NO, v->rec));
+    QCOMPARE(v->rec.bFlag, 0);
+    QCOMPARE(v->IsDlgButtonChecked(IDC_FLAG_YES), 0);
+    QCOMPARE(v->IsDlgButtonChecked(IDC_FLAG_NO), 1);
+    QVERIFY(h.doc.IsModified());
+    QVERIFY(kFlagPair.Store(*v, IDC_FLAG_YES, v->rec));
+    QCOMPARE(v->rec.bFlag, 1);
+    v->CheckDlgButton(IDC_FLAG_YES, 0);
+    v->CheckDlgButton(IDC_FLAG_NO, 1);
+    kFlagPair.Save(*v, v->rec);
+    QCOMPARE(v->rec.bFlag, 0);
   }
 
   void listStoresCodeOrIndexOnlyWhenChanged() {

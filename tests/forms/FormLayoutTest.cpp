@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -56,6 +57,8 @@ void FillStatement(CWortholioDoc& d) {
   SetFieldText(d.m_Spouse.szName, "Jane Borrower");
   FillAll(d.m_aCashAccounts, d.m_nCashAccountCount);
   FillAll(d.m_aInvestments, d.m_nInvestmentCount);
+  // Filled, the first stock keeps its type: its list is locked.
+  SetFieldText(d.m_aInvestments[0].szDescription, "Acme Corporation common stock");
   FillAll(d.m_aReceivables, d.m_nReceivableCount);
   FillAll(d.m_aLifePolicies, d.m_nLifePolicyCount);
   FillAll(d.m_aVehicles, d.m_nVehicleCount);
@@ -206,6 +209,18 @@ QString NamingPrefix(const QComboBox* combo, int item) {
   return text;
 }
 
+// A letter that no item of the list starts with; empty when every letter does.
+QString KeyStartingNoItem(const QComboBox* combo) {
+  for (char c : std::string("qzxjkvywu")) {
+    const QString key(QLatin1Char{c});
+    bool starts = false;
+    for (int i = 0; i < combo->count() && !starts; ++i)
+      starts = combo->itemText(i).startsWith(key, Qt::CaseInsensitive);
+    if (!starts) return key;
+  }
+  return QString();
+}
+
 // Keys as the user presses them: to what holds the keyboard, an open list included.
 void Press(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
 void Press(const QString& text) {
@@ -230,6 +245,8 @@ class FormLayoutTest : public QObject {
  private slots:
   void layout_data();
   void layout();
+  void opensAtTopLeft_data() { layout_data(); }
+  void opensAtTopLeft();
   void listsStoreWhatTheyShow_data();
   void listsStoreWhatTheyShow();
 };
@@ -341,6 +358,13 @@ void FormLayoutTest::layout() {
     QCOMPARE(p.color(QPalette::Active, QPalette::Text),
              QApplication::palette().color(QPalette::Active, QPalette::Text));
     QVERIFY(!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled());
+    // Clicked, it keeps that look: no caret, no focus frame, no highlight.
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    const QRect before = w->geometry();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QVERIFY(!w->hasFocus());
+    QCOMPARE(w->geometry(), before);
+    QVERIFY(w->styleSheet().isEmpty());
   }
   // The figures shown and never typed: the present market value, the cash
   // flow and date of a contingent property, the cash-flow totals.
@@ -400,26 +424,55 @@ void FormLayoutTest::layout() {
   QCOMPARE(visited.size(), focusable.size());
 }
 
+// A window narrower and lower than any form: its first field sticks out.
+void FormLayoutTest::opensAtTopLeft() {
+  QFETCH(int, section);
+  FormHarness h;
+  FillStatement(h.doc);
+  std::unique_ptr<CFormView> view = MakeForm(section);
+  QVERIFY(view != nullptr);
+  QScrollBar* across = view->horizontalScrollBar();
+  QScrollBar* down = view->verticalScrollBar();
+  // Opened at start-up: the focus comes when the window is shown.
+  h.Bind(*view, 200, 120);
+  QVERIFY(across->maximum() > 0 && down->maximum() > 0);
+  QCOMPARE(across->value(), 0);
+  QCOMPARE(down->value(), 0);
+  // Opened again from another section, where it had been scrolled.
+  view->hide();
+  across->setValue(across->maximum());
+  down->setValue(down->maximum());
+  view->show();
+  view->OnInitialUpdate();
+  QCOMPARE(across->value(), 0);
+  QCOMPARE(down->value(), 0);
+}
+
 void FormLayoutTest::listsStoreWhatTheyShow_data() {
   QTest::addColumn<int>("section");
   // Typed as the focus leaves the box, into its list when that opens; and, on
   // forms with a box that can be typed in, into the box with its list closed
   // first (Esc), where the box completes the item itself.
   QTest::addColumn<bool>("listClosed");
+  // Or a key that starts no item, typed into the open list of each box as it
+  // shows its item and again with nothing chosen: the box keeps what it had.
+  QTest::addColumn<bool>("noItem");
   for (int id : FormSections()) {
     std::unique_ptr<CFormView> view = MakeForm(id);
     QVERIFY(view != nullptr);
     const QList<QComboBox*> combos = view->GetCanvas()->findChildren<QComboBox*>();
     if (combos.isEmpty()) continue;
-    QTest::newRow(qPrintable(FormName(*view))) << id << false;
+    QTest::newRow(qPrintable(FormName(*view))) << id << false << false;
     if (std::any_of(combos.begin(), combos.end(), [](QComboBox* c) { return c->isEditable(); }))
-      QTest::newRow(qPrintable(FormName(*view) + ", list closed")) << id << true;
+      QTest::newRow(qPrintable(FormName(*view) + ", list closed")) << id << true << false;
+    QTest::newRow(qPrintable(FormName(*view) + ", no item")) << id << false << true;
   }
 }
 
 void FormLayoutTest::listsStoreWhatTheyShow() {
   QFETCH(int, section);
   QFETCH(bool, listClosed);
+  QFETCH(bool, noItem);
   FormHarness h;
   FillStatement(h.doc);
   std::unique_ptr<CFormView> view = MakeForm(section);
@@ -427,6 +480,40 @@ void FormLayoutTest::listsStoreWhatTheyShow() {
   h.Bind(*view, kPaneWidth, kPaneHeight);
   const QList<QComboBox*> combos = UsableCombos(view->GetCanvas());
   QVERIFY(!combos.isEmpty());
+  if (noItem) {
+    QVERIFY(!h.doc.IsModified());
+    QStringList before;
+    for (QComboBox* combo : combos) before << combo->currentText();
+    for (bool chosen : {true, false}) {
+      for (QComboBox* combo : combos) {
+        if (!chosen) {
+          QSignalBlocker quiet(combo);
+          combo->setCurrentIndex(-1);
+        }
+        const QString had = combo->currentText();
+        const QString key = KeyStartingNoItem(combo);
+        QVERIFY2(!key.isEmpty(), qPrintable(had));
+        combo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(combo->hasFocus() || combo->view()->isVisible());
+        Settle();
+        // A box that can be typed in opens its list on F4.
+        if (!combo->view()->isVisible()) Press(Qt::Key_F4);
+        QTRY_VERIFY(combo->view()->isVisible());
+        Press(key);
+        Press(Qt::Key_Tab);
+        Settle();
+        QVERIFY2(!combo->view()->isVisible(), qPrintable(had));
+        QVERIFY2(!combo->hasFocus(), qPrintable(had));
+        QCOMPARE(combo->currentText(), had);
+      }
+    }
+    QVERIFY(!h.doc.IsModified());
+    QVERIFY(h.SaveAndReopen(*view));
+    QStringList reopened;
+    for (QComboBox* combo : combos) reopened << combo->currentText();
+    QCOMPARE(reopened, before);
+    return;
+  }
   QStringList shown;
   for (QComboBox* combo : combos) {
     // The last item that the box does not show yet, named by its start.

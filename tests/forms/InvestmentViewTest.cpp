@@ -82,6 +82,43 @@ class InvestmentViewTest : public QObject {
     QCOMPARE(v->GetCombo(V::IDC_TYPE)->GetCurSel(), -1);
   }
 
+  // A new statement's first investment has the preset type and nothing
+  // entered: its list takes any type until the borrower fills the record.
+  void presetTypeLocksOnlyAFilledRecord_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("name") << int{V::IDC_DESCRIPTION} << "Acme Corp.";
+    QTest::newRow("number") << int{V::IDC_QUANTITY} << "100";
+    QTest::newRow("value") << int{V::IDC_SHARE_PRICE} << "12.50";
+    QTest::newRow("income") << int{V::IDC_INCOME} << "300";
+    QTest::newRow("registered to") << int{V::IDC_REGISTERED_TO} << "J. Borrower";
+    QTest::newRow("symbol") << int{V::IDC_SYMBOL} << "ACME";
+  }
+  void presetTypeLocksOnlyAFilledRecord() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    {
+      // A 401k first: the list is open for it.
+      FormHarness h;
+      auto v = h.Open<V>();
+      QCOMPARE(h.doc.m_aInvestments[0].nType, int32(INVTYPE_STOCKS));
+      QVERIFY(v->GetDlgItem(V::IDC_TYPE)->IsWindowEnabled());
+      QVERIFY(v->GetCombo(V::IDC_TYPE)->GetWidget()->hasFocus());
+      ChooseType(*v, 4);
+      QCOMPARE(h.doc.m_aInvestments[0].nType, int32(INVTYPE_401K));
+      QVERIFY(!v->GetDlgItem(V::IDC_TYPE)->IsWindowEnabled());
+    }
+    FormHarness h;
+    auto v = h.Open<V>();
+    // Filled as a stock, the record keeps its type, now and when opened again.
+    TypeInto(*v, field, typed);
+    FocusOn(*v, field == V::IDC_PLEDGED_TO ? V::IDC_DESCRIPTION : V::IDC_PLEDGED_TO);
+    QVERIFY(!v->GetDlgItem(V::IDC_TYPE)->IsWindowEnabled());
+    QVERIFY(h.SaveAndReopen(*v));
+    QVERIFY(!v->GetDlgItem(V::IDC_TYPE)->IsWindowEnabled());
+    QVERIFY(v->GetEdit(V::IDC_DESCRIPTION)->HasFocus());
+  }
+
   void choosingTheTypeMarksTheStatementAndLocks() {
     FormHarness h;
     h.doc.m_aInvestments[0].nType = INVTYPE_NONE;

@@ -120,6 +120,49 @@ class StorableTextTest : public QObject {
     QCOMPARE(line->cursorPosition(), 3);
   }
 
+  // A one-line field holds one line: each pasted line break is a space, the
+  // cursor stays after what was pasted, and no note says anything was refused.
+  // A multi-line field keeps its lines.
+  void pastedLinesBecomeOneInAOneLineField_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    const int city = CYourInfoView::IDC_CITY;
+    const int employer = CYourInfoView::IDC_EMPLOYER;
+    QTest::newRow("LF") << city << "Springfield\nSuite 9"
+                        << "Springfield Suite 9";
+    QTest::newRow("CR LF") << city << "Springfield\r\nSuite 9"
+                           << "Springfield Suite 9";
+    QTest::newRow("CR") << city << "Springfield\rSuite 9"
+                        << "Springfield Suite 9";
+    QTest::newRow("three lines and a last break") << city << "A\n\nB\r\n"
+                                                  << "A  B ";
+    QTest::newRow("with a refused character") << city << QString::fromUtf8("Ł\nOak") << " Oak";
+    QTest::newRow("multi-line") << employer << "Acme\nSuite 9"
+                                << "Acme\nSuite 9";
+  }
+  void pastedLinesBecomeOneInAOneLineField() {
+    QFETCH(int, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    FormHarness h;
+    auto view = h.Open<CYourInfoView>();
+    QToolTip::hideText();
+    Paste(*view, field, pasted);
+    QCOMPARE(WidgetText(*view, field), shown);
+    if (auto* line = qobject_cast<QLineEdit*>(view->GetDlgItem(field)->GetWidget()))
+      QCOMPARE(line->cursorPosition(), shown.size());
+    QCOMPARE(QToolTip::text().isEmpty(), !pasted.contains(QString::fromUtf8("Ł")));
+    FocusOn(*view,
+            field == CYourInfoView::IDC_CITY ? CYourInfoView::IDC_NAME : CYourInfoView::IDC_CITY);
+    const std::string stored = field == CYourInfoView::IDC_CITY
+                                   ? FieldText(h.doc.m_Borrower.szCity)
+                                   : FieldText(h.doc.m_Borrower.szEmployer);
+    QString expected = shown;
+    expected.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QCOMPARE(QString::fromStdString(Cp1252ToUtf8(stored)), expected);
+  }
+
   void aComboThatTakesTypedTextRefusesThemToo() {
     FormHarness h;
     auto view = h.Open<CCashView>();
