@@ -71,8 +71,7 @@ class CSidewaysTable {
   // The height of text wrapped to width in the selected font; drawn when draw,
   // as far as the device's clip box reaches. Wrapping ends there, or once the
   // height reaches limit: the height then is of the lines up to there.
-  int RotatedText(const std::string& text, int x, int y, int width, bool draw,
-                  int limit = INT_MAX);
+  int RotatedText(const std::string& text, int x, int y, int width, bool draw, int limit = INT_MAX);
   std::vector<int> MeasureRows(CFont& regular);
   void DrawHeader(int pageNo, int ordinal);
   void DrawColumn(const SidewaysColumn& column, int band, bool boldFirst);
