@@ -5,7 +5,8 @@
 // properties (half as many contingent ones) under a second, growing linearly
 // with the properties (50 to 1,000; 1,000 in 0.35 s of CPU). The sideways
 // real-estate pages are measured alone as well, and a property with a 1 MB
-// description (under 0.2 s).
+// description (under 0.2 s, and at most twice the time of a short one: text
+// off the sheet is neither laid out nor drawn).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -127,7 +128,8 @@ void FillLongDescription(CWortholioDoc& doc, int bytes) {
 void BM_RenderLongDescriptionToPdf(benchmark::State& state) {
   RenderEachIteration(state, &FillLongDescription);
 }
-BENCHMARK(BM_RenderLongDescriptionToPdf)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+// 100 bytes: the same statement with a short description, to set the 1 MB one against.
+BENCHMARK(BM_RenderLongDescriptionToPdf)->Arg(100)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // The blank statement's own job (it starts its document and pages) to a PDF.
 void BM_RenderBlankStatementToPdf(benchmark::State& state) {

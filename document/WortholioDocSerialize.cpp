@@ -131,6 +131,9 @@ void CWortholioDoc::ReadCurrentVersion(CArchive& ar) {
   // anything is allocated for it. A record is read whole, its own stamp too,
   // so the scratch record needs no reset (a reset asks the clock) between records.
   const int32 m = ar.ReadCount(MinStoredBytes<CREData>());
+  // Room for them at once: growing by doubling would hold the old records and
+  // half as many again beside the new ones.
+  if (m > 0) m_arrRealEstate.reserve(static_cast<std::size_t>(m));
   CREData scratch;
   for (int32 i = 0; i < m; ++i) {
     scratch.Serialize(ar);
@@ -144,6 +147,7 @@ void CWortholioDoc::ReadContingentRealEstate(CArchive& ar) {
   const bool codedType = ar.m_dFileVersion < 2.5;
   // The property type as a code takes four bytes, as a string at least one.
   const int32 n = ar.ReadCount(MinStoredBytes<CREContData>() + (codedType ? 3 : 0));
+  if (n > 0) m_arrContingentRealEstate.reserve(static_cast<std::size_t>(n));
   CREContData scratch;
   for (int32 i = 0; i < n; ++i) {
     scratch.Serialize(ar);

@@ -106,18 +106,54 @@ void WriteTextSeeds(const std::string& dir) {
   put("twelve-lines", many);
 }
 
+// Seeds of a few megabytes, for the runs whose inputs may be that large: the
+// faults that only the size of an input reaches.
+void WriteLargeStatementSeeds(const std::string& dir) {
+  FakeServices services;
+  WriteBytes(dir + "/many-records.fis", LargeImage(8000, 4000)->Encode());
+  auto texts = TypicalImage();
+  std::string text;
+  while (text.size() < (1u << 20)) text += "house on a long street\nwith gardens ";
+  texts->realEstate.front().m_strDescription = text;
+  texts->realEstate.front().m_strLienholder = std::string(1 << 20, 'x');
+  texts->contingent.front().m_strProjectComments = std::string(1 << 20, '\n');
+  WriteBytes(dir + "/long-texts.fis", texts->Encode());
+}
+
+void WriteLargeLogoSeeds(const std::string& dir) {
+  WriteBytes(dir + "/large-rgb24.bmp", MakeBmp({1200, 900}));
+  WriteBytes(dir + "/large-indexed8.bmp", MakeBmp({2000, 1500, 8}));
+  WriteBytes(dir + "/tall-mono.bmp", MakeBmp({8, 500000, 1}));
+}
+
+void WriteLargeTextSeeds(const std::string& dir) {
+  auto put = [&](const std::string& name, const std::string& text) {
+    WriteBytes(dir + "/" + name + ".txt", Bytes(text.begin(), text.end()));
+  };
+  std::string lines;
+  for (int i = 0; lines.size() < (2u << 20); ++i)
+    lines += "Question " + std::to_string(i) + "?\r\n";
+  put("many-lines", lines);
+  put("one-long-line", std::string(3 << 20, 'q'));
+  put("line-breaks", std::string(2 << 20, '\n'));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string target = argc == 3 ? argv[1] : "";
+  // --large: the seeds of a few megabytes instead.
+  const bool large = argc == 4 && std::string(argv[1]) == "--large";
+  const std::string target = argc == 3 + large ? argv[1 + large] : "";
+  const std::string dir = target.empty() ? "" : argv[2 + large];
   if (target == "open_statement")
-    WriteStatementSeeds(argv[2]);
+    large ? WriteLargeStatementSeeds(dir) : WriteStatementSeeds(dir);
   else if (target == "logo")
-    WriteLogoSeeds(argv[2]);
+    large ? WriteLargeLogoSeeds(dir) : WriteLogoSeeds(dir);
   else if (target == "text_files")
-    WriteTextSeeds(argv[2]);
+    large ? WriteLargeTextSeeds(dir) : WriteTextSeeds(dir);
   else {
-    std::fprintf(stderr, "usage: fuzz_seed_writer open_statement|logo|text_files FOLDER\n");
+    std::fprintf(stderr,
+                 "usage: fuzz_seed_writer [--large] open_statement|logo|text_files FOLDER\n");
     return 64;
   }
   return 0;

@@ -73,15 +73,24 @@ CSidewaysTable::CSidewaysTable(CDC* pDC, const PageContext& page, const Sideways
     m_x[k + 1] = m_x[k] + m_height[k] + 2 * m_margin;
 }
 
-int CSidewaysTable::RotatedText(const std::string& text, int x, int y, int width, bool draw) {
+int CSidewaysTable::RotatedText(const std::string& text, int x, int y, int width, bool draw,
+                                int limit) {
+  // The lines stand side by side to the right; once one starts right of all
+  // the device shows (with a line to spare for glyphs beyond their cell), so
+  // do the rest, and drawing ends there.
+  RECT box = kUnboundedClip;
+  if (draw) m_pDC->GetClipBox(&box);
   CWordWrapper wrapper;
   std::string line;
   int total = 0;
   BOOL more = wrapper.NextWrappedLine(m_pDC, text.c_str(), width, line);
   while (more) {
     const int height = m_pDC->GetTextExtent(line).cy;
-    if (draw && !line.empty()) m_pDC->TextOut(x + total, y, line);
+    if (draw && x + total >= box.right + height) break;
+    if (draw && !line.empty() && x + total + 2 * height > box.left)
+      m_pDC->TextOut(x + total, y, line);
     total += height;
+    if (total >= limit) break;
     more = wrapper.NextWrappedLine(m_pDC, nullptr, width, line);
   }
   return total;
@@ -93,9 +102,15 @@ std::vector<int> CSidewaysTable::MeasureRows(CFont& regular) {
   const SIZE probe = m_pDC->GetTextExtent(kProbe);
   // Every page of a run measures the same records the same way; the device's
   // own measure of the probe keeps another device from reading these widths.
-  char key[160];
-  std::snprintf(key, sizeof key, "sideways row widths|%s|%d|%d|%ld|%ld", m_layout.title, m_U, width,
-                static_cast<long>(probe.cx), static_cast<long>(probe.cy));
+  // A row wider than all the device shows puts the rows after it off the
+  // sheet, wherever it starts (every row starts right of the sheet's left
+  // edge): measuring a text ends there, and what it would add is never seen.
+  RECT box;
+  m_pDC->GetClipBox(&box);
+  const int limit = (box.right - box.left) + 2 * probe.cy;
+  char key[200];
+  std::snprintf(key, sizeof key, "sideways row widths|%s|%d|%d|%ld|%ld|%d", m_layout.title, m_U,
+                width, static_cast<long>(probe.cx), static_cast<long>(probe.cy), limit);
   if (m_page.memo != nullptr) {
     if (const std::vector<int>* kept = m_page.memo->Find(key);
         kept != nullptr && kept->size() == m_layout.rows.size())
@@ -109,7 +124,7 @@ std::vector<int> CSidewaysTable::MeasureRows(CFont& regular) {
       const SidewaysColumn column = m_layout.column(*m_page.doc, r);
       for (std::size_t k = 0; k < height.size() && k < column.cells.size(); ++k)
         if (m_layout.rows[k].measured)
-          height[k] = std::max(height[k], RotatedText(column.cells[k], 0, 0, width, false));
+          height[k] = std::max(height[k], RotatedText(column.cells[k], 0, 0, width, false, limit));
     }
   }
   if (m_page.memo != nullptr) m_page.memo->Keep(key, height);

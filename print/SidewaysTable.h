@@ -5,6 +5,7 @@
 // band 1.5 inches high above a 1.6-inch label band, six records a page and a
 // totals column in the topmost band of the page after the last record. A
 // schedule is a SidewaysLayout; CSidewaysTable draws its pages.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -67,8 +68,10 @@ class CSidewaysTable {
   const std::vector<int>& RowEdges() const { return m_x; }
 
  private:
-  // The height of text wrapped to width in the selected font; drawn when draw.
-  int RotatedText(const std::string& text, int x, int y, int width, bool draw);
+  // The height of text wrapped to width in the selected font; drawn when draw,
+  // as far as the device's clip box reaches. Wrapping ends there, or once the
+  // height reaches limit: the height then is of the lines up to there.
+  int RotatedText(const std::string& text, int x, int y, int width, bool draw, int limit = INT_MAX);
   std::vector<int> MeasureRows(CFont& regular);
   void DrawHeader(int pageNo, int ordinal);
   void DrawColumn(const SidewaysColumn& column, int band, bool boldFirst);

@@ -142,12 +142,18 @@ int DrawWrappedText(CDC* pDC, const std::string& text, int x, int y, int width, 
   CFont font;
   CreateArialFont(&font, 8, U, 0, FALSE);
   CFont* previous = pDC->SelectObject(&font);
+  // Lines wholly off the device (a line to spare for glyphs beyond their cell)
+  // are not drawn; they still count, so drawing and measuring give one height.
+  RECT box = kUnboundedClip;
+  if (draw) pDC->GetClipBox(&box);
   int total = 0;
   std::string line;
   BOOL more = s_wrapper.NextWrappedLine(pDC, text.c_str(), width, line);
   while (more) {
     const SIZE extent = pDC->GetTextExtent(line);
-    if (draw && !line.empty()) pDC->TextOut(x, y + total, line);
+    const int top = y + total;
+    if (draw && !line.empty() && top < box.bottom + extent.cy && top + 2 * extent.cy > box.top)
+      pDC->TextOut(x, top, line);
     total += extent.cy;
     more = s_wrapper.NextWrappedLine(pDC, nullptr, width, line);
   }

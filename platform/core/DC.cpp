@@ -259,13 +259,31 @@ BOOL CDC::Rectangle(const RECT* rect) {
 
 int CDC::DrawText(const std::string& text, RECT* rect, UINT format) {
   if (rect == nullptr) return 0;
-  TextLayoutResult layout = LayoutText(text, *rect, format, GetFontMetrics());
+  const FontMetrics& metrics = GetFontMetrics();
   if (format & DT_CALCRECT) {
+    const TextLayoutResult layout = LayoutText(text, *rect, format, metrics);
     *rect = layout.calcRect;
-  } else {
-    DoDrawText(text, *rect, format, layout);
+    return layout.height;
   }
+  // Lines wholly outside the rectangle it is clipped to, or off the device, show
+  // nothing. Glyphs may reach a little beyond their line's cell: the device's
+  // bound keeps a line's height to spare.
+  RECT clip = DoGetClipBox();
+  clip.top -= metrics.height;
+  clip.bottom += metrics.height;
+  if ((format & DT_NOCLIP) == 0) {
+    clip.top = std::max(clip.top, rect->top);
+    clip.bottom = std::min(clip.bottom, rect->bottom);
+  }
+  const TextLayoutResult layout = LayoutText(text, *rect, format, metrics, &clip);
+  DoDrawText(text, *rect, format, layout);
   return layout.height;
+}
+
+int CDC::GetClipBox(RECT* rect) {
+  if (rect == nullptr) return 0;
+  *rect = DoGetClipBox();
+  return rect->right <= rect->left || rect->bottom <= rect->top ? NULLREGION : SIMPLEREGION;
 }
 
 void CDC::DoDrawText(const std::string& /*text*/, const RECT& rect, UINT format,

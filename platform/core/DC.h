@@ -199,6 +199,13 @@ class CBrush : public CGdiObject {
 // The process-wide stock object of that index, or null for an unknown index.
 CGdiObject* GetStockObject(int index);
 
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+// A clip box as wide as any drawing: room to widen it by a line or two
+// without overflow.
+constexpr RECT kUnboundedClip{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
+
 class CDC {
  public:
   CDC();
@@ -233,8 +240,14 @@ class CDC {
 
   // The formatted text of LayoutText in rect with the selected font, text colour
   // and background mode. Clipped to rect unless DT_NOCLIP. With DT_CALCRECT
-  // nothing is drawn and rect becomes the text's rectangle. Returns the height.
+  // nothing is drawn and rect becomes the text's rectangle. Returns the height;
+  // when drawing, that of the lines up to the first one wholly below the clip
+  // (rect or GetClipBox), where laying out stops.
   int DrawText(const std::string& text, RECT* rect, UINT format);
+  // The smallest rectangle around all that drawing can reach: the device's
+  // sheet or surface, within the painter's clip. A text line wholly outside it
+  // is neither laid out nor drawn. NULLREGION when it is empty, else SIMPLEREGION.
+  int GetClipBox(RECT* rect);
   // Width and height of one line in the selected font, as if not rotated; the
   // empty text is 0 wide and one line high.
   SIZE GetTextExtent(const std::string& text);
@@ -291,6 +304,8 @@ class CDC {
   // src lies within the image; FALSE when nothing could be drawn.
   virtual BOOL DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) = 0;
   virtual int DoGetDeviceCaps(int index) = 0;
+  // What GetClipBox reports; by default no bound (kUnboundedClip).
+  virtual RECT DoGetClipBox() { return kUnboundedClip; }
   virtual int DoStartDoc(const std::string& /*docName*/) { return 1; }
   virtual int DoStartPage() { return 1; }
   virtual int DoEndPage() { return 1; }

@@ -61,6 +61,8 @@ class CRecordingDC : public CDC {
   CRecordingDC();
 
   void SetDeviceCaps(int index, int value) { m_caps[index] = value; }
+  // The sheet of the device recorded on (GetClipBox); unbounded unless set.
+  void SetClipBox(const RECT& box) { m_clipBox = box; }
   // Forgets everything recorded (not the state mark).
   void Clear();
 
@@ -105,6 +107,7 @@ class CRecordingDC : public CDC {
                   const TextLayoutResult& layout) override;
   BOOL DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) override;
   int DoGetDeviceCaps(int index) override;
+  RECT DoGetClipBox() override { return m_clipBox; }
   int DoStartDoc(const std::string& name) override;
   int DoStartPage() override;
   int DoEndPage() override;
@@ -114,6 +117,7 @@ class CRecordingDC : public CDC {
 
  private:
   std::map<int, int> m_caps;
+  RECT m_clipBox = kUnboundedClip;
   FontMetrics m_metrics;
   bool m_metricsValid = false;
   int m_nextOrder = 0;

@@ -31,58 +31,31 @@ Stripped StripPrefixes(std::string_view text, bool process) {
   return out;
 }
 
-struct Span {
-  std::size_t begin;
-  std::size_t end;
-};
-
-// Paragraphs between line breaks; a break that ends the text opens no new one.
-std::vector<Span> SplitParagraphs(const std::string& p) {
-  std::vector<Span> paras;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < p.size()) {
-    if (p[i] == '\r' || p[i] == '\n') {
-      paras.push_back({start, i});
-      i += (p[i] == '\r' && i + 1 < p.size() && p[i + 1] == '\n') ? 2 : 1;
-      start = i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < p.size() || paras.empty()) paras.push_back({start, p.size()});
-  return paras;
-}
-
-// Breaks one paragraph into lines no wider than width.
-void WrapParagraph(const std::string& p, Span para, int width, const FontMetrics& m,
-                   std::vector<Span>& lines) {
-  const std::size_t b = para.end;
-  std::size_t s = para.begin;
-  if (s == b) {
-    lines.push_back({s, b});
-    return;
-  }
+// Breaks one paragraph [begin, end) into lines no wider than width, handing
+// each to emit(begin, end) until emit returns false; returns false then.
+template <class Emit>
+bool WrapParagraph(std::string_view p, std::size_t begin, std::size_t end, int width,
+                   const FontMetrics& m, Emit& emit) {
+  const std::size_t b = end;
+  std::size_t s = begin;
+  if (s == b) return emit(s, b);
   while (s < b) {
+    // The widths only grow: the rest of a long paragraph is added only as far
+    // as the width, so a paragraph costs its length, not its length per line.
     double all = 0;
-    for (std::size_t k = s; k < b; ++k) all += Advance(m, p[k]);
-    if (RoundWidth(all) <= width) {
-      lines.push_back({s, b});
-      return;
-    }
+    std::size_t k = s;
+    while (k < b && RoundWidth(all += Advance(m, p[k])) <= width) ++k;
+    if (k == b) return emit(s, b);
     // Leading blanks stay on the first line of a paragraph.
     double sum = 0;
     std::size_t i = s;
     while (i < b && p[i] == ' ') sum += Advance(m, p[i++]);
-    if (i == b) {
-      lines.push_back({s, b});
-      return;
-    }
+    if (i == b) return emit(s, b);
     const double lead = sum;
     std::size_t fitEnd = i;  // end of the last word that fits; i when none does
     std::size_t j = i;
     while (j < b) {
-      std::size_t k = j;
+      k = j;
       while (k < b && p[k] != ' ') sum += Advance(m, p[k++]);
       if (RoundWidth(sum) > width) break;
       fitEnd = k;
@@ -91,7 +64,7 @@ void WrapParagraph(const std::string& p, Span para, int width, const FontMetrics
     }
     std::size_t next;
     if (fitEnd > i) {
-      lines.push_back({s, fitEnd});
+      if (!emit(s, fitEnd)) return false;
       next = fitEnd;
     } else {
       // Not even the first word fits: break it between characters.
@@ -100,12 +73,42 @@ void WrapParagraph(const std::string& p, Span para, int width, const FontMetrics
       while (c < b && p[c] != ' ' && RoundWidth(sum + Advance(m, p[c])) <= width)
         sum += Advance(m, p[c++]);
       if (c == i) ++c;
-      lines.push_back({s, c});
+      if (!emit(s, c)) return false;
       next = c;
     }
     while (next < b && p[next] == ' ') ++next;
     s = next;
   }
+  return true;
+}
+
+// Hands each line of p, as DrawText breaks it, to emit(begin, end) until emit
+// returns false. Paragraphs end at line breaks; a break that ends the text
+// opens no new one.
+template <class Emit>
+void ForEachLine(std::string_view p, UINT format, int width, const FontMetrics& m, Emit&& emit) {
+  if (format & DT_SINGLELINE) {
+    emit(std::size_t{0}, p.size());
+    return;
+  }
+  auto paragraph = [&](std::size_t begin, std::size_t end) {
+    if (format & DT_WORDBREAK) return WrapParagraph(p, begin, end, width, m, emit);
+    return emit(begin, end);
+  };
+  std::size_t start = 0;
+  std::size_t i = 0;
+  bool any = false;
+  while (i < p.size()) {
+    if (p[i] == '\r' || p[i] == '\n') {
+      if (!paragraph(start, i)) return;
+      any = true;
+      i += (p[i] == '\r' && i + 1 < p.size() && p[i + 1] == '\n') ? 2 : 1;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < p.size() || !any) paragraph(start, p.size());
 }
 
 }  // namespace
@@ -117,21 +120,13 @@ int MeasureTextWidth(const FontMetrics& metrics, std::string_view text) {
 }
 
 TextLayoutResult LayoutText(std::string_view text, const RECT& rect, UINT format,
-                            const FontMetrics& metrics) {
-  const Stripped stripped = StripPrefixes(text, (format & DT_NOPREFIX) == 0);
-  const std::string& p = stripped.text;
-
-  std::vector<Span> spans;
-  if (format & DT_SINGLELINE) {
-    spans.push_back({0, p.size()});
-  } else {
-    for (Span para : SplitParagraphs(p)) {
-      if (format & DT_WORDBREAK)
-        WrapParagraph(p, para, rect.right - rect.left, metrics, spans);
-      else
-        spans.push_back(para);
-    }
-  }
+                            const FontMetrics& metrics, const RECT* clip) {
+  // Without prefixes the text is laid out where it is, not copied.
+  const bool prefixes = (format & DT_NOPREFIX) == 0;
+  Stripped stripped;
+  if (prefixes) stripped = StripPrefixes(text, true);
+  const std::string_view p = prefixes ? std::string_view(stripped.text) : text;
+  const bool keepLines = (format & DT_CALCRECT) == 0;
 
   TextLayoutResult result;
   const int lineHeight = metrics.height;
@@ -143,25 +138,34 @@ TextLayoutResult LayoutText(std::string_view text, const RECT& rect, UINT format
     y = rect.bottom - lineHeight;
 
   int widest = 0;
-  for (Span span : spans) {
-    LayoutLine line;
-    line.text = p.substr(span.begin, span.end - span.begin);
-    for (std::size_t k = span.begin; k < span.end; ++k)
-      if (stripped.underlined[k]) line.underlined.push_back(static_cast<int>(k - span.begin));
-    line.width = MeasureTextWidth(metrics, line.text);
-    if (format & DT_CENTER)
-      line.x = rect.left + ((rect.right - rect.left) - line.width) / 2;
-    else if (format & DT_RIGHT)
-      line.x = rect.right - line.width;
-    else
-      line.x = rect.left;
-    line.y = y;
+  int count = 0;
+  ForEachLine(p, format, rect.right - rect.left, metrics, [&](std::size_t begin, std::size_t end) {
+    if (clip != nullptr && y >= clip->bottom) return false;
+    const std::string_view text = p.substr(begin, end - begin);
+    const int width = MeasureTextWidth(metrics, text);
+    if (keepLines && (clip == nullptr || y + lineHeight > clip->top)) {
+      LayoutLine line;
+      line.text = std::string(text);
+      if (prefixes)
+        for (std::size_t k = begin; k < end; ++k)
+          if (stripped.underlined[k]) line.underlined.push_back(static_cast<int>(k - begin));
+      line.width = width;
+      if (format & DT_CENTER)
+        line.x = rect.left + ((rect.right - rect.left) - width) / 2;
+      else if (format & DT_RIGHT)
+        line.x = rect.right - width;
+      else
+        line.x = rect.left;
+      line.y = y;
+      result.lines.push_back(std::move(line));
+    }
     y += lineHeight;
-    widest = std::max(widest, line.width);
-    result.lines.push_back(std::move(line));
-  }
+    widest = std::max(widest, width);
+    ++count;
+    return true;
+  });
 
-  const int total = lineHeight * static_cast<int>(result.lines.size());
+  const int total = lineHeight * count;
   result.height = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? y - rect.top : total;
   result.calcRect = {rect.left, rect.top, rect.left + widest, rect.top + total};
   return result;

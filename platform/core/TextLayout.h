@@ -64,5 +64,10 @@ struct TextLayoutResult {
 //   DT_BOTTOM, the distance from the rectangle's top to the line's bottom.
 // - calcRect: left and top kept, right = left + the widest line, bottom =
 //   top + the lines' total height.
+// - DT_CALCRECT: only height and calcRect; no lines are kept.
+// - clip (null: none): only the lines that reach into it vertically are kept,
+//   and laying out ends at the first line wholly below it; height and calcRect
+//   then count the lines up to there. A text of megabytes in a small cell
+//   costs what the lines in view cost, and those are laid out as without a clip.
 TextLayoutResult LayoutText(std::string_view text, const RECT& rect, UINT format,
-                            const FontMetrics& metrics);
+                            const FontMetrics& metrics, const RECT* clip = nullptr);

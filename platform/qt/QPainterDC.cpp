@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -312,6 +313,26 @@ BOOL CQPainterDC::DoStretchDib(const RECT& dest, const DibImage& image, const RE
                QRect(src.left, src.top, src.right - src.left, src.bottom - src.top));
   p->restore();
   return TRUE;
+}
+
+RECT CQPainterDC::DoGetClipBox() {
+  QPainter* p = ActivePainter();
+  QPaintDevice* d = Device();
+  if (p == nullptr || d == nullptr) return kUnboundedClip;
+  // A sheet's painter starts at the printable area; the margins around it show too.
+  QRectF sheet(0, 0, d->width(), d->height());
+  if (auto* paged = dynamic_cast<QPagedPaintDevice*>(d)) {
+    const QPageLayout layout = paged->pageLayout();
+    const int dpi = d->logicalDpiX();
+    const QRect full = layout.fullRectPixels(dpi);
+    const QRect paint = layout.paintRectPixels(dpi);
+    sheet = QRectF(full.translated(-paint.topLeft()));
+  }
+  Turn(p, 0);
+  QRectF box = p->deviceTransform().inverted().mapRect(sheet);
+  if (p->hasClipping()) box = box.intersected(p->clipBoundingRect());
+  const QRect r = box.toAlignedRect();
+  return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 int CQPainterDC::DoGetDeviceCaps(int index) {

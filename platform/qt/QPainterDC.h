@@ -49,6 +49,7 @@ class CQPainterDC : public CDC {
                   const RECT* clip) override;
   BOOL DoStretchDib(const RECT& dest, const DibImage& image, const RECT& src) override;
   int DoGetDeviceCaps(int index) override;
+  RECT DoGetClipBox() override;
   int DoStartDoc(const std::string& docName) override;
   int DoStartPage() override;
   int DoEndPage() override;

@@ -239,6 +239,38 @@ TEST(RecordingDC, RecordsRectanglesNormalisedWithPenAndBrush) {
   EXPECT_TRUE(dc.rects[1].hollow());
 }
 
+TEST(Cdc, DrawTextLaysOutOnlyWhatTheRectangleOrTheSheetShows) {
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "line " + std::to_string(i) + "\n";
+  CFont font;
+  MakeFont(font, -10);
+  CRecordingDC dc;
+  dc.SelectObject(&font);
+  RECT cell{0, 0, 200, 25};  // lines 10 high: three reach into it
+  EXPECT_EQ(dc.DrawText(text, &cell, DT_NOPREFIX), 30);
+  ASSERT_EQ(dc.texts.size(), 1u);
+  EXPECT_EQ(dc.texts[0].lines.size(), 3u);
+  EXPECT_EQ(dc.texts[0].lines.back().text, "line 2");
+
+  // Unclipped, the sheet bounds it, a line to spare each way.
+  dc.SetClipBox(RECT{0, 500, 300, 600});
+  RECT tall{0, 0, 200, 10000};
+  dc.DrawText(text, &tall, DT_NOPREFIX | DT_NOCLIP);
+  ASSERT_EQ(dc.texts.size(), 2u);
+  const auto& lines = dc.texts[1].lines;
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines.front().text, "line 49");
+  EXPECT_EQ(lines.back().text, "line 60");
+
+  // Measuring knows no sheet.
+  RECT calc{0, 0, 200, 10};
+  EXPECT_EQ(dc.DrawText(text, &calc, DT_CALCRECT | DT_NOPREFIX), 10000);
+  RECT box;
+  EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, (RECT{0, 500, 300, 600}));
+  dc.SelectStockObject(SYSTEM_FONT);
+}
+
 TEST(RecordingDC, DeviceCapsAreSettable) {
   CRecordingDC dc;
   EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);

@@ -186,4 +186,52 @@ TEST(TextLayout, CalcRectBoundsTheText) {
   }
 }
 
+struct ClipCase {
+  const char* name;
+  RECT clip;
+  std::vector<std::string> lines;  // kept
+  int height;                      // of the lines laid out
+};
+
+TEST(TextLayout, KeepsOnlyTheLinesThatReachIntoTheClip) {
+  const std::string text = "l0\nl1\nl2\nl3\nl4\nl5";  // lines at 0, 10, ..., 50
+  const ClipCase cases[] = {
+      {"all inside", {0, 0, 50, 60}, {"l0", "l1", "l2", "l3", "l4", "l5"}, 60},
+      {"cut through lines", {0, 15, 50, 35}, {"l1", "l2", "l3"}, 40},
+      {"edges between lines", {0, 20, 50, 30}, {"l2"}, 30},
+      {"above the text", {0, -40, 50, -1}, {}, 0},
+      {"below the text", {0, 60, 50, 90}, {}, 60},
+      {"empty", {0, 20, 50, 20}, {}, 20},
+  };
+  for (const ClipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextLayoutResult layout = LayoutText(text, {0, 0, 50, 60}, 0, kFont, &c.clip);
+    EXPECT_EQ(LineTexts(layout), c.lines);
+    EXPECT_EQ(layout.height, c.height);
+    for (const LayoutLine& line : layout.lines) EXPECT_EQ(line.y, (line.text[1] - '0') * 10);
+  }
+}
+
+TEST(TextLayout, AClippedLongParagraphBreaksAsUnclipped) {
+  std::string text = "&x ";
+  for (int i = 0; i < 20000; ++i) text += i % 7 ? "word " : "longerword ";
+  const RECT rect{5, 0, 83, 10};
+  for (UINT format : {DT_WORDBREAK, DT_WORDBREAK | DT_NOPREFIX | DT_RIGHT}) {
+    const TextLayoutResult all = LayoutText(text, rect, format, kFont);
+    ASSERT_GT(all.lines.size(), 1000u);
+    const RECT clip{0, 95, 100, 130};  // lines 9 to 12
+    const TextLayoutResult some = LayoutText(text, rect, format, kFont, &clip);
+    ASSERT_EQ(some.lines.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const LayoutLine& a = all.lines[9 + i];
+      const LayoutLine& b = some.lines[i];
+      EXPECT_EQ(b.text, a.text);
+      EXPECT_EQ(b.x, a.x);
+      EXPECT_EQ(b.y, a.y);
+      EXPECT_EQ(b.width, a.width);
+    }
+    EXPECT_EQ(some.height, 130);
+  }
+}
+
 }  // namespace

@@ -146,6 +146,41 @@ TEST(QPainterDC, DeviceCapsFollowTheDevice) {
   EXPECT_TRUE(dc.IsPrinting());
 }
 
+TEST(QPainterDC, ClipBoxIsTheWholeSheetWithinThePaintersClip) {
+  QImage image = MakeImage(800, 1000, 100);
+  {
+    QPainter painter(&image);
+    CQPainterDC dc(&painter);
+    RECT box;
+    EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
+    EXPECT_EQ(box, (RECT{0, 0, 800, 1000}));
+    painter.setClipRect(QRect(100, 200, 50, 60));
+    dc.GetClipBox(&box);
+    EXPECT_EQ(box, (RECT{100, 200, 150, 260}));
+    painter.translate(10, 20);
+    dc.GetClipBox(&box);
+    EXPECT_EQ(box, (RECT{90, 180, 140, 240}));
+  }
+  // A printer's painter starts at the printable area; the margins show too.
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("printer.pdf"));
+  printer.setResolution(1200);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
+  QPainter painter(&printer);
+  CQPainterDC dc(&painter);
+  RECT box;
+  dc.GetClipBox(&box);
+  const QMargins margins = printer.pageLayout().marginsPixels(1200);
+  ASSERT_GT(margins.left(), 0);
+  EXPECT_EQ(box.left, -margins.left());
+  EXPECT_EQ(box.top, -margins.top());
+  EXPECT_EQ(box.right - box.left, 10200);
+  EXPECT_EQ(box.bottom - box.top, 13200);
+}
+
 TEST(QPainterDC, TextLandsInItsRectangle) {
   QImage image = MakeImage(400, 200, 100);
   RECT rc{50, 50, 350, 150};

@@ -328,7 +328,11 @@ TEST_F(SignatureBlock, LongLegalTextRunsPastTheBoxOnlyClipped) {
   ASSERT_EQ(dc.texts.size(), 5u);
   const auto& legal = dc.texts.front();
   EXPECT_TRUE(legal.clipped);
-  EXPECT_GT(legal.lines.back().y, 969);
+  // Clipped, not shortened: the last line laid out is the one the box's edge cuts.
+  EXPECT_EQ(legal.rect.bottom, 969);
+  const int lineHeight = CRecordingDC::MetricsFor(legal.font.lfHeight).height;
+  EXPECT_LT(legal.lines.back().y, 969);
+  EXPECT_GT(legal.lines.back().y + lineHeight, 969);
   EXPECT_NE(dc.FindText("SIGNATURE (Borrower)"), nullptr);
 }
 

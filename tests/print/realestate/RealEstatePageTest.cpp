@@ -278,6 +278,46 @@ TEST_F(RealEstatePageTest, ALongDescriptionWidensItsRowOnEveryPage) {
                                      kFirstEdge + kMargin + 2 * kLine}));
 }
 
+TEST_F(RealEstatePageTest, TextOffTheSheetIsNeitherMeasuredNorDrawn) {
+  statements::AddRealEstate(doc, 1);
+  std::string& description = doc.m_arrRealEstate[0].m_strDescription;
+  while (description.size() < 200000) description += "house on a long street with gardens ";
+  doc.m_arrRealEstate[0].m_strLienholder = "First Lender";
+  const RECT sheet{-20, -20, 870, 1120};
+  auto draw = [&](CRecordingDC& on) {
+    PrintRealEstatePage(&on, MakePageContext(RECT{0, 0, 850, 1100}, &doc, 9), 4, 1);
+  };
+  CRecordingDC everything;  // a recorder without a sheet keeps all
+  draw(everything);
+  CRecordingDC onSheet;
+  onSheet.SetClipBox(sheet);
+  draw(onSheet);
+
+  // What starts on the sheet is the same; of the rest only a line or two to spare is drawn.
+  auto shown = [&](const CRecordingDC& on) {
+    std::vector<std::string> texts;
+    for (const auto& t : on.texts)
+      if (t.rect.left < sheet.right)
+        texts.push_back(t.text + " @" + std::to_string(t.rect.left) + "," +
+                        std::to_string(t.rect.top));
+    return texts;
+  };
+  EXPECT_EQ(shown(onSheet), shown(everything));
+  EXPECT_GT(shown(everything).size(), 100u);
+  EXPECT_GT(everything.texts.size(), 5000u);
+  for (const auto& t : onSheet.texts) EXPECT_LT(t.rect.left, sheet.right + 2 * kLine) << t.text;
+  // The description's row reaches past the sheet either way, and the rulings on it are the same.
+  auto rulings = [&](const CRecordingDC& on) {
+    std::vector<int> xs;
+    for (int x : RowEdges(on))
+      if (x < sheet.right) xs.push_back(x);
+    return xs;
+  };
+  EXPECT_EQ(rulings(onSheet), rulings(everything));
+  EXPECT_GE(RowEdges(onSheet)[1], sheet.right);
+  EXPECT_EQ(onSheet.StateChanges(), "");
+}
+
 TEST_F(RealEstatePageTest, StatementTextsAreDrawnAsTheyAreWithTheBorrowersAmpersand) {
   SetFieldText(doc.m_Borrower.szName, "Ann & Bob Smith");
   statements::AddRealEstate(doc, 7);

@@ -61,9 +61,15 @@ std::string JsonString(const std::string& utf8) {
 }
 
 // A small pretty-printing writer: objects one member a line, arrays of
-// numbers on one line.
+// numbers on one line. It writes to its file as it goes, so that a statement of
+// a million records is never held whole as text.
 class JsonWriter {
  public:
+  explicit JsonWriter(std::FILE* file) : m_file(file) {}
+  ~JsonWriter() { Flush(); }
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
   void BeginObject() { Open('{', false); }
   void EndObject() { Close('}'); }
   void BeginArray(bool oneLine = false) { Open('[', oneLine); }
@@ -76,6 +82,11 @@ class JsonWriter {
   void Raw(const std::string& value) {
     Separate();
     m_out += value;
+    if (m_out.size() >= kChunk) Flush();
+  }
+  void Flush() {
+    std::fwrite(m_out.data(), 1, m_out.size(), m_file);
+    m_out.clear();
   }
   void Int(long long v) { Raw(std::to_string(v)); }
   void Bool(bool v) { Raw(v ? "true" : "false"); }
@@ -91,7 +102,6 @@ class JsonWriter {
   void Text(const char (&field)[N]) {
     String(FieldText(field));
   }
-  const std::string& str() const { return m_out; }
 
  private:
   struct Level {
@@ -105,10 +115,11 @@ class JsonWriter {
     }
     if (m_levels.empty()) return;
     Level& l = m_levels.back();
-    if (!l.first) m_out += ",";
+    const bool first = l.first;
+    if (!first) m_out += ",";
     l.first = false;
     if (l.oneLine) {
-      if (m_out.back() != '[') m_out += " ";
+      if (!first) m_out += " ";
     } else {
       Newline(m_levels.size());
     }
@@ -128,6 +139,8 @@ class JsonWriter {
     m_out += "\n";
     m_out.append(2 * depth, ' ');
   }
+  static constexpr std::size_t kChunk = 1 << 16;
+  std::FILE* m_file;
   std::string m_out;
   std::vector<Level> m_levels;
   bool m_afterKey = false;
@@ -562,7 +575,7 @@ int main(int argc, char** argv) {
                   JsonString(message).c_str());
       code = refused ? 2 : 3;
     } else {
-      JsonWriter w;
+      JsonWriter w(stdout);
       w.BeginObject();
       w.Key("m_dLoadedVersion");
       w.Double(doc.m_dLoadedVersion);
@@ -575,7 +588,7 @@ int main(int argc, char** argv) {
       w.Key("GetPrintBlockers");
       w.Int(GetPrintBlockers(&doc));
       w.EndObject();
-      std::fputs(w.str().c_str(), stdout);
+      w.Flush();
       std::fputs("\n", stdout);
 
       if (!saveTo.empty()) {
