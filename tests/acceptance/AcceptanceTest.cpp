@@ -341,8 +341,8 @@ class AcceptanceTest : public AppTest {
       if (!Usable(w) || done.count(id)) continue;
       auto* edit = form->GetEdit(id);
       if (edit != nullptr && edit->GetWidget()->property("readOnly").toBool()) continue;
-      const QString key =
-          QString("%1.%2%3").arg(section).arg(id).arg(record > 0 ? QString(QChar('a' + record)) : "");
+      const QString key = QString("%1.%2%3").arg(section).arg(id).arg(
+          record > 0 ? QString(QChar('a' + record)) : "");
       switch (w->GetKind()) {
         case Ctl::Edit:
           TypeInto(*form, id, "T" + key + " & co");
