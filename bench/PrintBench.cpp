@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
@@ -23,6 +25,7 @@
 #include "print/StatementPrintJob.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/Statements.h"
+#include "tests/support/ToolCommandLine.h"
 
 namespace {
 
@@ -178,6 +181,7 @@ BENCHMARK(BM_RenderRealEstateStatementToPdf)
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::optional<int> stop = ReadBenchmarkCommandLine("PrintBench", argc, argv)) return *stop;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/Codepage.h"
 #include "platform/core/Services.h"
+#include "tests/support/ToolCommandLine.h"
 #include "tests/support/ToolServices.h"
 
 namespace {
@@ -280,28 +282,15 @@ void Totals(JsonWriter& w, const CWortholioDoc* d) {
   w.EndObject();
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: fisdump [--questions FILE] [--save OUT.fis] STATEMENT.fis\n");
-  return 64;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string questions, saveTo, statement;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if ((a == "--questions" || a == "--save") && i + 1 < argc) {
-      (a == "--save" ? saveTo : questions) = argv[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage();
-    } else if (statement.empty()) {
-      statement = a;
-    } else {
-      return Usage();
-    }
-  }
-  if (statement.empty()) return Usage();
+  ToolCommandLine line("usage: fisdump [--questions FILE] [--save OUT.fis] STATEMENT.fis\n",
+                       {.withValue = {"--questions", "--save"}});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  if (line.Arguments().size() != 1) return line.Refuse();
+  const std::string questions = line.Value("--questions"), saveTo = line.Value("--save"),
+                    statement = line.Arguments()[0];
 
   ToolServices services;
   SetServices(&services);
