@@ -447,11 +447,11 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     ProcessEvents();
   }
   ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
-  for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id) {
-    const Section* f = FindSection(id);
+  for (const Section& row : SectionTable()) {
+    const int id = row.id;
     const bool unasked =
         id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
-    if (f != nullptr && f->create && !unasked) {
+    if (FindSection(id) == &row && row.create && !unasked) {
       EXPECT_TRUE(forms.count(id)) << "Next never reached section " << id;
     }
   }
