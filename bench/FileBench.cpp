@@ -11,12 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/WortholioDoc.h"
 #include "platform/core/Archive.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/ToolCommandLine.h"
 
 namespace {
 
@@ -164,6 +166,7 @@ BENCHMARK(BM_SaveFile)
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::optional<int> stop = ReadBenchmarkCommandLine("FileBench", argc, argv)) return *stop;
   QCoreApplication app(argc, argv);
   QtServices services;
   SetServices(&services);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/MainFrame.h"
 #include "app/WortholioApp.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/SingleDocTemplate.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolCommandLine.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ BENCHMARK(BM_AddProperty)
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::optional<int> stop = ReadBenchmarkCommandLine("FormBench", argc, argv)) return *stop;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The program's settings go to a private folder, never the user's.
   TempFolder folder;

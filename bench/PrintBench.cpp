@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "document/QuestionList.h"
 #include "document/WortholioDoc.h"
 #include "platform/core/ProgramFolder.h"
@@ -24,6 +26,7 @@
 #include "print/StatementPrintJob.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/Statements.h"
+#include "tests/support/ToolCommandLine.h"
 
 namespace {
 
@@ -180,6 +183,7 @@ BENCHMARK(BM_RenderRealEstateStatementToPdf)
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (std::optional<int> stop = ReadBenchmarkCommandLine("PrintBench", argc, argv)) return *stop;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

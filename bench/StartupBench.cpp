@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/FisFixtures.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolCommandLine.h"
 
 extern char** environ;
 
@@ -203,6 +205,7 @@ BENCHMARK(BM_StartToFirstWindowTypical)
 int main(int argc, char** argv) {
   const long long mainNs = NowNs();
   if (argc >= 2 && std::string(argv[1]) == "--child") return RunChild(argc, argv, mainNs);
+  if (std::optional<int> stop = ReadBenchmarkCommandLine("StartupBench", argc, argv)) return *stop;
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TempFolder folder;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -106,6 +107,14 @@ FieldBinding<Rec> BindText(int id, std::size_t width, std::function<char*(Rec&)>
 template <class Rec, std::size_t N>
 FieldBinding<Rec> Bind(int id, char (Rec::*m)[N]) {
   return BindText<Rec>(id, N, [m](Rec& r) { return r.*m; });
+}
+// A text field of a base of the record, such as a data block of the document:
+// Bind<CWortholioDoc>(id, &CWortholioDoc::m_szOtherSource1). (A number needs
+// no such overload: its member pointer converts to one of the record.)
+template <class Rec, class Base, std::size_t N>
+requires(std::is_base_of_v<Base, Rec> &&
+         !std::is_same_v<Base, Rec>) FieldBinding<Rec> Bind(int id, char (Base::*m)[N]) {
+  return BindText<Rec>(id, N, [m](Rec& r) { return static_cast<Base&>(r).*m; });
 }
 // width 0: no limit, the whole text read.
 template <class Rec>

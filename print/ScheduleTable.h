@@ -1,6 +1,6 @@
 #pragma once
-// One entry for each schedule item of a schedule page (PrintItem codes 1 to
-// 10): everything the page planner and the page drawing know of it. The
+// One entry for each schedule item of a schedule page (the PrintItem codes
+// below the whole pages): everything the page planner and the page drawing know of it. The
 // planner's estimate, the box it really draws and its printer all come from
 // here, so a schedule is added by filling in its entry.
 #include <span>

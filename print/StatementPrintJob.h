@@ -15,9 +15,10 @@ class CScheduleFrame;
 class CWortholioDoc;
 struct ScheduleEntry;
 
-// What a page of the plan holds, top down. Codes 1 to 10 are also the
-// schedule numbers of EstimateScheduleHeight; each has its entry in the
-// schedule table (ScheduleTable.h).
+// What a page of the plan holds, top down. The codes below the whole pages
+// (31 and up) are the schedules of the schedule pages, each with its entry in
+// the schedule table (ScheduleTable.h), which EstimateScheduleHeight and the
+// drawing look up.
 enum PrintItem : int {
   PRINTITEM_CASH = 1,
   PRINTITEM_INVESTMENTS = 2,

@@ -293,7 +293,7 @@ class AcceptanceTest : public AppTest {
           // Every other record each box twice: a lone box (retirement,
           // marketable) ends unchecked there, a pair of boxes still answers.
           ClickOn(*form, id);
-          if (pagesFilled % 2 == 1) {
+          if (record % 2 == 1) {
             Settle();
             ClickOn(*form, id);
           }
@@ -319,7 +319,7 @@ class AcceptanceTest : public AppTest {
           // investment's retirement type, say): one key, as a list may lock
           // after its first choice.
           form->GotoDlgCtrl(id);
-          if (pagesFilled % 2 == 0) {
+          if (record % 2 == 0) {
             QTest::keyClick(combo, Qt::Key_Down);
             if (combo->currentIndex() < 1) QTest::keyClick(combo, Qt::Key_Down);
           } else if (combo->isEditable()) {  // End moves the text cursor
@@ -339,37 +339,42 @@ class AcceptanceTest : public AppTest {
   }
 
   // Text, money and cents fields of the form's current page, typed key by key,
-  // then the percent arrows. Each value is distinct across the statement.
-  void TypeFields(CFormView* form) {
+  // then the percent arrows. Each value is made of the section, the record
+  // and the control id alone, so it is distinct across the statement and a
+  // field added to one form changes no value typed elsewhere. Section 7,
+  // control 1012: text "T7.1012 & co" ("T7.1012b & co" on the second record),
+  // money 70012 (71012), cents 70.32 (71.32).
+  void TypeFields(CFormView* form, int section) {
     for (int id = kFirstId; id <= kLastId; ++id) {
       CWnd* w = form->GetDlgItem(id);
       if (!Usable(w) || done.count(id)) continue;
       auto* edit = form->GetEdit(id);
       if (edit != nullptr && edit->GetWidget()->property("readOnly").toBool()) continue;
-      ++serial;
+      const QString key = QString("%1.%2%3").arg(section).arg(id).arg(
+          record > 0 ? QString(QChar('a' + record)) : "");
       switch (w->GetKind()) {
         case Ctl::Edit:
-          TypeInto(*form, id, QString("T%1 & co").arg(serial));
+          TypeInto(*form, id, "T" + key + " & co");
           ++counts["text"];
           break;
         case Ctl::MultiEdit:
-          TypeInto(*form, id, QString("M%1").arg(serial));
+          TypeInto(*form, id, "M" + key);
           QTest::keyClick(w->GetWidget(), Qt::Key_Return);
           QTest::keyClicks(w->GetWidget(), "Line two");
           ++counts["multi-line text"];
           break;
         case Ctl::MoneyEdit:
-          TypeInto(*form, id, QString::number(1000 + serial * 37));
+          TypeInto(*form, id, QString::number(section * 10000 + record * 1000 + (id - kFirstId)));
           ++counts["money"];
           break;
         case Ctl::CentsEdit:
-          TypeInto(*form, id, QString("%1.%2").arg(serial).arg(serial % 90 + 10));
+          TypeInto(*form, id, QString("%1%2.%3").arg(section).arg(record).arg(id % 90 + 10));
           ++counts["cents"];
           break;
         default:
-          --serial;
           continue;
       }
+      ++typed;
       done.insert(id);
       Settle();
     }
@@ -400,15 +405,15 @@ class AcceptanceTest : public AppTest {
     }
     for (int round = 0; round < 2; ++round) {
       ClickChoices(form, section);
-      TypeFields(form);
+      TypeFields(form, section);
     }
-    ++pagesFilled;
   }
 
   // A form: its fields; on a tabbed form two records added and filled, and
   // the last one deleted again.
   void FillForm(CFormView* form, int section) {
     forms.insert(section);
+    record = 0;
     FillPage(form, section);
     auto isButton = [form](int id) {
       CWnd* w = form->GetDlgItem(id);
@@ -419,6 +424,7 @@ class AcceptanceTest : public AppTest {
       if (!isButton(IDC_ADD_RECORD)) break;
       Press(form, IDC_ADD_RECORD);
       ++counts["Add"];
+      ++record;
       FillPage(form, section);
     }
     if (isButton(IDC_DELETE_RECORD)) {
@@ -432,8 +438,9 @@ class AcceptanceTest : public AppTest {
 
   std::map<std::string, int> counts;
   std::set<int> forms;
-  int serial = 0;
-  int pagesFilled = 0;
+  int typed = 0;
+  // The record of the form being filled: 0 for its first page, 1 and 2 for the added ones.
+  int record = 0;
   // The controls of the page being filled that have had their turn.
   std::set<int> done;
 };
@@ -449,11 +456,11 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
     ProcessEvents();
   }
   ASSERT_EQ(Doc()->m_nCurrentSection, SECTION_COMPLETED);
-  for (int id = SECTION_NONE; id <= SECTION_COMPLETED; ++id) {
-    const Section* f = FindSection(id);
+  for (const Section& row : SectionTable()) {
+    const int id = row.id;
     const bool unasked =
         id >= SECTION_LEGAL_QUESTION_1 + kQuestions && id <= SECTION_LEGAL_QUESTION_10;
-    if (f != nullptr && f->create && !unasked) {
+    if (FindSection(id) == &row && row.create && !unasked) {
       EXPECT_TRUE(forms.count(id)) << "Next never reached section " << id;
     }
   }
@@ -590,7 +597,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   }
   std::ostringstream covered;
   for (const auto& [kind, n] : counts) covered << kind << " " << n << ", ";
-  std::cout << "filled on " << forms.size() << " forms: " << covered.str() << serial
+  std::cout << "filled on " << forms.size() << " forms: " << covered.str() << typed
             << " values typed, " << services.messages.size() << " messages\n";
 }
 

@@ -72,10 +72,10 @@ TEST(AboutTest, VersionInfoOfTheProgramOnly) {
 }
 
 TEST(HelpPagesTest, EverySectionContextHasAPageBesideTheProgram) {
+  // Every row of the table, whatever its id.
   std::vector<unsigned long> contexts = {HELP_CONTEXT_FIRST_START};
-  for (int id = 0; id < 64; ++id)
-    if (const Section* f = FindSection(id); f != nullptr && f->helpContext != 0)
-      contexts.push_back(f->helpContext);
+  for (const Section& row : SectionTable())
+    if (row.helpContext != 0) contexts.push_back(row.helpContext);
   EXPECT_EQ(contexts.size(), 33u);
   for (unsigned long context : contexts) {
     char name[32];
@@ -84,9 +84,16 @@ TEST(HelpPagesTest, EverySectionContextHasAPageBesideTheProgram) {
     SCOPED_TRACE(page.toStdString());
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The shape every page has: its title, the shared style sheet, a heading
+    // and some text; a section's page leads back to the first-start page.
     QByteArray html = file.readAll();
+    EXPECT_TRUE(html.contains("<title>Wortholio Help: "));
+    EXPECT_TRUE(html.contains("<link rel=\"stylesheet\" href=\"help.css\">"));
     EXPECT_TRUE(html.contains("<h1>"));
     EXPECT_GT(html.size(), 400);
+    if (context != HELP_CONTEXT_FIRST_START) {
+      EXPECT_TRUE(html.contains("href=\"808fffff.html\""));
+    }
   }
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -161,7 +162,11 @@ TEST(SectionTableTest, EverySectionHasItsFormAndItsHelpPage) {
     QFile page(QCoreApplication::applicationDirPath() + name);
     EXPECT_TRUE(page.exists()) << name;
   }
-  for (int id = -1; id < 64; ++id) {
+  // Every id of the table and the ids around them: a section added to the
+  // table but not here fails, whatever its number.
+  int last = 0;
+  for (const Section& row : SectionTable()) last = std::max(last, row.id);
+  for (int id = -1; id <= last + 1; ++id) {
     if (sections.count(id) == 0) {
       EXPECT_EQ(FindSection(id), nullptr) << id;
     }

@@ -74,6 +74,12 @@ static_assert(SetOnCards<CFieldBindings<CreditCard>>);
 static_assert(!SetOnCards<CFieldBindings<Investment>>);
 static_assert(!std::is_assignable_v<RecordFields&, const CFieldBindings<CreditCard>*>);
 
+// A field of one of the document's data blocks, bound on the document.
+const CFieldBindings<CWortholioDoc> kDocumentFields{{
+    Bind<CWortholioDoc>(IDC_OTHER, &CWortholioDoc::m_szOtherSource1),
+    Bind<CWortholioDoc>(IDC_INCOME, &CWortholioDoc::m_nIncomeTaxDebt),
+}};
+
 QLineEdit* Line(CFormView& v, int nID) {
   return static_cast<QLineEdit*>(v.GetDlgItem(nID)->GetWidget());
 }
@@ -88,6 +94,22 @@ class FieldBindingTest : public QObject {
     auto v = h.Open<CBoundProbe>();
     QCOMPARE(Line(*v, IDC_DESCRIPTION)->maxLength(), 49);
     QVERIFY(!kFields.Binds(IDC_OTHER));
+  }
+
+  void aTextOfADocumentBlockBindsOnTheDocument() {
+    FormHarness h;
+    auto v = h.Open<CBoundProbe>();
+    kDocumentFields.Limit(*v);
+    QCOMPARE(Line(*v, IDC_OTHER)->maxLength(), int{sizeof h.doc.m_szOtherSource1} - 1);
+    SetFieldText(h.doc.m_szOtherSource1, "Alimony");
+    h.doc.m_nIncomeTaxDebt = 700;
+    kDocumentFields.Show(*v, h.doc);
+    QCOMPARE(Shown(*v, IDC_OTHER), QString("Alimony"));
+    QCOMPARE(Shown(*v, IDC_INCOME), QString::fromStdString(FormatDollars(700)));
+    v->SetDlgItemText(IDC_OTHER, "Royalties");
+    QVERIFY(kDocumentFields.Store(*v, IDC_OTHER, h.doc));
+    QCOMPARE(FieldText(h.doc.m_szOtherSource1), std::string("Royalties"));
+    QVERIFY(h.doc.IsModified());
   }
 
   void showAndSaveCopyEveryKindWithoutMarking() {

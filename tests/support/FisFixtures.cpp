@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <type_traits>
 
 ByteWriter& ByteWriter::Double(double v) { return Raw(&v, sizeof v); }
 
@@ -171,9 +172,32 @@ void FillPerson(PersonInfo& p, const std::string& name, bool garbage) {
   Set(p.szYearsEmployed, "12");
   p.bHasWill = 1;
   Set(p.szExecutor, "Carol Jones");
-  if (garbage) {
-    std::memset(p.gap457, 0xA5, sizeof p.gap457);
-    std::memset(p.gap514, 0x5A, sizeof p.gap514);
+}
+
+// Junk in every gap of a fixed record, of the records in it and of its
+// arrays of records, found through the records' member tables; each gap gets
+// the next junk byte.
+template <class T>
+void FillGaps(T& value, unsigned char& junk);
+
+template <class R>
+void FillRecordGaps(R& r, unsigned char& junk) {
+  R::ForEachMember([&](const auto& m) {
+    auto& value = r.*m.member;
+    if (m.gap)
+      std::memset(static_cast<void*>(&value), junk++, sizeof value);
+    else
+      FillGaps(value, junk);
+  });
+}
+
+template <class T>
+void FillGaps(T& value, unsigned char& junk) {
+  if constexpr (std::is_array_v<T>) {
+    if constexpr (std::is_class_v<std::remove_all_extents_t<T>>)
+      for (auto& e : value) FillGaps(e, junk);
+  } else if constexpr (std::is_class_v<T>) {
+    FillRecordGaps(value, junk);
   }
 }
 
@@ -257,7 +281,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     a.nBalance = 1200 + 1000 * i;
   }
   if (garbage) SetTextWithLeftover(m.m_aCashAccounts[0].szAccountType, "Checking", "Certificate");
-  m.m_nAlignmentPad = garbage ? 0x5A5A5A5A : 0;
 
   m.m_nInvestmentCount = 3;
   const int32 types[3] = {INVTYPE_STOCKS, INVTYPE_BONDS, INVTYPE_401K};
@@ -274,11 +297,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     v.nIncome = 55;
     Set(v.szRegisteredTo, "Ann Smith");
     Set(v.szPledgedTo, "");
-    if (garbage) {
-      std::memset(v.gap4, 0x11, sizeof v.gap4);
-      std::memset(v.gap66, 0x22, sizeof v.gap66);
-      std::memset(v.gap92, 0x33, sizeof v.gap92);
-    }
   }
 
   m.m_nReceivableCount = 1;
@@ -297,7 +315,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     p.nCashValue = 20000;
     p.nLoanAmount = 5000;
     p.nNetCashValue = 15000;
-    if (garbage) std::memset(p.gap150, 0x44, sizeof p.gap150);
   }
 
   m.m_nVehicleCount = 2;
@@ -310,10 +327,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     v.nLoanBalance = 4000;
     v.nPayment = 3600;
     v.nPaymentKind = PAYKIND_MONTHLY;
-    if (garbage) {
-      std::memset(v.gap70, 0x55, sizeof v.gap70);
-      std::memset(v.gap126, 0x66, sizeof v.gap126);
-    }
   }
 
   for (int i = 0; i < 3; ++i) {
@@ -334,7 +347,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
     c.nBalance = 800 + i;
     c.nPayment = 1200;
     c.nPaymentKind = PAYKIND_MONTHLY;
-    if (garbage) std::memset(c.gap70, 0x77, sizeof c.gap70);
   }
 
   m.m_nBankNoteCount = 2;
@@ -356,7 +368,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
   Set(m.m_aOtherNotes[0].szAccountName, "Uncle Joe");
   m.m_aOtherNotes[0].nBalance = 2000;
   m.m_aOtherNotes[0].nPayment = 600;
-  if (garbage) std::memset(m.m_aOtherNotes[0].gap70, 0x88, sizeof m.m_aOtherNotes[0].gap70);
   m.m_nIncomeTaxDebt = 1500;
   m.m_nOtherTaxDebt = 250;
   Set(m.m_aOtherLiabilities[0].szDescription, "Tuition");
@@ -399,7 +410,6 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
 
   PersonalExtensionBlock& p = img->personal;
   Set(p.m_szMaritalStatus, "Married");
-  if (garbage) p.m_gapPersonal15[0] = '\x7f';
   p.m_nDependents = 2;
   p.m_nTaxesCurrent = TAXES_CURRENT;
   p.m_nBonusesPrior = 1000;
@@ -436,6 +446,16 @@ std::unique_ptr<CurrentImage> TypicalImage(bool garbage) {
   for (int i = 0; i < 3; ++i) img->realEstate.push_back(MakeRealEstate(i));
   for (int i = 0; i < 18; ++i) img->sourcesNext[i] = 1000 + i;
   for (int i = 0; i < 15; ++i) img->usesNext[i] = 2000 + i;
+  if (garbage) {
+    unsigned char junk = 0x11;
+    FillGaps(img->main, junk);
+    FillGaps(img->personal, junk);
+    FillGaps(img->cash, junk);
+    FillGaps(img->secured, junk);
+    FillGaps(img->cashFlow, junk);
+    // A load empties the investment slots past the count.
+    for (int i = m.m_nInvestmentCount; i < kMaxInvestments; ++i) m.m_aInvestments[i] = Investment{};
+  }
   return img;
 }
 

@@ -331,7 +331,8 @@ TEST_F(PrintJobTest, EverySchedulePageEndsWithinThePrintableArea) {
     j.PaginateStatement();
     int schedulesSeen = 0;
     for (const auto& page : PlanOf(j)) {
-      if (page.empty() || page[0] > PRINTITEM_VEHICLES) continue;
+      // A schedule page: its first item is in the schedule table.
+      if (page.empty() || FindSchedule(page[0]) == nullptr) continue;
       int y = 90;  // below the page head
       for (int s : page) {
         y += DrawnBox(d, s);

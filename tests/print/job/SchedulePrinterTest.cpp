@@ -1,6 +1,7 @@
-// Schedules 1 to 8 on the recording DC: their boxes, cells and skipped
-// records at U = 100 and W = 800 (Ux = 94, gap 12), the case of no rows, and
-// each printer's drawn bottom against the planner's figure.
+// The schedule printers on the recording DC (Schedule 9, the vehicles, is in
+// PrintJobTest.cpp): their boxes, cells and skipped records at U = 100 and
+// W = 800 (Ux = 94, gap 12), the case of no rows, and each printer's drawn
+// bottom against the planner's figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -526,7 +527,7 @@ TEST_F(SchedulePrinterTest, AFullLiabilityStatementPrintsInsideThePaper) {
     std::vector<int> printed;
     for (int page = 1; page <= job->m_nPageCount; ++page) {
       const int first = job->GetPageItems(page)[0];
-      if (first < PRINTITEM_CASH || first > PRINTITEM_VEHICLES) continue;
+      if (FindSchedule(first) == nullptr) continue;  // not a schedule page
       CRecordingDC paper;
       paper.SetDeviceCaps(HORZRES, width);
       paper.SetDeviceCaps(VERTRES, height);

@@ -5,17 +5,20 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+
+#include "tests/support/ToolCommandLine.h"
 
 extern char** environ;
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: private-home COMMAND [ARGS...]\n");
-    return 2;
-  }
+  ToolCommandLine line("usage: private-home COMMAND [ARGS...]\n", {.restAfterFirstArgument = true});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  if (line.Arguments().empty()) return line.Refuse();
+  char** command = argv + (argc - static_cast<int>(line.Arguments().size()));
   pid_t child = 0;
-  if (int error = ::posix_spawnp(&child, argv[1], nullptr, nullptr, argv + 1, environ)) {
-    std::fprintf(stderr, "%s: %s\n", argv[1], std::strerror(error));
+  if (int error = ::posix_spawnp(&child, command[0], nullptr, nullptr, command, environ)) {
+    std::fprintf(stderr, "%s: %s\n", command[0], std::strerror(error));
     return 127;
   }
   int status = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "document/WortholioDoc.h"
 #include "platform/core/Codepage.h"
 #include "platform/core/Services.h"
+#include "tests/support/ToolCommandLine.h"
 #include "tests/support/ToolServices.h"
 
 namespace {
@@ -146,251 +148,41 @@ class JsonWriter {
   bool m_afterKey = false;
 };
 
-#define TEXT(f) (w.Key(#f), w.Text(r.f))
-#define NUM(f) (w.Key(#f), w.Int(r.f))
-#define DBL(f) (w.Key(#f), w.Double(r.f))
+// A value of a fixed record by its type: a text field, a number, an array of
+// numbers on one line, an array of texts or records, or a record.
+template <class R>
+void FixedMembers(JsonWriter& w, const R& r);
 
-template <typename T, std::size_t N, typename F>
-void Records(JsonWriter& w, const char* name, const T (&a)[N], F each) {
-  w.Key(name);
-  w.BeginArray();
-  for (const T& r : a) {
+template <class T>
+void FixedValue(JsonWriter& w, const T& v) {
+  if constexpr (std::is_same_v<T, int32>) {
+    w.Int(v);
+  } else if constexpr (std::is_same_v<T, double>) {
+    w.Double(v);
+  } else if constexpr (std::is_array_v<T>) {
+    using E = std::remove_extent_t<T>;
+    if constexpr (std::is_same_v<E, char>) {
+      w.Text(v);
+    } else {
+      w.BeginArray(std::is_same_v<E, int32>);
+      for (const E& e : v) FixedValue(w, e);
+      w.EndArray();
+    }
+  } else {
     w.BeginObject();
-    each(w, r);
+    FixedMembers(w, v);
     w.EndObject();
   }
-  w.EndArray();
 }
 
-template <std::size_t N>
-void Ints(JsonWriter& w, const char* name, const int32 (&a)[N]) {
-  w.Key(name);
-  w.BeginArray(true);
-  for (int32 v : a) w.Int(v);
-  w.EndArray();
-}
-
-void Person(JsonWriter& w, const PersonInfo& r) {
-  TEXT(szName);
-  TEXT(szAddress);
-  TEXT(szCity);
-  TEXT(szState);
-  TEXT(szZip);
-  TEXT(szHomePhone);
-  TEXT(szBirthDate);
-  TEXT(szSocialSecurity);
-  TEXT(szDriversLicense);
-  TEXT(szEmployer);
-  TEXT(szWorkPhone);
-  TEXT(szPosition);
-  TEXT(szYearsEmployed);
-  NUM(bHasWill);
-  TEXT(szExecutor);
-}
-
-void SourceColumn(JsonWriter& w, const char* name, const CashSourceColumn& r) {
-  w.Key(name);
-  w.BeginObject();
-  NUM(nYear);
-  Ints(w, "anAmounts", r.anAmounts);
-  w.EndObject();
-}
-
-void UseColumn(JsonWriter& w, const char* name, const CashUseColumn& r) {
-  w.Key(name);
-  w.BeginObject();
-  NUM(nYear);
-  Ints(w, "anAmounts", r.anAmounts);
-  w.EndObject();
-}
-
-void MainBlock(JsonWriter& w, const CWortholioDoc& d) {
-  w.Key("m_Borrower");
-  w.BeginObject();
-  Person(w, d.m_Borrower);
-  w.EndObject();
-  w.Key("m_Spouse");
-  w.BeginObject();
-  Person(w, d.m_Spouse);
-  w.EndObject();
-  Records(w, "m_aCashAccounts", d.m_aCashAccounts, [](JsonWriter& w, const CashAccount& r) {
-    TEXT(szInstitution);
-    TEXT(szAddress);
-    TEXT(szAccountType);
-    TEXT(szAccountNumber);
-    NUM(nBalance);
+// Every member of a fixed record as its table lists it, the gaps left out.
+template <class R>
+void FixedMembers(JsonWriter& w, const R& r) {
+  R::ForEachMember([&](const auto& m) {
+    if (m.gap) return;
+    w.Key(m.name);
+    FixedValue(w, r.*m.member);
   });
-  w.Key("m_nCashAccountCount");
-  w.Int(d.m_nCashAccountCount);
-  Records(w, "m_aInvestments", d.m_aInvestments, [](JsonWriter& w, const Investment& r) {
-    NUM(nType);
-    DBL(dQuantity);
-    TEXT(szDescription);
-    NUM(bMarketable);
-    TEXT(szExchange);
-    TEXT(szSymbol);
-    DBL(dSharePrice);
-    DBL(dMarketValue);
-    NUM(nIncome);
-    TEXT(szRegisteredTo);
-    TEXT(szPledgedTo);
-  });
-  w.Key("m_nInvestmentCount");
-  w.Int(d.m_nInvestmentCount);
-  Records(w, "m_aReceivables", d.m_aReceivables, [](JsonWriter& w, const Receivable& r) {
-    TEXT(szDebtorName);
-    TEXT(szDebtorAddress);
-    NUM(bRelated);
-    TEXT(szOriginationDate);
-    TEXT(szPayoffDate);
-    TEXT(szCollateral);
-    TEXT(szDebtNature);
-    NUM(nAmountOwing);
-  });
-  w.Key("m_nReceivableCount");
-  w.Int(d.m_nReceivableCount);
-  Records(w, "m_aLifePolicies", d.m_aLifePolicies, [](JsonWriter& w, const LifePolicy& r) {
-    TEXT(szCompany);
-    TEXT(szBeneficiary);
-    TEXT(szInsured);
-    NUM(bPledged);
-    NUM(nFaceAmount);
-    NUM(nCashValue);
-    NUM(nLoanAmount);
-    NUM(nNetCashValue);
-  });
-  w.Key("m_nLifePolicyCount");
-  w.Int(d.m_nLifePolicyCount);
-  Records(w, "m_aVehicles", d.m_aVehicles, [](JsonWriter& w, const Vehicle& r) {
-    TEXT(szModelYear);
-    TEXT(szMake);
-    NUM(nPresentValue);
-    TEXT(szLienHolder);
-    NUM(nLoanBalance);
-    NUM(nPayment);
-    NUM(nPaymentKind);
-  });
-  w.Key("m_nVehicleCount");
-  w.Int(d.m_nVehicleCount);
-  auto assetLine = [](JsonWriter& w, const AssetLine& r) {
-    TEXT(szDescription);
-    NUM(nValue);
-  };
-  Records(w, "m_aPersonalProperty", d.m_aPersonalProperty, assetLine);
-  Records(w, "m_aBusinessAssets", d.m_aBusinessAssets, assetLine);
-  Records(w, "m_aOtherAssets", d.m_aOtherAssets, assetLine);
-  Records(w, "m_aCreditCards", d.m_aCreditCards, [](JsonWriter& w, const CreditCard& r) {
-    TEXT(szCardName);
-    TEXT(szMemberSince);
-    NUM(nCreditLimit);
-    NUM(nBalance);
-    NUM(nPayment);
-    NUM(nPaymentKind);
-  });
-  w.Key("m_nCreditCardCount");
-  w.Int(d.m_nCreditCardCount);
-  Records(w, "m_aBankNotes", d.m_aBankNotes, [](JsonWriter& w, const BankNote& r) {
-    TEXT(szBankName);
-    TEXT(szBankAddress);
-    TEXT(szDateOpened);
-    TEXT(szMaturityDate);
-    NUM(nOriginalAmount);
-    NUM(nBalance);
-    TEXT(szCollateral);
-    NUM(nPayment);
-    NUM(nPaymentKind);
-  });
-  w.Key("m_nBankNoteCount");
-  w.Int(d.m_nBankNoteCount);
-  Records(w, "m_aOtherNotes", d.m_aOtherNotes, [](JsonWriter& w, const OtherNote& r) {
-    TEXT(szAccountName);
-    TEXT(szDateOpened);
-    NUM(nCreditLimit);
-    NUM(nBalance);
-    NUM(nPayment);
-    NUM(nPaymentKind);
-  });
-  w.Key("m_nOtherNoteCount");
-  w.Int(d.m_nOtherNoteCount);
-  w.Key("m_nIncomeTaxDebt");
-  w.Int(d.m_nIncomeTaxDebt);
-  w.Key("m_nOtherTaxDebt");
-  w.Int(d.m_nOtherTaxDebt);
-  Records(w, "m_aOtherLiabilities", d.m_aOtherLiabilities,
-          [](JsonWriter& w, const OtherLiability& r) {
-            TEXT(szDescription);
-            NUM(nBalance);
-            NUM(nPayment);
-            NUM(nPaymentKind);
-          });
-  Records(w, "m_aContingentLiabilities", d.m_aContingentLiabilities,
-          [](JsonWriter& w, const ContingentLiability& r) {
-            NUM(nType);
-            TEXT(szPurpose);
-            TEXT(szToWhom);
-            TEXT(szMaturityDate);
-            NUM(nAmount);
-            NUM(nPayment);
-            NUM(nPaymentKind);
-          });
-  w.Key("m_nContingentCount");
-  w.Int(d.m_nContingentCount);
-  SourceColumn(w, "m_SourcesPrior", d.m_SourcesPrior);
-  SourceColumn(w, "m_SourcesCurrent", d.m_SourcesCurrent);
-  UseColumn(w, "m_UsesPrior", d.m_UsesPrior);
-  UseColumn(w, "m_UsesCurrent", d.m_UsesCurrent);
-  Records(w, "m_aLegalAnswers", d.m_aLegalAnswers, [](JsonWriter& w, const LegalQuestion& r) {
-    NUM(nAnswer);
-    TEXT(szExplanation);
-  });
-}
-
-void ExtensionBlocks(JsonWriter& w, const CWortholioDoc& r) {
-  TEXT(m_szMaritalStatus);
-  NUM(m_nDependents);
-  NUM(m_nTaxesCurrent);
-  NUM(m_nBonusesPrior);
-  NUM(m_nBonusesCurrent);
-  NUM(m_nCommissionsPrior);
-  NUM(m_nCommissionsCurrent);
-  NUM(m_nOtherEmploymentIncomePrior);
-  NUM(m_nOtherEmploymentIncomeCurrent);
-
-  Ints(w, "m_anCashPledged", r.m_anCashPledged);
-  w.Key("m_aszNamesOnAccount");
-  w.BeginArray();
-  for (const auto& name : r.m_aszNamesOnAccount) w.Text(name);
-  w.EndArray();
-
-  Ints(w, "m_abBankNoteSecured", r.m_abBankNoteSecured);
-
-  TEXT(m_szOtherSource1);
-  TEXT(m_szOtherSource2);
-  NUM(m_nOtherSource2Prior);
-  NUM(m_nOtherSource2Current);
-  TEXT(m_szOtherSource3);
-  NUM(m_nOtherSource3Prior);
-  NUM(m_nOtherSource3Current);
-  TEXT(m_szOtherSource4);
-  NUM(m_nOtherSource4Prior);
-  NUM(m_nOtherSource4Current);
-  TEXT(m_szOtherSource5);
-  NUM(m_nOtherSource5Prior);
-  NUM(m_nOtherSource5Current);
-  Records(w, "m_aOtherUses", r.m_aOtherUses, [](JsonWriter& w, const OtherCashUse& r) {
-    TEXT(szDescription);
-    NUM(nPrior);
-    NUM(nCurrent);
-  });
-  w.Key("m_AsOfDate");
-  w.BeginObject();
-  w.Key("nMonth");
-  w.Int(r.m_AsOfDate.nMonth);
-  w.Key("nDay");
-  w.Int(r.m_AsOfDate.nDay);
-  w.Key("nYear");
-  w.Int(r.m_AsOfDate.nYear);
-  w.EndObject();
 }
 
 // A record class as its member table lists it.
@@ -407,67 +199,33 @@ void RecordObject(JsonWriter& w, const R& r) {
   w.EndObject();
 }
 
-void RecordObjects(JsonWriter& w, const CWortholioDoc& d) {
-  w.Key("m_arrContingentRealEstate");
+template <class R>
+void RecordArray(JsonWriter& w, const char* name, const std::vector<R>& records) {
+  w.Key(name);
   w.BeginArray();
-  for (const CREContData& r : d.m_arrContingentRealEstate) RecordObject(w, r);
+  for (const R& r : records) RecordObject(w, r);
   w.EndArray();
+}
 
+void Blocks(JsonWriter& w, const CWortholioDoc& d) {
+  FixedMembers<StatementMainBlock>(w, d);
+  FixedMembers<PersonalExtensionBlock>(w, d);
+  FixedMembers<CashExtensionBlock>(w, d);
+  FixedMembers<SecuredNoteBlock>(w, d);
+  FixedMembers<CashFlowExtensionBlock>(w, d);
+}
+
+void RecordObjects(JsonWriter& w, const CWortholioDoc& d) {
+  RecordArray(w, "m_arrContingentRealEstate", d.m_arrContingentRealEstate);
   w.Key("m_Professionals");
   RecordObject(w, d.m_Professionals);
   w.Key("m_strEmail");
   w.String(d.m_strEmail);
-
-  w.Key("m_arrRealEstate");
-  w.BeginArray();
-  for (const CREData& r : d.m_arrRealEstate) RecordObject(w, r);
-  w.EndArray();
-
-  {
-    const CCashSourceData& r = d.m_SourcesNext;
-    w.Key("m_SourcesNext");
-    w.BeginObject();
-    NUM(m_nReserved);
-    NUM(m_nSalaries);
-    NUM(m_nCommissions);
-    NUM(m_nBonuses);
-    NUM(m_nOtherEmploymentIncome);
-    NUM(m_nRents);
-    NUM(m_nDividends);
-    NUM(m_nInterest);
-    NUM(m_nAssetSales);
-    NUM(m_nRoyalties);
-    NUM(m_nEstateTrustDistributions);
-    NUM(m_nBusinessDistributions);
-    NUM(m_nTaxRefund);
-    NUM(m_nOther1);
-    NUM(m_nOther2);
-    NUM(m_nOther3);
-    NUM(m_nOther4);
-    NUM(m_nOther5);
-    w.EndObject();
-  }
-  {
-    const CCashUseData& r = d.m_UsesNext;
-    w.Key("m_UsesNext");
-    w.BeginObject();
-    NUM(m_nReserved);
-    NUM(m_nMortgageLease);
-    NUM(m_nUtilities);
-    NUM(m_nHousehold);
-    NUM(m_nMiscellaneous);
-    NUM(m_nBankLoans);
-    NUM(m_nOtherLoans);
-    NUM(m_nInsurance);
-    NUM(m_nTaxesWithheld);
-    NUM(m_nCreditCards);
-    NUM(m_nOther1);
-    NUM(m_nOther2);
-    NUM(m_nOther3);
-    NUM(m_nOther4);
-    NUM(m_nOther5);
-    w.EndObject();
-  }
+  RecordArray(w, "m_arrRealEstate", d.m_arrRealEstate);
+  w.Key("m_SourcesNext");
+  RecordObject(w, d.m_SourcesNext);
+  w.Key("m_UsesNext");
+  RecordObject(w, d.m_UsesNext);
 }
 
 #define TOTAL(fn) (w.Key(#fn), w.Int(fn(d)))
@@ -537,26 +295,15 @@ void Totals(JsonWriter& w, const CWortholioDoc* d) {
   w.EndObject();
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: fisdump [--questions FILE] [--save OUT.fis] STATEMENT.fis\n");
-  return 64;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string questions, saveTo, statement;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if ((a == "--questions" || a == "--save") && i + 1 < argc) {
-      (a == "--save" ? saveTo : questions) = argv[++i];
-    } else if ((!a.empty() && a[0] == '-') || !statement.empty()) {
-      return Usage();
-    } else {
-      statement = a;
-    }
-  }
-  if (statement.empty()) return Usage();
+  ToolCommandLine line("usage: fisdump [--questions FILE] [--save OUT.fis] STATEMENT.fis\n",
+                       {.withValue = {"--questions", "--save"}});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  if (line.Arguments().size() != 1) return line.Refuse();
+  const std::string questions = line.Value("--questions"), saveTo = line.Value("--save"),
+                    statement = line.Arguments()[0];
 
   ToolServices services;
   SetServices(&services);
@@ -581,8 +328,7 @@ int main(int argc, char** argv) {
       w.Double(doc.m_dLoadedVersion);
       w.Key("modified");
       w.Bool(doc.IsModified() != FALSE);
-      MainBlock(w, doc);
-      ExtensionBlocks(w, doc);
+      Blocks(w, doc);
       RecordObjects(w, doc);
       Totals(w, &doc);
       w.Key("GetPrintBlockers");

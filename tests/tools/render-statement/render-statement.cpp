@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "print/DocumentPrinting.h"
 #include "print/PagePrinters.h"
 #include "print/StatementPrintJob.h"
+#include "tests/support/ToolCommandLine.h"
 #include "tests/support/ToolServices.h"
 
 namespace {
@@ -57,14 +59,10 @@ class CountingDC : public CQPainterDC {
   }
 };
 
-int Usage() {
-  std::fputs(
-      "usage: render-statement [--purpose 1-4] [--date M/D/YYYY] [--questions FILE] "
-      "STATEMENT.fis OUT.pdf\n"
-      "       render-statement [--questions FILE] --blank OUT.pdf\n",
-      stderr);
-  return 64;
-}
+const char kUsage[] =
+    "usage: render-statement [--purpose 1-4] [--date M/D/YYYY] [--questions FILE] "
+    "STATEMENT.fis OUT.pdf\n"
+    "       render-statement [--questions FILE] --blank OUT.pdf\n";
 
 bool ParseDate(const std::string& text, AsOfDate& date) {
   int m = 0, d = 0, y = 0;
@@ -133,33 +131,21 @@ int RenderFilled(CWortholioDoc& doc, const std::string& out) {
 
 int main(int argc, char** argv) {
   InstallStatementPrinting(BankFilesIn(GetProgramFolder()));
-  std::string questions, statement, out, blankOut;
+  ToolCommandLine line(kUsage, {.withValue = {"--purpose", "--date", "--questions", "--blank"}});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  const std::string questions = line.Value("--questions"), blankOut = line.Value("--blank");
   int purpose = 0;
-  AsOfDate date{};
-  bool haveDate = false;
-  std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    bool hasValue = i + 1 < argc;
-    if (a == "--purpose" && hasValue) {
-      std::string v = argv[++i];
-      if (v.size() != 1 || v[0] < '1' || v[0] > '4') return Usage();
-      purpose = v[0] - '0';
-    } else if (a == "--date" && hasValue) {
-      if (!ParseDate(argv[++i], date)) return Usage();
-      haveDate = true;
-    } else if (a == "--questions" && hasValue) {
-      questions = argv[++i];
-    } else if (a == "--blank" && hasValue) {
-      blankOut = argv[++i];
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage();
-    } else {
-      positional.push_back(a);
-    }
+  if (line.Has("--purpose")) {
+    const std::string v = line.Value("--purpose");
+    if (v.size() != 1 || v[0] < '1' || v[0] > '4') return line.Refuse();
+    purpose = v[0] - '0';
   }
-  if (blankOut.empty() ? positional.size() != 2 : !positional.empty()) return Usage();
-  if (!blankOut.empty() && (purpose != 0 || haveDate)) return Usage();
+  AsOfDate date{};
+  const bool haveDate = line.Has("--date");
+  if (haveDate && !ParseDate(line.Value("--date"), date)) return line.Refuse();
+  const std::vector<std::string>& positional = line.Arguments();
+  if (blankOut.empty() ? positional.size() != 2 : !positional.empty()) return line.Refuse();
+  if (!blankOut.empty() && (purpose != 0 || haveDate)) return line.Refuse();
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
@@ -172,8 +158,8 @@ int main(int argc, char** argv) {
     if (!questions.empty()) GlobalQuestionList().LoadQuestions(questions);
     code = RenderBlank(blankOut);
   } else {
-    statement = positional[0];
-    out = positional[1];
+    const std::string& statement = positional[0];
+    const std::string& out = positional[1];
     CWortholioDoc doc;
     services.document = &doc;
     if (!questions.empty()) doc.m_Questions.LoadQuestions(questions);

@@ -5,11 +5,13 @@
 // long texts that wrap, negative and empty amounts. Exit codes: 0 written,
 // 3 the file could not be written, 64 wrong arguments.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "document/WortholioDoc.h"
 #include "platform/core/Services.h"
 #include "tests/support/Statements.h"
+#include "tests/support/ToolCommandLine.h"
 #include "tests/support/ToolServices.h"
 
 namespace {
@@ -137,13 +139,12 @@ void Fill(CWortholioDoc& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: sample-statement OUT.fis\n", stderr);
-    return 64;
-  }
+  ToolCommandLine line("usage: sample-statement OUT.fis\n", {});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  if (line.Arguments().size() != 1) return line.Refuse();
   ToolServices services("sample-statement: ");
   SetServices(&services);
   CWortholioDoc doc;
   Fill(doc);
-  return doc.OnSaveDocument(argv[1]) ? 0 : 3;
+  return doc.OnSaveDocument(line.Arguments()[0]) ? 0 : 3;
 }

@@ -12,12 +12,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/Startup.h"
 #include "app/WortholioApp.h"
 #include "platform/qt/QtServices.h"
+#include "tests/support/ToolCommandLine.h"
 #include "tests/support/qt/Dialogs.h"
 
 namespace {
@@ -49,13 +52,13 @@ void StopAtAnyDialog() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 && argc != 6) {
-    std::fputs("usage: screenshot-window IN.fis SECTION OUT.png [WIDTH HEIGHT]\n", stderr);
-    return 64;
-  }
-  const int section = std::atoi(argv[2]);
-  const int width = argc == 6 ? std::atoi(argv[4]) : 900;
-  const int height = argc == 6 ? std::atoi(argv[5]) : 640;
+  ToolCommandLine line("usage: screenshot-window IN.fis SECTION OUT.png [WIDTH HEIGHT]\n", {});
+  if (std::optional<int> stop = line.Read(argc, argv)) return *stop;
+  const std::vector<std::string>& args = line.Arguments();
+  if (args.size() != 3 && args.size() != 5) return line.Refuse();
+  const int section = std::atoi(args[1].c_str());
+  const int width = args.size() == 5 ? std::atoi(args[3].c_str()) : 900;
+  const int height = args.size() == 5 ? std::atoi(args[4].c_str()) : 640;
   if (section <= 0 || width <= 0 || height <= 0) {
     std::fputs("screenshot-window: SECTION, WIDTH and HEIGHT must be positive numbers\n", stderr);
     return 64;
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     CWortholioApp theApp;
-    theApp.SetCommandLine({argv[1]});
+    theApp.SetCommandLine({args[0]});
     auto* frame = theApp.InitInstance() ? dynamic_cast<CMainFrame*>(AfxGetMainWnd()) : nullptr;
     if (frame == nullptr) {
       std::fputs("screenshot-window: the program did not start with the statement\n", stderr);
@@ -88,8 +91,8 @@ int main(int argc, char** argv) {
       frame->resize(width, height);
       frame->OnShowSection(static_cast<WPARAM>(section), 0);
       SettleEvents();
-      if (!frame->grab().save(QString::fromLocal8Bit(argv[3]), "PNG")) {
-        std::fprintf(stderr, "screenshot-window: could not write %s\n", argv[3]);
+      if (!frame->grab().save(QString::fromLocal8Bit(args[2].c_str()), "PNG")) {
+        std::fprintf(stderr, "screenshot-window: could not write %s\n", args[2].c_str());
         code = 3;
       }
     }
