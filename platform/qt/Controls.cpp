@@ -1,6 +1,5 @@
 #include "platform/qt/Controls.h"
 
-#include <QtWidgets/private/qtabbar_p.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
@@ -30,6 +27,8 @@
 #include <cctype>
 
 #include "platform/core/Codepage.h"
+#include "platform/qt/RecordTabPane.h"
+#include "platform/qt/RecordTabStrip.h"
 #include "platform/qt/StorableTextGuard.h"
 
 namespace {
@@ -84,39 +83,6 @@ class FocusWatcher : public QObject {
  private:
   int m_nID;
   IControlEvents* m_events;
-};
-
-// Qt measures the caption of every tab on each paint of the bar, so that one
-// Add would cost as much as all the tabs: a tab out of view, never drawn, is
-// described without its caption.
-class RecordTabBar : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-
- protected:
-  void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
-    const QRect r = tabRect(tabIndex);
-    // A tab cut at either end of the view is drawn in part, or as a tear.
-    if (r.right() >= -r.width() && r.left() <= width() + r.width()) {
-      QTabBar::initStyleOption(option, tabIndex);
-      return;
-    }
-    auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(const_cast<RecordTabBar*>(this)));
-    QTabBarPrivate::Tab* tab = d->at(tabIndex);
-    QString caption;
-    if (tab != nullptr) caption.swap(tab->text);
-    QTabBar::initStyleOption(option, tabIndex);
-    if (tab != nullptr) caption.swap(tab->text);
-  }
-};
-
-class RecordTabs : public QTabWidget {
- public:
-  explicit RecordTabs(QWidget* parent) : QTabWidget(parent) {
-    auto* bar = new RecordTabBar(this);
-    bar->setObjectName(tabBar()->objectName());
-    setTabBar(bar);
-  }
 };
 
 // The wheel scrolls the form: it changes no tab and no list choice in passing,
@@ -564,120 +530,41 @@ void CComboBox::SetWindowText(const std::string& text) {
 
 // ---- CTabCtrl
 
-QTabWidget* CTabCtrl::Tabs() const { return static_cast<QTabWidget*>(GetWidget()); }
-
-namespace {
-// The tab control places its bar at once, as it does on its own inserts.
-void PlaceBar(QTabWidget* tabs) {
-  QEvent request(QEvent::LayoutRequest);
-  QCoreApplication::sendEvent(tabs, &request);
-}
-
-}  // namespace
+RecordTabPane* CTabCtrl::Pane() const { return static_cast<RecordTabPane*>(GetWidget()); }
+RecordTabStrip* CTabCtrl::Strip() const { return Pane()->Strip(); }
 
 // The tabs have no pages: the record's controls lie over the tab control.
-// Pages would cost as much again, each one searched for in the stack's
-// children when it goes in.
-void CTabCtrl::InsertItem(int nItem, const std::string& text) {
-  QSignalBlocker block(Tabs());
-  Tabs()->tabBar()->insertTab(nItem, ToQt(text));
-  PlaceBar(Tabs());
-}
-
-namespace {
-
-// A shown tab bar lays out all its tabs again on each insert or removal; a
-// hidden one only once it is shown.
-class HiddenWhileChanged {
- public:
-  explicit HiddenWhileChanged(QWidget* w) : m_w(w), m_shown(w->isVisible()) {
-    if (m_shown) m_w->hide();
-  }
-  ~HiddenWhileChanged() {
-    if (m_shown) m_w->show();
-  }
-  HiddenWhileChanged(const HiddenWhileChanged&) = delete;
-  HiddenWhileChanged& operator=(const HiddenWhileChanged&) = delete;
-
- private:
-  QWidget* m_w;
-  bool m_shown;
-};
-
-// Qt lays out every tab on each insertTab, even on a hidden bar, which makes
-// a batch quadratic: the tabs go in as one insert does, once.
-void InsertTabsAtOnce(QTabBar* bar, int nItem, const std::vector<std::string>& texts) {
-  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
-  const int count = bar->count();
-  const int added = static_cast<int>(texts.size());
-  QList<QTabBarPrivate::Tab*> tabs;
-  tabs.reserve(added);
-  for (const std::string& text : texts) {
-    const QString caption = ToQt(text);
-    auto* tab = new QTabBarPrivate::Tab(QIcon(), caption);
-    tab->shortcutId = bar->grabShortcut(QKeySequence::mnemonic(caption));
-    tabs.append(tab);
-  }
-  for (QTabBarPrivate::Tab* tab : std::as_const(d->tabList))
-    if (tab->lastTab >= nItem) tab->lastTab += added;
-  d->tabList.insert(nItem, added, nullptr);
-  std::copy(tabs.cbegin(), tabs.cend(), d->tabList.begin() + nItem);
-  d->firstVisible = std::max(std::min(nItem, d->firstVisible), 0);
-  d->refresh();
-  if (count == 0)
-    bar->setCurrentIndex(nItem);
-  else if (nItem <= d->currentIndex)
-    d->currentIndex += added;
-  d->lastVisible = nItem <= d->lastVisible ? d->lastVisible + added : nItem + added - 1;
-  const int hover = bar->tabAt(d->mousePosition);
-  if (hover >= nItem && hover < nItem + added) {
-    d->hoverIndex = hover;
-    d->hoverRect = bar->tabRect(hover);
-  }
-  d->autoHideTabs();
-}
-}  // namespace
+void CTabCtrl::InsertItem(int nItem, const std::string& text) { InsertItems(nItem, {text}); }
 
 void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
-  QSignalBlocker block(Tabs());
-  QTabBar* bar = Tabs()->tabBar();
-  QSignalBlocker blockBar(bar);
-  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
-  nItem = std::clamp(nItem, 0, bar->count());
-  if (texts.empty() || d->closeButtonOnTabs) {
-    for (const std::string& text : texts) InsertItem(nItem++, text);
-    return;
-  }
-  HiddenWhileChanged hidden(Tabs());
-  InsertTabsAtOnce(bar, nItem, texts);
+  std::vector<QString> captions;
+  captions.reserve(texts.size());
+  for (const std::string& text : texts) captions.push_back(ToQt(text));
+  Strip()->Insert(nItem, captions);
+  Pane()->PlaceStrip();
 }
 
 void CTabCtrl::DeleteItem(int nItem) {
-  QSignalBlocker block(Tabs());
-  if (nItem < 0 || nItem >= Tabs()->count()) return;
-  Tabs()->tabBar()->removeTab(nItem);
-  PlaceBar(Tabs());
+  if (nItem < 0 || nItem >= GetItemCount()) return;
+  Strip()->Remove(nItem);
+  Pane()->PlaceStrip();
 }
 
 void CTabCtrl::DeleteAllItems() {
-  if (GetItemCount() == 0) return;
-  HiddenWhileChanged hidden(Tabs());
-  while (GetItemCount() > 0) DeleteItem(GetItemCount() - 1);
+  Strip()->RemoveAll();
+  Pane()->PlaceStrip();
 }
 
-int CTabCtrl::GetItemCount() const { return Tabs()->count(); }
+int CTabCtrl::GetItemCount() const { return Strip()->Count(); }
 
-void CTabCtrl::SetCurSel(int nItem) {
-  QSignalBlocker block(Tabs());
-  if (nItem >= 0 && nItem < Tabs()->count()) Tabs()->setCurrentIndex(nItem);
-}
+void CTabCtrl::SetCurSel(int nItem) { Strip()->SetCurrent(nItem); }
 
-int CTabCtrl::GetCurSel() const { return Tabs()->currentIndex(); }
+int CTabCtrl::GetCurSel() const { return Strip()->Current(); }
 
-std::string CTabCtrl::GetItemText(int nItem) const { return FromQt(Tabs()->tabText(nItem)); }
+std::string CTabCtrl::GetItemText(int nItem) const { return FromQt(Strip()->Text(nItem)); }
 
 void CTabCtrl::SetItemText(int nItem, const std::string& text) {
-  if (nItem >= 0 && nItem < Tabs()->count()) Tabs()->setTabText(nItem, ToQt(text));
+  if (nItem >= 0 && nItem < GetItemCount()) Strip()->SetText(nItem, ToQt(text));
 }
 
 // ---- creation
@@ -841,17 +728,14 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       break;
     }
     case Ctl::Tabs: {
-      auto* t = new RecordTabs(canvas);
-      t->setElideMode(Qt::ElideNone);
-      t->setUsesScrollButtons(true);
+      auto* pane = new RecordTabPane(canvas);
+      RecordTabStrip* strip = pane->Strip();
       // A click on a tab takes the focus, so that the field being left stores
       // itself before the tab changes.
-      t->tabBar()->setFocusPolicy(Qt::StrongFocus);
-      t->tabBar()->setDrawBase(false);
-      t->tabBar()->installEventFilter(new WheelGuard(t->tabBar()));
-      QObject::connect(t, &QTabWidget::currentChanged, t,
-                       [events, nID] { events->ControlSelChange(nID); });
-      w = t;
+      strip->setFocusPolicy(Qt::StrongFocus);
+      strip->installEventFilter(new WheelGuard(strip));
+      strip->SetChoiceHandler([events, nID](int) { events->ControlSelChange(nID); });
+      w = pane;
       wnd = new CTabCtrl(nID, item.kind, w);
       break;
     }

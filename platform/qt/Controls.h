@@ -11,7 +11,8 @@
 
 class QWidget;
 class QComboBox;
-class QTabWidget;
+class RecordTabPane;
+class RecordTabStrip;
 
 // What the controls report to their form.
 class IControlEvents {
@@ -127,7 +128,8 @@ class CTabCtrl : public CWnd {
   void SetItemText(int nItem, const std::string& text);
 
  private:
-  QTabWidget* Tabs() const;
+  RecordTabPane* Pane() const;
+  RecordTabStrip* Strip() const;
 };
 
 // Creates the control of a template row on the form's canvas.
