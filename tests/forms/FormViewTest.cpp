@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/RecordTabPane.h"
@@ -128,6 +129,7 @@ class FormViewTest : public QObject {
   void userChoicesNotify();
   void tabsInsertedTogetherActAsOneByOne();
   void scrolledTabsPaintAsQtsOwn();
+  void tabKeysAndRemovalsChooseAsQtsOwn();
   void dropComboTypingSelectsNothing();
   void spinReportsEachStep();
   void textRuleKeepsFlagWhenUnchanged();
@@ -349,6 +351,70 @@ void FormViewTest::scrolledTabsPaintAsQtsOwn() {
   view->GetTabCtrl(IDC_TABS)->DeleteItem(3);
   bar->removeTab(3);
   paintAlike(43);
+}
+
+void FormViewTest::tabKeysAndRemovalsChooseAsQtsOwn() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  CTabCtrl* tabs = view->GetTabCtrl(IDC_TABS);
+  RecordTabStrip* strip = StripOf(*view, IDC_TABS);
+  auto* plain = new QTabWidget(strip->parentWidget()->parentWidget());
+  plain->setGeometry(strip->parentWidget()->geometry());
+  plain->addTab(new QWidget, "One");
+  plain->addTab(new QWidget, "Two");
+  tabs->InsertItems(2, {"Three", "Four"});
+  plain->addTab(new QWidget, "Three");
+  plain->addTab(new QWidget, "Four");
+  plain->show();
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(strip, k, mods);
+    QTest::keyClick(plain->tabBar(), k, mods);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int current;
+    bool chosen;  // by the user
+  };
+  const std::vector<Step> steps = {
+      {"Ctrl+Tab", [&] { key(Qt::Key_Tab, Qt::ControlModifier); }, 1, true},
+      {"Left", [&] { key(Qt::Key_Left, Qt::NoModifier); }, 0, true},
+      {"Left at the first", [&] { key(Qt::Key_Left, Qt::NoModifier); }, 0, false},
+      {"Ctrl+Shift+Tab round", [&] { key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 3, true},
+      {"Right at the last", [&] { key(Qt::Key_Right, Qt::NoModifier); }, 3, false},
+      {"Ctrl+Tab round", [&] { key(Qt::Key_Tab, Qt::ControlModifier); }, 0, true},
+      {"removing the current",
+       [&] {
+         tabs->DeleteItem(0);
+         plain->removeTab(0);
+       },
+       0, false},
+      {"removing one before it",
+       [&] {
+         tabs->SetCurSel(2);
+         plain->setCurrentIndex(2);
+         tabs->DeleteItem(1);
+         plain->removeTab(1);
+       },
+       1, false},
+      {"removing the current last",
+       [&] {
+         tabs->DeleteItem(1);
+         plain->removeTab(1);
+       },
+       0, false},
+  };
+  int chosen = 0;
+  for (const Step& step : steps) {
+    step.act();
+    QCOMPARE(tabs->GetCurSel(), step.current);
+    QVERIFY2(plain->currentIndex() == step.current, step.what);
+    for (int i = 0; i < tabs->GetItemCount(); ++i)
+      QCOMPARE(strip->TabRect(i), plain->tabBar()->tabRect(i));
+    if (step.chosen) ++chosen;
+  }
+  // Only the keys report a choice, and a key that changes nothing does not.
+  QCOMPARE(static_cast<int>(view->selChanged.size()), chosen);
 }
 
 void FormViewTest::dropComboTypingSelectsNothing() {
