@@ -10,7 +10,8 @@
 #include "platform/qt/RecordTabStrip.h"
 
 RecordTabPane::RecordTabPane(QWidget* parent) : QWidget(parent), m_strip(new RecordTabStrip(this)) {
-  setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding, QSizePolicy::TabWidget));
+  setSizePolicy(
+      QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding, QSizePolicy::TabWidget));
   setFocusPolicy(Qt::TabFocus);
   setFocusProxy(m_strip);
   PlaceStrip();
@@ -68,8 +69,7 @@ void RecordTabPane::keyPressEvent(QKeyEvent* event) {
   const int count = m_strip->Count();
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && count > 1 &&
       (event->modifiers() & Qt::ControlModifier)) {
-    const bool back =
-        event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
     int tab = m_strip->Current() + (back ? -1 : 1);
     if (tab < 0) tab = count - 1;
     if (tab >= count) tab = 0;

@@ -203,7 +203,8 @@ QRect RecordTabStrip::NormalizedScrollRect(int index) const {
     option.initFrom(this);
   option.shape = QTabBar::RoundedNorth;
   option.rect = rect();
-  const QRect leftButton = style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this);
+  const QRect leftButton =
+      style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this);
   const QRect rightButton =
       style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this);
   const QRect tearLeft = style()->subElementRect(QStyle::SE_TabBarTearIndicatorLeft, &option, this);
