@@ -1,9 +1,11 @@
 // The real estate form as a user waits for it in the main window: opening the
 // section with 0 to 20,000 properties (the form shown and painted), once
-// right after the statement was opened and again on a later visit, and Add
-// on a form that already shows n tabs (one tab inserted and one record shown,
-// so an Add should not grow with n). Targets: 1,000 properties open in 30 ms,
-// 20,000 in 300 ms; Add under 2 ms at 1,000 tabs.
+// right after the statement was opened and again on a later visit, Add on a
+// form that already shows n tabs (one tab inserted and one record shown, so
+// an Add should not grow with n), and emptying its tab control. Targets: the
+// first visit at 20,000 properties in 120 ms, a later one in 5 ms; Add under
+// 2 ms at every count; a later visit and an Add at 20,000 within 1.5 times
+// their cost at one property; emptying linear in the tabs.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/WortholioApp.h"
@@ -18,6 +22,7 @@
 #include "document/WortholioDoc.h"
 #include "forms/FormIds.h"
 #include "forms/TabbedFormView.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/SingleDocTemplate.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/TempFolder.h"
@@ -92,7 +97,7 @@ void BM_OpenRealEstateFormAfterOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRealEstateFormAfterOpen)
     ->Arg(0)
-    ->Arg(200)
+    ->Arg(1)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(20000)
@@ -113,8 +118,7 @@ void BM_OpenRealEstateFormAgain(benchmark::State& state) {
   state.counters["tabs"] = static_cast<double>(program.Doc()->m_arrRealEstate.size());
 }
 BENCHMARK(BM_OpenRealEstateFormAgain)
-    ->Arg(0)
-    ->Arg(200)
+    ->Arg(1)
     ->Arg(1000)
     ->Arg(20000)
     ->Iterations(5)
@@ -139,11 +143,40 @@ void BM_AddProperty(benchmark::State& state) {
   program.Doc()->SetModifiedFlag(FALSE);
 }
 BENCHMARK(BM_AddProperty)
-    ->Arg(0)
-    ->Arg(200)
+    ->Arg(1)
     ->Arg(1000)
+    ->Arg(20000)
     ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
+
+// Emptying the tab control of the form the window shows, filled with n tabs.
+void BM_EmptyTabControl(benchmark::State& state) {
+  Program& program = TheProgram();
+  OpenStatement(program, StatementOf(0));
+  program.Show(SECTION_REAL_ESTATE);
+  auto* form = dynamic_cast<CTabbedFormView*>(program.Frame()->GetFormView());
+  if (form == nullptr) {
+    state.SkipWithError("no tabbed form");
+    return;
+  }
+  CTabCtrl* tabs = form->GetTabCtrl(IDC_RECORD_TABS);
+  const std::vector<std::string> captions(static_cast<std::size_t>(state.range(0)), "Property");
+  for (auto _ : state) {
+    state.PauseTiming();
+    tabs->InsertItems(0, captions);
+    program.Paint();
+    state.ResumeTiming();
+    tabs->DeleteAllItems();
+    program.Paint();
+  }
+  state.counters["tabs"] = static_cast<double>(captions.size());
+}
+BENCHMARK(BM_EmptyTabControl)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Arg(20000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "platform/qt/Controls.h"
 
-#include <QtWidgets/private/qtabbar_p.h>
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,54 +9,21 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cctype>
-#include <utility>
 
 #include "platform/core/Codepage.h"
+#include "platform/qt/RecordTabPane.h"
+#include "platform/qt/RecordTabStrip.h"
 #include "platform/qt/StorableTextGuard.h"
 
 namespace {
-
-QString ToQt(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string FromQt(const QString& s) { return Utf16ToCp1252(s.toStdU16String()); }
-
-// CR LF inside the document, LF inside the widget.
-QString LinesToQt(const std::string& cp1252) {
-  QString s = ToQt(cp1252);
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
-std::string LinesFromQt(const QString& s) {
-  std::string lf = FromQt(s);
-  std::string out;
-  out.reserve(lf.size() + 8);
-  for (char c : lf) {
-    if (c == '\n') out.push_back('\r');
-    out.push_back(c);
-  }
-  return out;
-}
-
-// The length as stored: a line break is two characters.
-int StoredLength(const QString& text) { return static_cast<int>(text.size() + text.count('\n')); }
 
 // A popup (a combo's list, a context menu) or another window (a message box)
 // takes the focus only for a while: the field has not been left.
@@ -88,39 +53,6 @@ class FocusWatcher : public QObject {
   IControlEvents* m_events;
 };
 
-// Qt measures the caption of every tab on each paint of the bar, so that one
-// Add would cost as much as all the tabs: a tab out of view, never drawn, is
-// described without its caption.
-class RecordTabBar : public QTabBar {
- public:
-  using QTabBar::QTabBar;
-
- protected:
-  void initStyleOption(QStyleOptionTab* option, int tabIndex) const override {
-    const QRect r = tabRect(tabIndex);
-    // A tab cut at either end of the view is drawn in part, or as a tear.
-    if (r.right() >= -r.width() && r.left() <= width() + r.width()) {
-      QTabBar::initStyleOption(option, tabIndex);
-      return;
-    }
-    auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(const_cast<RecordTabBar*>(this)));
-    QTabBarPrivate::Tab* tab = d->at(tabIndex);
-    QString caption;
-    if (tab != nullptr) caption.swap(tab->text);
-    QTabBar::initStyleOption(option, tabIndex);
-    if (tab != nullptr) caption.swap(tab->text);
-  }
-};
-
-class RecordTabs : public QTabWidget {
- public:
-  explicit RecordTabs(QWidget* parent) : QTabWidget(parent) {
-    auto* bar = new RecordTabBar(this);
-    bar->setObjectName(tabBar()->objectName());
-    setTabBar(bar);
-  }
-};
-
 // The wheel scrolls the form: it changes no tab and no list choice in passing,
 // only the list of a combo that has the focus.
 class WheelGuard : public QObject {
@@ -147,103 +79,6 @@ class WheelGuard : public QObject {
   }
 };
 
-// What a line edit lets the user type: anything, or an amount (digits, the
-// thousands separators and one decimal point, whose cents the parse drops), or
-// digits alone.
-enum class Typing { Any, Amount, Digits };
-
-// Typed characters that the edit's kind refuses; editing keys and shortcuts pass.
-bool RefusedByTyping(Typing typing, const QLineEdit& edit, const QKeyEvent* e) {
-  if (typing == Typing::Any) return false;
-  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  const QString t = e->text();
-  if (t.isEmpty()) return false;
-  // A point already there counts unless the typing replaces it.
-  QString kept = edit.text();
-  if (edit.hasSelectedText()) kept.remove(edit.selectionStart(), edit.selectedText().size());
-  bool point = kept.contains(QLatin1Char('.'));
-  for (QChar c : t) {
-    if (!c.isPrint()) return false;
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) continue;
-    if (typing == Typing::Digits) return true;
-    if (c == QLatin1Char(',')) continue;
-    if (c != QLatin1Char('.') || point) return true;
-    point = true;
-  }
-  return false;
-}
-
-class FormLineEdit : public QLineEdit {
- public:
-  FormLineEdit(QWidget* parent, Typing typing) : QLineEdit(parent), m_typing(typing) {}
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (RefusedByTyping(m_typing, *this, e)) {
-      QApplication::beep();
-      e->accept();
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
-
- private:
-  Typing m_typing;
-};
-
-class FormMultiEdit : public QPlainTextEdit {
- public:
-  explicit FormMultiEdit(QWidget* parent) : QPlainTextEdit(parent) {
-    setTabChangesFocus(true);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    connect(document(), &QTextDocument::contentsChange, this,
-            [this](int pos, int, int added) { EnforceLimit(pos, added); });
-  }
-  void SetLimit(int limit) { m_nLimit = limit; }
-  // The program's own text is shown whole, whatever the limit.
-  void SetTextAsIs(const QString& text) {
-    m_bEnforcing = true;
-    setPlainText(text);
-    m_bEnforcing = false;
-  }
-
- private:
-  // What does not fit is cut from the end of what was just inserted.
-  void EnforceLimit(int pos, int added) {
-    if (m_nLimit <= 0 || m_bEnforcing || added <= 0) return;
-    int over = StoredLength(toPlainText()) - m_nLimit;
-    if (over <= 0) return;
-    m_bEnforcing = true;
-    QTextCursor cursor(document());
-    int end = pos + added;
-    int start = end;
-    // Remove inserted characters from the end until the text fits.
-    while (over > 0 && start > pos) {
-      --start;
-      QChar c = document()->characterAt(start);
-      over -= (c == QChar::ParagraphSeparator || c == QLatin1Char('\n')) ? 2 : 1;
-    }
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
-    m_bEnforcing = false;
-    QApplication::beep();
-  }
-
-  int m_nLimit = 0;
-  bool m_bEnforcing = false;
-};
-
-// A check box or radio button whose state only the form changes.
-template <class Base>
-class FormSetButton : public Base {
- public:
-  using Base::Base;
-
- protected:
-  void nextCheckState() override {}
-};
-
 // Up and down arrows without a buddy: each click reports its step, the up
 // arrow -1 and the down arrow +1, as the original control reports it.
 class SpinArrows : public QWidget {
@@ -265,97 +100,6 @@ class SpinArrows : public QWidget {
   }
 };
 
-// The open list of a combo keeps neither the keyboard nor the click that
-// opened it. Tab and Shift+Tab close it, keep the item gone to in it by keys
-// (as Return does) or else the box's own, and move on. A list opened while a
-// press is under way (the press that gives the box the focus) stays open when
-// that press's button is released.
-class OpenListGuard : public QObject {
- public:
-  explicit OpenListGuard(QComboBox* combo) : QObject(combo), m_combo(combo) {
-    QAbstractItemView* list = combo->view();
-    list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
-    if (QWidget* popup = list->parentWidget()) popup->installEventFilter(this);
-  }
-  void KeepOpenThroughRelease() { m_bEatRelease = true; }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::KeyPress:
-        if (watched != m_combo->view() || m_bInKey) break;
-        if (Tabbed(static_cast<QKeyEvent*>(event))) return true;
-        return Keyed(event);
-      case QEvent::MouseButtonPress:
-        m_bEatRelease = false;
-        break;
-      case QEvent::Show:
-      case QEvent::Hide:
-        // The list's current item when it opens is no choice of the user's.
-        if (watched == m_combo->view()->parentWidget()) m_bKeyed = false;
-        if (event->type() == QEvent::Hide) m_bEatRelease = false;
-        break;
-      case QEvent::MouseButtonRelease:
-        if (m_bEatRelease) {
-          m_bEatRelease = false;
-          return true;
-        }
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  bool Tabbed(const QKeyEvent* k) {
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    const bool back = k->key() == Qt::Key_Backtab ||
-                      (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
-    if (!back && k->key() != Qt::Key_Tab) return false;
-    const QModelIndex current = m_combo->view()->currentIndex();
-    const bool keyed = m_bKeyed;
-    m_combo->hidePopup();
-    if (keyed && current.isValid() && current.row() != m_combo->currentIndex()) {
-      m_combo->setCurrentIndex(current.row());
-      emit m_combo->activated(current.row());
-    }
-    // A choice can move the focus itself (the investment type does): then it stays there.
-    if (m_combo->window()->focusWidget() != m_combo) return true;
-    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
-                  back ? Qt::ShiftModifier : Qt::NoModifier);
-    QCoreApplication::sendEvent(m_combo, &tab);
-    return true;
-  }
-
-  // The key goes to the list here, so that what it did is seen: only a key
-  // that reached an item (moved to one, or highlighted the one it was on)
-  // chooses, not one that no item starts with.
-  bool Keyed(QEvent* event) {
-    QAbstractItemView* list = m_combo->view();
-    auto where = [list] {
-      const QModelIndex at = list->currentIndex();
-      return std::pair(at, at.isValid() && list->selectionModel()->isSelected(at));
-    };
-    const auto before = where();
-    m_bInKey = true;
-    QCoreApplication::sendEvent(list, event);
-    m_bInKey = false;
-    const auto after = where();
-    if (after.first.isValid() && after != before) m_bKeyed = true;
-    return true;
-  }
-
-  QComboBox* m_combo;
-  bool m_bEatRelease = false;
-  bool m_bKeyed = false;
-  bool m_bInKey = false;
-};
-
-const char* kModalFrameSheet =
-    "QLineEdit, QPlainTextEdit { border: 2px outset palette(dark); padding: 0px 1px;"
-    " background: palette(base); }";
-
 }  // namespace
 
 std::string StripMnemonics(const std::string& text) {
@@ -372,341 +116,6 @@ std::string StripMnemonics(const std::string& text) {
     out.push_back(text[i]);
   }
   return out;
-}
-
-// ---- CWnd
-
-void CWnd::EnableWindow(BOOL bEnable) { m_pWidget->setEnabled(bEnable != FALSE); }
-BOOL CWnd::IsWindowEnabled() const { return m_pWidget->isEnabled() ? TRUE : FALSE; }
-void CWnd::ShowWindow(BOOL bShow) { m_pWidget->setVisible(bShow != FALSE); }
-BOOL CWnd::IsWindowVisible() const { return m_pWidget->isHidden() ? FALSE : TRUE; }
-void CWnd::SetFocus() { m_pWidget->setFocus(Qt::OtherFocusReason); }
-BOOL CWnd::HasFocus() const { return m_pWidget->hasFocus() ? TRUE : FALSE; }
-
-void CWnd::SetWindowText(const std::string& text) {
-  if (auto* label = qobject_cast<QLabel*>(m_pWidget)) {
-    label->setText(ToQt(m_kind == Ctl::Label ? StripMnemonics(text) : text));
-  } else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget)) {
-    button->setText(ToQt(text));
-  } else if (auto* group = qobject_cast<QGroupBox*>(m_pWidget)) {
-    group->setTitle(ToQt(text));
-  } else {
-    m_pWidget->setWindowTitle(ToQt(text));
-  }
-}
-
-std::string CWnd::GetWindowText() const {
-  if (auto* label = qobject_cast<QLabel*>(m_pWidget)) return FromQt(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget)) return FromQt(button->text());
-  if (auto* group = qobject_cast<QGroupBox*>(m_pWidget)) return FromQt(group->title());
-  return FromQt(m_pWidget->windowTitle());
-}
-
-RECT CWnd::GetRect() const {
-  QRect g = m_pWidget->geometry();
-  return RECT{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
-}
-
-void CWnd::MoveWindow(const RECT& r) {
-  m_pWidget->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-  m_pWidget->update();
-}
-
-void CWnd::SetModalFrame(BOOL bOn) {
-  m_bModalFrame = bOn;
-  m_pWidget->setStyleSheet(bOn ? QString::fromLatin1(kModalFrameSheet) : QString());
-}
-
-// ---- CEdit
-
-void CEdit::SetLimitText(UINT nMax) {
-  m_nLimit = nMax;
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {
-    line->setMaxLength(nMax == 0 ? 32767 : static_cast<int>(nMax));
-  } else if (auto* multi = dynamic_cast<FormMultiEdit*>(GetWidget())) {
-    multi->SetLimit(static_cast<int>(nMax));
-  }
-}
-
-namespace {
-// A read-only edit looks it: the window's colour behind normal text, as the
-// desktop draws a field that shows a figure and takes none. A click leaves it
-// so: it takes no focus, so shows no caret and no focus frame.
-void ShowReadOnly(QWidget* edit, bool bReadOnly) {
-  if (auto* line = qobject_cast<QLineEdit*>(edit)) line->setReadOnly(bReadOnly);
-  if (auto* multi = qobject_cast<QPlainTextEdit*>(edit)) multi->setReadOnly(bReadOnly);
-  if (!bReadOnly) {
-    if (edit->focusPolicy() == Qt::NoFocus) edit->setFocusPolicy(Qt::StrongFocus);
-    if (edit->testAttribute(Qt::WA_SetPalette)) edit->setPalette(QPalette());
-    return;
-  }
-  edit->setFocusPolicy(Qt::NoFocus);
-  QPalette palette = edit->palette();
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    palette.setColor(group, QPalette::Base, palette.color(group, QPalette::Window));
-  edit->setPalette(palette);
-}
-}  // namespace
-
-void CEdit::SetReadOnly(BOOL bReadOnly) { ShowReadOnly(GetWidget(), bReadOnly != FALSE); }
-
-BOOL CEdit::IsReadOnly() const {
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return line->isReadOnly();
-  if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget())) return multi->isReadOnly();
-  return FALSE;
-}
-
-void CEdit::SetWindowText(const std::string& text) {
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {
-    QString t = ToQt(text);
-    // A longer text than the limit (from a file) is shown whole, not cut.
-    int limit = m_nLimit == 0 ? 32767 : static_cast<int>(m_nLimit);
-    line->setMaxLength(std::max(limit, static_cast<int>(t.size())));
-    line->setText(t);
-    // A field being typed in keeps the caret at the end of its new text.
-    if (line->hasFocus())
-      line->end(false);
-    else
-      line->setCursorPosition(0);
-  } else if (auto* multi = dynamic_cast<FormMultiEdit*>(GetWidget())) {
-    multi->SetTextAsIs(LinesToQt(text));
-  }
-}
-
-std::string CEdit::GetWindowText() const {
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return FromQt(line->text());
-  if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget()))
-    return LinesFromQt(multi->toPlainText());
-  return std::string();
-}
-
-std::string CEdit::GetWindowText(std::size_t nBuffer) const {
-  std::string text = GetWindowText();
-  if (nBuffer == 0) return std::string();
-  if (text.size() > nBuffer - 1) text.resize(nBuffer - 1);
-  return text;
-}
-
-// ---- CButton
-
-void CButton::SetCheck(int nCheck) {
-  if (auto* b = qobject_cast<QAbstractButton*>(GetWidget())) {
-    QSignalBlocker block(b);
-    b->setChecked(nCheck != 0);
-  }
-}
-
-int CButton::GetCheck() const {
-  auto* b = qobject_cast<QAbstractButton*>(GetWidget());
-  return b && b->isChecked() ? 1 : 0;
-}
-
-// ---- CComboBox
-
-CComboBox::CComboBox(int nID, Ctl kind, QWidget* widget, std::vector<std::string> list, bool sorted)
-    : CWnd(nID, kind, widget), m_templateList(std::move(list)), m_bSorted(sorted) {
-  RestoreTemplateList();
-}
-
-QComboBox* CComboBox::Combo() const { return static_cast<QComboBox*>(GetWidget()); }
-
-int CComboBox::GetCount() const { return Combo()->count(); }
-
-int CComboBox::AddString(const std::string& text) {
-  QSignalBlocker block(Combo());
-  QString item = ToQt(text);
-  int at = Combo()->count();
-  if (m_bSorted) {
-    at = 0;
-    while (at < Combo()->count() &&
-           QString::compare(Combo()->itemText(at), item, Qt::CaseInsensitive) <= 0)
-      ++at;
-  }
-  int keep = Combo()->currentIndex();
-  Combo()->insertItem(at, item);
-  // Inserting must not move or create a selection.
-  Combo()->setCurrentIndex(keep >= at ? keep + 1 : keep);
-  return at;
-}
-
-void CComboBox::ResetContent() {
-  QSignalBlocker block(Combo());
-  Combo()->clear();
-  if (Combo()->isEditable()) Combo()->setEditText(QString());
-}
-
-void CComboBox::RestoreTemplateList() {
-  ResetContent();
-  for (const std::string& s : m_templateList) AddString(s);
-  SetCurSel(-1);
-}
-
-int CComboBox::FindStringExact(const std::string& text) const {
-  // The original list search ignores case.
-  QString wanted = ToQt(text);
-  for (int i = 0; i < Combo()->count(); ++i)
-    if (QString::compare(Combo()->itemText(i), wanted, Qt::CaseInsensitive) == 0) return i;
-  return -1;
-}
-
-int CComboBox::GetCurSel() const { return Combo()->currentIndex(); }
-
-void CComboBox::SetCurSel(int nIndex) {
-  QSignalBlocker block(Combo());
-  if (nIndex < 0 || nIndex >= Combo()->count()) {
-    Combo()->setCurrentIndex(-1);
-    if (Combo()->isEditable()) Combo()->setEditText(QString());
-  } else {
-    Combo()->setCurrentIndex(nIndex);
-  }
-}
-
-std::string CComboBox::GetLBText(int nIndex) const {
-  if (nIndex < 0 || nIndex >= Combo()->count()) return std::string();
-  return FromQt(Combo()->itemText(nIndex));
-}
-
-void CComboBox::ShowDropDown(BOOL bShow) {
-  if (!bShow) {
-    Combo()->hidePopup();
-    return;
-  }
-  Combo()->showPopup();
-  // Opened by the press that gave the box the focus: the click ends with the list open.
-  if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-    for (QObject* child : Combo()->children())
-      if (auto* guard = dynamic_cast<OpenListGuard*>(child)) guard->KeepOpenThroughRelease();
-}
-
-BOOL CComboBox::GetDroppedState() const {
-  return Combo()->view() && Combo()->view()->isVisible() ? TRUE : FALSE;
-}
-
-std::string CComboBox::GetWindowText() const { return FromQt(Combo()->currentText()); }
-
-void CComboBox::SetWindowText(const std::string& text) {
-  if (Combo()->isEditable()) {
-    QSignalBlocker block(Combo());
-    Combo()->setEditText(ToQt(text));
-  }
-}
-
-// ---- CTabCtrl
-
-QTabWidget* CTabCtrl::Tabs() const { return static_cast<QTabWidget*>(GetWidget()); }
-
-namespace {
-// The tab control places its bar at once, as it does on its own inserts.
-void PlaceBar(QTabWidget* tabs) {
-  QEvent request(QEvent::LayoutRequest);
-  QCoreApplication::sendEvent(tabs, &request);
-}
-
-}  // namespace
-
-// The tabs have no pages: the record's controls lie over the tab control.
-// Pages would cost as much again, each one searched for in the stack's
-// children when it goes in.
-void CTabCtrl::InsertItem(int nItem, const std::string& text) {
-  QSignalBlocker block(Tabs());
-  Tabs()->tabBar()->insertTab(nItem, ToQt(text));
-  PlaceBar(Tabs());
-}
-
-namespace {
-
-// A shown tab bar lays out all its tabs again on each insert or removal; a
-// hidden one only once it is shown.
-class HiddenWhileChanged {
- public:
-  explicit HiddenWhileChanged(QWidget* w) : m_w(w), m_shown(w->isVisible()) {
-    if (m_shown) m_w->hide();
-  }
-  ~HiddenWhileChanged() {
-    if (m_shown) m_w->show();
-  }
-  HiddenWhileChanged(const HiddenWhileChanged&) = delete;
-  HiddenWhileChanged& operator=(const HiddenWhileChanged&) = delete;
-
- private:
-  QWidget* m_w;
-  bool m_shown;
-};
-
-// Qt lays out every tab on each insertTab, even on a hidden bar, which makes
-// a batch quadratic: the tabs go in as one insert does, once.
-void InsertTabsAtOnce(QTabBar* bar, int nItem, const std::vector<std::string>& texts) {
-  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
-  const int count = bar->count();
-  const int added = static_cast<int>(texts.size());
-  QList<QTabBarPrivate::Tab*> tabs;
-  tabs.reserve(added);
-  for (const std::string& text : texts) {
-    const QString caption = ToQt(text);
-    auto* tab = new QTabBarPrivate::Tab(QIcon(), caption);
-    tab->shortcutId = bar->grabShortcut(QKeySequence::mnemonic(caption));
-    tabs.append(tab);
-  }
-  for (QTabBarPrivate::Tab* tab : std::as_const(d->tabList))
-    if (tab->lastTab >= nItem) tab->lastTab += added;
-  d->tabList.insert(nItem, added, nullptr);
-  std::copy(tabs.cbegin(), tabs.cend(), d->tabList.begin() + nItem);
-  d->firstVisible = std::max(std::min(nItem, d->firstVisible), 0);
-  d->refresh();
-  if (count == 0)
-    bar->setCurrentIndex(nItem);
-  else if (nItem <= d->currentIndex)
-    d->currentIndex += added;
-  d->lastVisible = nItem <= d->lastVisible ? d->lastVisible + added : nItem + added - 1;
-  const int hover = bar->tabAt(d->mousePosition);
-  if (hover >= nItem && hover < nItem + added) {
-    d->hoverIndex = hover;
-    d->hoverRect = bar->tabRect(hover);
-  }
-  d->autoHideTabs();
-}
-}  // namespace
-
-void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
-  QSignalBlocker block(Tabs());
-  QTabBar* bar = Tabs()->tabBar();
-  QSignalBlocker blockBar(bar);
-  auto* d = static_cast<QTabBarPrivate*>(QWidgetPrivate::get(bar));
-  nItem = std::clamp(nItem, 0, bar->count());
-  if (texts.empty() || d->closeButtonOnTabs) {
-    for (const std::string& text : texts) InsertItem(nItem++, text);
-    return;
-  }
-  HiddenWhileChanged hidden(Tabs());
-  InsertTabsAtOnce(bar, nItem, texts);
-}
-
-void CTabCtrl::DeleteItem(int nItem) {
-  QSignalBlocker block(Tabs());
-  if (nItem < 0 || nItem >= Tabs()->count()) return;
-  Tabs()->tabBar()->removeTab(nItem);
-  PlaceBar(Tabs());
-}
-
-void CTabCtrl::DeleteAllItems() {
-  if (GetItemCount() == 0) return;
-  HiddenWhileChanged hidden(Tabs());
-  while (GetItemCount() > 0) DeleteItem(GetItemCount() - 1);
-}
-
-int CTabCtrl::GetItemCount() const { return Tabs()->count(); }
-
-void CTabCtrl::SetCurSel(int nItem) {
-  QSignalBlocker block(Tabs());
-  if (nItem >= 0 && nItem < Tabs()->count()) Tabs()->setCurrentIndex(nItem);
-}
-
-int CTabCtrl::GetCurSel() const { return Tabs()->currentIndex(); }
-
-std::string CTabCtrl::GetItemText(int nItem) const { return FromQt(Tabs()->tabText(nItem)); }
-
-void CTabCtrl::SetItemText(int nItem, const std::string& text) {
-  if (nItem >= 0 && nItem < Tabs()->count()) Tabs()->setTabText(nItem, ToQt(text));
 }
 
 // ---- creation
@@ -870,17 +279,14 @@ CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canv
       break;
     }
     case Ctl::Tabs: {
-      auto* t = new RecordTabs(canvas);
-      t->setElideMode(Qt::ElideNone);
-      t->setUsesScrollButtons(true);
+      auto* pane = new RecordTabPane(canvas);
+      RecordTabStrip* strip = pane->Strip();
       // A click on a tab takes the focus, so that the field being left stores
       // itself before the tab changes.
-      t->tabBar()->setFocusPolicy(Qt::StrongFocus);
-      t->tabBar()->setDrawBase(false);
-      t->tabBar()->installEventFilter(new WheelGuard(t->tabBar()));
-      QObject::connect(t, &QTabWidget::currentChanged, t,
-                       [events, nID] { events->ControlSelChange(nID); });
-      w = t;
+      strip->setFocusPolicy(Qt::StrongFocus);
+      strip->installEventFilter(new WheelGuard(strip));
+      strip->SetChoiceHandler([events, nID](int) { events->ControlSelChange(nID); });
+      w = pane;
       wnd = new CTabCtrl(nID, item.kind, w);
       break;
     }

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 

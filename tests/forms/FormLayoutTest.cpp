@@ -16,8 +16,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -31,6 +29,8 @@
 
 #include "app/SectionTable.h"
 #include "document/SectionIds.h"
+#include "platform/qt/RecordTabPane.h"
+#include "platform/qt/RecordTabStrip.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -125,14 +125,14 @@ QString FormName(const CFormView& view) {
 
 bool IsBackdrop(const QWidget* w) {
   // Frames that surround other controls.
-  return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+  return qobject_cast<const QGroupBox*>(w) || qobject_cast<const RecordTabPane*>(w) ||
          (w->inherits("QFrame") && !w->inherits("QLabel") && !w->inherits("QAbstractScrollArea"));
 }
 
 // Where a control is read: a tab control at its tabs.
 QRect ReadingRect(QWidget* w) {
-  if (auto* tabs = qobject_cast<QTabWidget*>(w))
-    return QRect(w->pos(), QSize(w->width(), tabs->tabBar()->height()));
+  if (auto* tabs = qobject_cast<RecordTabPane*>(w))
+    return QRect(w->pos(), QSize(w->width(), tabs->Strip()->height()));
   return w->geometry();
 }
 

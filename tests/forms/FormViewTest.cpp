@@ -12,8 +12,11 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <functional>
 #include <vector>
 
+#include "platform/qt/RecordTabPane.h"
+#include "platform/qt/RecordTabStrip.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -97,6 +100,10 @@ T* WidgetOf(CFormView& view, int nID) {
   return static_cast<T*>(view.GetDlgItem(nID)->GetWidget());
 }
 
+RecordTabStrip* StripOf(CFormView& view, int nID) {
+  return WidgetOf<RecordTabPane>(view, nID)->Strip();
+}
+
 // The bounding box of the blue title pixels inside a rectangle of a grab.
 QRect BluePixels(const QImage& image, const QRect& area) {
   QRect box;
@@ -122,6 +129,7 @@ class FormViewTest : public QObject {
   void userChoicesNotify();
   void tabsInsertedTogetherActAsOneByOne();
   void scrolledTabsPaintAsQtsOwn();
+  void tabKeysAndRemovalsChooseAsQtsOwn();
   void dropComboTypingSelectsNothing();
   void spinReportsEachStep();
   void textRuleKeepsFlagWhenUnchanged();
@@ -230,8 +238,8 @@ void FormViewTest::programChangesDoNotNotify() {
 void FormViewTest::userChoicesNotify() {
   FormHarness h;
   auto view = h.Open<CProbeView>();
-  QTabBar* bar = WidgetOf<QTabWidget>(*view, IDC_TABS)->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
+  RecordTabStrip* bar = StripOf(*view, IDC_TABS);
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->TabRect(1).center());
   QCOMPARE(view->selChanged, std::vector<int>({IDC_TABS}));
   QCOMPARE(view->GetTabCtrl(IDC_TABS)->GetCurFocus(), 1);
   // The click took the focus, as the original tab control does.
@@ -256,20 +264,20 @@ void FormViewTest::tabsInsertedTogetherActAsOneByOne() {
   tabs->InsertItems(1, texts);
   for (std::size_t i = 0; i < texts.size(); ++i)
     single->InsertItem(1 + static_cast<int>(i), texts[i]);
-  QTabBar* bar = WidgetOf<QTabWidget>(*together, IDC_TABS)->tabBar();
-  QTabBar* singleBar = WidgetOf<QTabWidget>(*oneByOne, IDC_TABS)->tabBar();
+  RecordTabStrip* bar = StripOf(*together, IDC_TABS);
+  RecordTabStrip* singleBar = StripOf(*oneByOne, IDC_TABS);
   QCOMPARE(tabs->GetItemCount(), 5);
   QCOMPARE(tabs->GetCurSel(), 4);
   QCOMPARE(single->GetCurSel(), 4);
   QCOMPARE(bar->sizeHint(), singleBar->sizeHint());
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(tabs->GetItemText(i), single->GetItemText(i));
-    QCOMPARE(bar->tabRect(i), singleBar->tabRect(i));
+    QCOMPARE(bar->TabRect(i), singleBar->TabRect(i));
   }
   QVERIFY(together->selChanged.empty());
 
   // The new tabs answer the mouse and the keys as the others do.
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->TabRect(2).center());
   QCOMPARE(tabs->GetCurSel(), 2);
   QCOMPARE(together->selChanged, std::vector<int>({IDC_TABS}));
   QTest::keyClick(bar, Qt::Key_Right);
@@ -284,13 +292,14 @@ void FormViewTest::tabsInsertedTogetherActAsOneByOne() {
   QCOMPARE(tabs->GetItemCount(), 3);
   QCOMPARE(tabs->GetCurSel(), 0);
   QCOMPARE(tabs->GetItemText(1), std::string("B&C"));
-  QVERIFY(bar->tabRect(2).left() > bar->tabRect(1).left());
+  QVERIFY(bar->TabRect(2).left() > bar->TabRect(1).left());
 }
 
 void FormViewTest::scrolledTabsPaintAsQtsOwn() {
   FormHarness h;
   auto view = h.Open<CProbeView>();
-  auto* tabs = WidgetOf<QTabWidget>(*view, IDC_TABS);
+  auto* tabs = WidgetOf<RecordTabPane>(*view, IDC_TABS);
+  RecordTabStrip* strip = tabs->Strip();
   // Qt's own, set up as the form's tab control.
   auto* plain = new QTabWidget(tabs->parentWidget());
   plain->setElideMode(Qt::ElideNone);
@@ -307,15 +316,106 @@ void FormViewTest::scrolledTabsPaintAsQtsOwn() {
   }
   view->GetTabCtrl(IDC_TABS)->InsertItems(2, texts);
   plain->show();
-  for (int current : {0, 30, 61}) {
+  QTabBar* bar = plain->tabBar();
+  auto paintAlike = [&](int current) {
+    QCoreApplication::processEvents();
+    QCOMPARE(strip->geometry(), bar->geometry());
+    QCOMPARE(strip->TabRect(current), bar->tabRect(current));
+    QCOMPARE(strip->TabRect(0), bar->tabRect(0));
+    QCOMPARE(strip->TabRect(61), bar->tabRect(61));
+    QCOMPARE(strip->grab().toImage(), bar->grab().toImage());
+    QCOMPARE(tabs->grab().toImage(), plain->grab().toImage());
+  };
+  for (int current : {0, 30, 61, 45}) {
     view->GetTabCtrl(IDC_TABS)->SetCurSel(current);
     plain->setCurrentIndex(current);
-    QCoreApplication::processEvents();
-    QCOMPARE(tabs->tabBar()->geometry(), plain->tabBar()->geometry());
-    QCOMPARE(tabs->tabBar()->tabRect(current), plain->tabBar()->tabRect(current));
-    QCOMPARE(tabs->tabBar()->grab().toImage(), plain->tabBar()->grab().toImage());
-    QCOMPARE(tabs->grab().toImage(), plain->grab().toImage());
+    paintAlike(current);
   }
+  // The scroll buttons move the view as Qt's do, and the keys move from there.
+  auto button = [](QWidget* w, const char* name) {
+    return w->findChild<QToolButton*>(QString::fromLatin1(name));
+  };
+  for (const char* name : {"ScrollLeftButton", "ScrollLeftButton", "ScrollRightButton"}) {
+    QTest::mouseClick(button(strip, name), Qt::LeftButton);
+    QTest::mouseClick(button(bar, name), Qt::LeftButton);
+    QCOMPARE(button(strip, name)->isEnabled(), button(bar, name)->isEnabled());
+    paintAlike(45);
+  }
+  QTest::keyClick(strip, Qt::Key_Left);
+  QTest::keyClick(bar, Qt::Key_Left);
+  QCOMPARE(strip->Current(), bar->currentIndex());
+  paintAlike(44);
+  // A caption that changes and a tab that goes lay the strip out again.
+  view->GetTabCtrl(IDC_TABS)->SetItemText(44, "A much longer caption than the others");
+  bar->setTabText(44, "A much longer caption than the others");
+  view->GetTabCtrl(IDC_TABS)->DeleteItem(3);
+  bar->removeTab(3);
+  paintAlike(43);
+}
+
+void FormViewTest::tabKeysAndRemovalsChooseAsQtsOwn() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  CTabCtrl* tabs = view->GetTabCtrl(IDC_TABS);
+  RecordTabStrip* strip = StripOf(*view, IDC_TABS);
+  auto* plain = new QTabWidget(strip->parentWidget()->parentWidget());
+  plain->setGeometry(strip->parentWidget()->geometry());
+  plain->addTab(new QWidget, "One");
+  plain->addTab(new QWidget, "Two");
+  tabs->InsertItems(2, {"Three", "Four"});
+  plain->addTab(new QWidget, "Three");
+  plain->addTab(new QWidget, "Four");
+  plain->show();
+  auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(strip, k, mods);
+    QTest::keyClick(plain->tabBar(), k, mods);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int current;
+    bool chosen;  // by the user
+  };
+  const std::vector<Step> steps = {
+      {"Ctrl+Tab", [&] { key(Qt::Key_Tab, Qt::ControlModifier); }, 1, true},
+      {"Left", [&] { key(Qt::Key_Left, Qt::NoModifier); }, 0, true},
+      {"Left at the first", [&] { key(Qt::Key_Left, Qt::NoModifier); }, 0, false},
+      {"Ctrl+Shift+Tab round",
+       [&] { key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }, 3, true},
+      {"Right at the last", [&] { key(Qt::Key_Right, Qt::NoModifier); }, 3, false},
+      {"Ctrl+Tab round", [&] { key(Qt::Key_Tab, Qt::ControlModifier); }, 0, true},
+      {"removing the current",
+       [&] {
+         tabs->DeleteItem(0);
+         plain->removeTab(0);
+       },
+       0, false},
+      {"removing one before it",
+       [&] {
+         tabs->SetCurSel(2);
+         plain->setCurrentIndex(2);
+         tabs->DeleteItem(1);
+         plain->removeTab(1);
+       },
+       1, false},
+      {"removing the current last",
+       [&] {
+         tabs->DeleteItem(1);
+         plain->removeTab(1);
+       },
+       0, false},
+  };
+  int chosen = 0;
+  for (const Step& step : steps) {
+    step.act();
+    QCOMPARE(tabs->GetCurSel(), step.current);
+    QVERIFY2(plain->currentIndex() == step.current, step.what);
+    for (int i = 0; i < tabs->GetItemCount(); ++i)
+      QCOMPARE(strip->TabRect(i), plain->tabBar()->tabRect(i));
+    if (step.chosen) ++chosen;
+  }
+  // Only the keys report a choice, and a key that changes nothing does not.
+  QCOMPARE(static_cast<int>(view->selChanged.size()), chosen);
 }
 
 void FormViewTest::dropComboTypingSelectsNothing() {
@@ -519,7 +619,7 @@ void FormViewTest::wheelScrollsTheFormOnly() {
                   Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
   };
-  wheel(WidgetOf<QTabWidget>(*view, IDC_TABS)->tabBar());
+  wheel(StripOf(*view, IDC_TABS));
   wheel(WidgetOf<QWidget>(*view, IDC_LIST));
   QCOMPARE(view->GetTabCtrl(IDC_TABS)->GetCurSel(), 0);
   QCOMPARE(view->GetCombo(IDC_LIST)->GetCurSel(), 0);

@@ -2,8 +2,6 @@
 // answer pairs, percentages and arrows, the second mortgage, the short tab
 // captions and the date stamp shown on the form.
 #include <QLineEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,12 +11,6 @@
 
 namespace {
 using V = CREContingent;
-
-void ClickTab(V& view, int index) {
-  auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
-  QTabBar* bar = tabs->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-}
 
 bool Enabled(V& view, int nID) { return view.GetDlgItem(nID)->IsWindowEnabled(); }
 

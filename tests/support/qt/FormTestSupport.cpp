@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include "platform/core/Codepage.h"
+#include "platform/qt/RecordTabPane.h"
+#include "platform/qt/RecordTabStrip.h"
 
 FormHarness::FormHarness() : m_oldHome(qgetenv("HOME")), m_oldConfig(qgetenv("XDG_CONFIG_HOME")) {
   qputenv("HOME", m_home.path().toUtf8());
@@ -75,9 +75,9 @@ QStringList TabCaptions(const CFormView& view) {
 }
 
 void ClickTab(CFormView& view, int index) {
-  auto* tabs = static_cast<QTabWidget*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
-  QTabBar* bar = tabs->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+  auto* pane = static_cast<RecordTabPane*>(view.GetDlgItem(IDC_RECORD_TABS)->GetWidget());
+  RecordTabStrip* strip = pane->Strip();
+  QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->TabRect(index).center());
 }
 
 void ClickArrow(CFormView& view, int spin, bool up) {

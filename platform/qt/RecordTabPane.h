@@ -1,0 +1,34 @@
+#pragma once
+// A tabbed form's record tabs: the strip of tabs on a framed pane, placed and
+// drawn by the style as Qt's tab widget places and draws its bar and frame.
+// The pane has no pages: the record's controls lie over it.
+#include <QRect>
+#include <QWidget>
+
+class QStyleOptionTabWidgetFrame;
+class RecordTabStrip;
+
+class RecordTabPane : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RecordTabPane(QWidget* parent);
+
+  RecordTabStrip* Strip() const { return m_strip; }
+  // Places the strip and the frame for the strip's tabs as they are now.
+  void PlaceStrip();
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void InitFrameOption(QStyleOptionTabWidgetFrame* option) const;
+
+  RecordTabStrip* m_strip;
+  QRect m_panel;
+};
