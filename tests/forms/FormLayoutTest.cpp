@@ -212,7 +212,7 @@ QString NamingPrefix(const QComboBox* combo, int item) {
 // A letter that no item of the list starts with; empty when every letter does.
 QString KeyStartingNoItem(const QComboBox* combo) {
   for (char c : std::string("qzxjkvywu")) {
-    const QString key(QLatin1Char{c});
+    QString key(QLatin1Char{c});
     bool starts = false;
     for (int i = 0; i < combo->count() && !starts; ++i)
       starts = combo->itemText(i).startsWith(key, Qt::CaseInsensitive);
