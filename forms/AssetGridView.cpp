@@ -28,19 +28,19 @@ std::vector<DlgItem> Items() {
 const std::vector<DlgItem> kItems = Items();
 const DlgTemplate kTemplate{306, 184, kItems};
 
-GridFormSpec SpecOf(const AssetGrid& grid) {
-  GridFormSpec spec;
-  spec.SetRows(grid.rows, kAssetLines, [&grid](int r) {
+GridFormPlan PlanOf(const AssetGrid& grid) {
+  GridFormPlan plan;
+  plan.SetRows(grid.rows, kAssetLines, [&grid](int r) {
     return std::vector<FieldBinding<AssetLine>>{
         ReadAs(Bind(CAssetGridView::kDescription[r], &AssetLine::szDescription), 50,
                grid.readWidth),
         Bind(CAssetGridView::kValue[r], &AssetLine::nValue)};
   });
-  spec.totalBox = CAssetGridView::IDC_TOTAL;
-  spec.total = [total = grid.total](const CWortholioDoc& d) { return total(&d); };
-  return spec;
+  plan.totalBox = CAssetGridView::IDC_TOTAL;
+  plan.total = [total = grid.total](const CWortholioDoc& d) { return total(&d); };
+  return plan;
 }
 }  // namespace
 
 CAssetGridView::CAssetGridView(QWidget* parent, const AssetGrid& grid)
-    : CGridFormView(parent, kTemplate, grid.title, 18, SpecOf(grid)) {}
+    : CGridFormView(parent, kTemplate, grid.title, 18, PlanOf(grid)) {}

@@ -30,20 +30,20 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 194, kItems};
 
-TabbedFormSpec AutoSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aVehicles);
-  spec.count = Count(&CWortholioDoc::m_nVehicleCount);
-  spec.maximum = kMaxRecords;
-  spec.defaultName = "Automobiles";
-  spec.key = TextOf(&Vehicle::szModelYear);
-  spec.second = TextOf(&Vehicle::szMake);
-  spec.secondFirst = true;
-  spec.deleteCaption = "Delete Automobile";
-  spec.firstField = CAutoView::IDC_MODEL_YEAR;
-  spec.payment = PaymentOf(CAutoView::IDC_PAYMENT, &Vehicle::nPayment, &Vehicle::nPaymentKind);
-  spec.enableAddOnTabChange = false;
-  return spec;
+TabbedFormPlan AutoPlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aVehicles);
+  plan.count = Count(&CWortholioDoc::m_nVehicleCount);
+  plan.maximum = kMaxRecords;
+  plan.defaultName = "Automobiles";
+  plan.key = TextOf(&Vehicle::szModelYear);
+  plan.second = TextOf(&Vehicle::szMake);
+  plan.secondFirst = true;
+  plan.deleteCaption = "Delete Automobile";
+  plan.firstField = CAutoView::IDC_MODEL_YEAR;
+  plan.payment = PaymentOf(CAutoView::IDC_PAYMENT, &Vehicle::nPayment, &Vehicle::nPaymentKind);
+  plan.enableAddOnTabChange = false;
+  return plan;
 }
 const CFieldBindings<Vehicle> kFields{{
     Bind(CAutoView::IDC_MODEL_YEAR, &Vehicle::szModelYear),
@@ -55,7 +55,7 @@ const CFieldBindings<Vehicle> kFields{{
 }  // namespace
 
 CAutoView::CAutoView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Automobiles", 18, AutoSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Automobiles", 18, AutoPlan()) {}
 
 Vehicle& CAutoView::Current() const { return m_pDoc->m_aVehicles[m_nCur]; }
 

@@ -46,25 +46,25 @@ const CFieldBindings<BankNote> kFields{{
     Bind(V::IDC_BALANCE, &BankNote::nBalance),
 }};
 
-TabbedFormSpec BankNoteSpec() {
-  TabbedFormSpec spec;
-  spec.SetRecords(&CWortholioDoc::m_aBankNotes, &CWortholioDoc::m_nBankNoteCount, kFields);
+TabbedFormPlan BankNotePlan() {
+  TabbedFormPlan plan;
+  plan.SetRecords(&CWortholioDoc::m_aBankNotes, &CWortholioDoc::m_nBankNoteCount, kFields);
   // The secured flags move and clear with their notes.
-  spec.beside = {Slots(&CWortholioDoc::m_abBankNoteSecured)};
-  spec.defaultName = "Bank Note";
-  spec.key = TextOf(&BankNote::szBankName);
-  spec.deleteCaption = "Delete Bank Notes";
-  spec.firstField = V::IDC_BANK_NAME;
-  spec.payment = PaymentOf(V::IDC_PAYMENT, &BankNote::nPayment, &BankNote::nPaymentKind);
-  spec.enableAddOnTabChange = false;
-  spec.captionFields = {V::IDC_BANK_NAME};
-  spec.totals = {{V::IDC_BALANCE_TOTAL, &GetBankNoteBalanceTotal, {V::IDC_BALANCE}}};
-  return spec;
+  plan.beside = {Slots(&CWortholioDoc::m_abBankNoteSecured)};
+  plan.defaultName = "Bank Note";
+  plan.key = TextOf(&BankNote::szBankName);
+  plan.deleteCaption = "Delete Bank Notes";
+  plan.firstField = V::IDC_BANK_NAME;
+  plan.payment = PaymentOf(V::IDC_PAYMENT, &BankNote::nPayment, &BankNote::nPaymentKind);
+  plan.enableAddOnTabChange = false;
+  plan.captionFields = {V::IDC_BANK_NAME};
+  plan.totals = {{V::IDC_BALANCE_TOTAL, &GetBankNoteBalanceTotal, {V::IDC_BALANCE}}};
+  return plan;
 }
 }  // namespace
 
 CBankPayablesView::CBankPayablesView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Notes Payable to Banks", 18, BankNoteSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Notes Payable to Banks", 18, BankNotePlan()) {}
 
 std::int32_t& CBankPayablesView::Secured() const { return m_pDoc->m_abBankNoteSecured[m_nCur]; }
 

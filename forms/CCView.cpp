@@ -23,4 +23,4 @@ const auto kBinding =
                 &CreditCard::szCardName, &CreditCard::szMemberSince);
 }  // namespace
 
-CCCView::CCCView(QWidget* parent) : CPayableView(parent, kConfig, kBinding.Spec()) {}
+CCCView::CCCView(QWidget* parent) : CPayableView(parent, kConfig, kBinding.Plan()) {}

@@ -5,16 +5,16 @@
 #include "platform/qt/FrameWnd.h"
 
 namespace {
-CashGridSpec RecapSpec() {
+CashGridPlan RecapPlan() {
   using V = CCashFlowView;
   constexpr UINT f = kCashFigureStyle;
-  CashGridSpec spec;
-  spec.title = "Cash Flow Recap";
-  spec.heads = "CASH FLOW";
-  spec.columns = {V::IDC_LAST_YEAR, V::IDC_THIS_YEAR, V::IDC_NEXT_YEAR};
-  spec.pitch = 20;
-  spec.cellHeight = 12;
-  spec.rows = {
+  CashGridPlan plan;
+  plan.title = "Cash Flow Recap";
+  plan.heads = "CASH FLOW";
+  plan.columns = {V::IDC_LAST_YEAR, V::IDC_THIS_YEAR, V::IDC_NEXT_YEAR};
+  plan.pitch = 20;
+  plan.cellHeight = 12;
+  plan.rows = {
       {Ctl::Button,
        "Cash Sources",
        V::IDC_CASH_SOURCES,
@@ -31,7 +31,7 @@ CashGridSpec RecapSpec() {
        {V::IDC_SURPLUS_LAST_YEAR, V::IDC_SURPLUS_THIS_YEAR, V::IDC_SURPLUS_NEXT_YEAR},
        {f, f, f}},
   };
-  spec.figures = {
+  plan.figures = {
       {V::IDC_SOURCES_LAST_YEAR, GetCashSourcesTotalLastYear},
       {V::IDC_SOURCES_THIS_YEAR, GetCashSourcesTotalThisYear},
       {V::IDC_SOURCES_NEXT_YEAR, GetCashSourcesTotalNextYear},
@@ -42,13 +42,13 @@ CashGridSpec RecapSpec() {
       {V::IDC_SURPLUS_THIS_YEAR, GetCashSurplusThisYear},
       {V::IDC_SURPLUS_NEXT_YEAR, GetCashSurplusNextYear},
   };
-  spec.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
-  return spec;
+  plan.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
+  return plan;
 }
 
-const CashGridSpec& Spec() {
-  static const CashGridSpec spec = RecapSpec();
-  return spec;
+const CashGridPlan& Plan() {
+  static const CashGridPlan plan = RecapPlan();
+  return plan;
 }
 
 void PostSection(QWidget* form, int section) {
@@ -57,7 +57,7 @@ void PostSection(QWidget* form, int section) {
 }
 }  // namespace
 
-CCashFlowView::CCashFlowView(QWidget* parent) : CCashGridView(parent, Spec()) {}
+CCashFlowView::CCashFlowView(QWidget* parent) : CCashGridView(parent, Plan()) {}
 
 void CCashFlowView::OnCashSources() { PostSection(this, SECTION_CASH_SOURCES); }
 void CCashFlowView::OnCashUses() { PostSection(this, SECTION_CASH_USES); }

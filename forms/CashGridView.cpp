@@ -29,46 +29,46 @@ struct GridTemplate {
   DlgTemplate Template() const { return DlgTemplate{kWidth, cy, items}; }
 };
 
-GridTemplate LayOut(const CashGridSpec& spec) {
+GridTemplate LayOut(const CashGridPlan& plan) {
   GridTemplate t;
   t.items.push_back({IDC_TITLE_FRAME, Ctl::TitleFrame, "", 4, 4, kWidth - 8, 20});
   std::vector<DlgItem> rows;
   int y = kFirstRow;
   int bottom = y;
-  for (const CashGridRow& row : spec.rows) {
+  for (const CashGridRow& row : plan.rows) {
     y += row.gapBefore;
-    const int height = spec.pitch + (row.lines - 1) * kExtraLine;
+    const int height = plan.pitch + (row.lines - 1) * kExtraLine;
     // The cells stand in the middle of a taller head.
-    const int cellTop = y + (height - spec.pitch) / 2;
+    const int cellTop = y + (height - plan.pitch) / 2;
     const int left = kHeadsLeft + kHeadInset;
     const int headWidth = kColumnsLeft - 2 - kHeadInset - left;
     switch (row.head) {
       case Ctl::Button:
         rows.push_back(
-            {row.headId, row.head, row.text, left, cellTop - 1, kButtonWidth, spec.cellHeight + 2});
+            {row.headId, row.head, row.text, left, cellTop - 1, kButtonWidth, plan.cellHeight + 2});
         break;
       case Ctl::Label:
         rows.push_back({row.headId, row.head, row.text, left,
-                        row.lines == 1 ? cellTop + (spec.cellHeight - kLineHeight) / 2 : y + 1,
+                        row.lines == 1 ? cellTop + (plan.cellHeight - kLineHeight) / 2 : y + 1,
                         headWidth, kLineHeight * row.lines});
         break;
       default:
         rows.push_back(
-            {row.headId, row.head, row.text, left, cellTop, headWidth, spec.cellHeight, CS_RIGHT});
+            {row.headId, row.head, row.text, left, cellTop, headWidth, plan.cellHeight, CS_RIGHT});
         break;
     }
     for (int c = 0; c < 3; ++c)
       rows.push_back({row.cells[c], Ctl::MoneyEdit, "", kColumnsLeft + c * kColumnStep + kCellInset,
-                      cellTop, kColumnWidth - 2 * kCellInset, spec.cellHeight, row.styles[c]});
+                      cellTop, kColumnWidth - 2 * kCellInset, plan.cellHeight, row.styles[c]});
     bottom = y + height;
     y = bottom;
   }
   const int groupHeight = bottom + 4 - kGroupTop;
-  t.items.push_back({IDC_STATIC, Ctl::GroupBox, spec.heads, kHeadsLeft, kGroupTop,
+  t.items.push_back({IDC_STATIC, Ctl::GroupBox, plan.heads, kHeadsLeft, kGroupTop,
                      kColumnsLeft - 2 - kHeadsLeft, groupHeight});
   static const char* const kPlaceholders[] = {"Last Year", "This Year", "Next Year"};
   for (int c = 0; c < 3; ++c)
-    t.items.push_back({spec.columns[c], Ctl::GroupBox, kPlaceholders[c],
+    t.items.push_back({plan.columns[c], Ctl::GroupBox, kPlaceholders[c],
                        kColumnsLeft + c * kColumnStep, kGroupTop, kColumnWidth, groupHeight});
   t.items.insert(t.items.end(), rows.begin(), rows.end());
   t.cy = kGroupTop + groupHeight + 3;
@@ -84,17 +84,17 @@ FieldBinding<CWortholioDoc> CashDescription(int id, DocText text) {
   return ReadAs(BindText<CWortholioDoc>(id, text.width, std::move(text.at)), 127, 128);
 }
 
-void CashGridSpec::AddTotalRow(const char* text, std::array<int, 3> cells,
+void CashGridPlan::AddTotalRow(const char* text, std::array<int, 3> cells,
                                std::array<CashTotal, 3> totals) {
   constexpr UINT f = kCashFigureStyle;
   rows.push_back({.text = text, .cells = cells, .styles = {f, f, f}, .gapBefore = 3});
   for (int c = 0; c < 3; ++c) figures.push_back({cells[c], totals[c]});
 }
 
-CCashGridView::CCashGridView(QWidget* parent, const CashGridSpec& spec)
-    : CFormView(parent, LayOut(spec).Template(), spec.title, 18),
-      m_spec(spec),
-      m_fields(spec.fields) {}
+CCashGridView::CCashGridView(QWidget* parent, const CashGridPlan& plan)
+    : CFormView(parent, LayOut(plan).Template(), plan.title, 18),
+      m_plan(plan),
+      m_fields(plan.fields) {}
 
 void CCashGridView::SetTextLimits() { m_fields.Limit(*this); }
 
@@ -103,34 +103,34 @@ void CCashGridView::OnInitialUpdate() {
   if (m_pDoc == nullptr) return;
   CheckYears();
   ShowCaptions();
-  if (m_spec.compute) m_spec.compute(*m_pDoc);
+  if (m_plan.compute) m_plan.compute(*m_pDoc);
   ShowAll();
 }
 
 void CCashGridView::CheckYears() {
-  if (!m_spec.currentYear) return;
+  if (!m_plan.currentYear) return;
   const LocalTime now = Services().Now();
   const int year = now.valid ? now.year : 0;
-  std::int32_t& current = m_spec.currentYear(*m_pDoc);
+  std::int32_t& current = m_plan.currentYear(*m_pDoc);
   if (current == year) return;
   Services().MessageBox(kYearChangedText, kYearChangedCaption, MB_ICONEXCLAMATION | MB_OK);
   // The amounts stay in their columns: only the years move.
-  m_spec.priorYear(*m_pDoc) = year - 1;
+  m_plan.priorYear(*m_pDoc) = year - 1;
   current = year;
   SetModified();
 }
 
 void CCashGridView::ShowCaptions() {
-  if (m_spec.currentYear) {
-    const int current = m_spec.currentYear(*m_pDoc);
-    SetDlgItemText(m_spec.columns[0], std::to_string(m_spec.priorYear(*m_pDoc)));
-    SetDlgItemText(m_spec.columns[1], std::to_string(current) + " Projected");
-    SetDlgItemText(m_spec.columns[2], std::to_string(current + 1) + " Projected");
+  if (m_plan.currentYear) {
+    const int current = m_plan.currentYear(*m_pDoc);
+    SetDlgItemText(m_plan.columns[0], std::to_string(m_plan.priorYear(*m_pDoc)));
+    SetDlgItemText(m_plan.columns[1], std::to_string(current) + " Projected");
+    SetDlgItemText(m_plan.columns[2], std::to_string(current + 1) + " Projected");
     return;
   }
   const LocalTime now = Services().Now();
   const int year = now.valid ? now.year : 0;
-  for (int c = 0; c < 3; ++c) SetDlgItemText(m_spec.columns[c], std::to_string(year - 1 + c));
+  for (int c = 0; c < 3; ++c) SetDlgItemText(m_plan.columns[c], std::to_string(year - 1 + c));
 }
 
 void CCashGridView::ShowAll() {
@@ -139,12 +139,12 @@ void CCashGridView::ShowAll() {
 }
 
 void CCashGridView::ShowFigures() {
-  for (const CashFigure& f : m_spec.figures) ShowDollars(f.id, f.value(m_pDoc));
-  for (const CashFigure& f : m_spec.shown) ShowDollars(f.id, f.value(m_pDoc));
+  for (const CashFigure& f : m_plan.figures) ShowDollars(f.id, f.value(m_pDoc));
+  for (const CashFigure& f : m_plan.shown) ShowDollars(f.id, f.value(m_pDoc));
 }
 
 const CashFigure* CCashGridView::ShownFigure(int nID) const {
-  for (const CashFigure& f : m_spec.shown)
+  for (const CashFigure& f : m_plan.shown)
     if (f.id == nID) return &f;
   return nullptr;
 }
@@ -159,7 +159,7 @@ void CCashGridView::OnKillFocusField(int nID) {
     if (text == FormatDollars(figure) || ParseDollars(text) == figure) return;
   }
   const bool stored = m_fields.Store(*this, nID, *m_pDoc);
-  if (stored && m_spec.compute) m_spec.compute(*m_pDoc);
+  if (stored && m_plan.compute) m_plan.compute(*m_pDoc);
   // A typed amount that changes nothing shows the figure again too.
   if (stored || shown != nullptr) ShowFigures();
 }

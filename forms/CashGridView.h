@@ -1,7 +1,7 @@
 #pragma once
 // The shape the three cash-flow forms share: rows of amounts in three year
 // columns (last, this and next year), each column a framed group whose caption
-// is its year, the row heads framed on the left. A form is a CashGridSpec: its
+// is its year, the row heads framed on the left. A form is a CashGridPlan: its
 // rows, the document members its cells are bound to, the read-only figures
 // (totals), the typed cells shown as worked out, the year pair it checks
 // against the clock and the cells it computes when it opens.
@@ -70,7 +70,7 @@ constexpr UINT kCashFigureStyle = CS_READONLY | CS_NOHILITE | CS_NOTABSTOP;
 
 using CashTotal = std::int32_t (*)(const CWortholioDoc*);
 
-struct CashGridSpec {
+struct CashGridPlan {
   const char* title = "";
   const char* heads = "";        // caption of the frame round the row heads
   std::array<int, 3> columns{};  // the year groups' ids
@@ -102,7 +102,7 @@ class CCashGridView : public CFormView {
   static constexpr const char* kYearChangedCaption = "Year Changed";
 
   // The grid's configuration outlives the form (the forms keep theirs in a static).
-  CCashGridView(QWidget* parent, const CashGridSpec& spec);
+  CCashGridView(QWidget* parent, const CashGridPlan& plan);
 
   // The base steps; the year check; the captions; the computed cells; every cell shown.
   void OnInitialUpdate() override;
@@ -111,9 +111,9 @@ class CCashGridView : public CFormView {
   // The cell of row r in a column and the row's head (its description edit,
   // or IDC_STATIC), as the grid's row table gives them.
   int Cell(int row, CashYear year) const {
-    return m_spec.rows[static_cast<std::size_t>(row)].cells[year];
+    return m_plan.rows[static_cast<std::size_t>(row)].cells[year];
   }
-  int RowHead(int row) const { return m_spec.rows[static_cast<std::size_t>(row)].headId; }
+  int RowHead(int row) const { return m_plan.rows[static_cast<std::size_t>(row)].headId; }
 
  protected:
   void SetTextLimits() override;
@@ -125,6 +125,6 @@ class CCashGridView : public CFormView {
   // The worked-out figure cell nID shows, null for other cells.
   const CashFigure* ShownFigure(int nID) const;
 
-  const CashGridSpec& m_spec;
+  const CashGridPlan& m_plan;
   const CFieldBindings<CWortholioDoc> m_fields;
 };

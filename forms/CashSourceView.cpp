@@ -17,7 +17,7 @@ constexpr int kRentsRow = 4;  // of the grid
 DocAmount Last(int k) { return ElementOf(&CWortholioDoc::m_SourcesPrior, k); }
 DocAmount This(int k) { return ElementOf(&CWortholioDoc::m_SourcesCurrent, k); }
 
-CashGridSpec SourcesSpec() {
+CashGridPlan SourcesPlan() {
   using D = CWortholioDoc;
   // clang-format off
   const SourceRow rows[] = {
@@ -50,44 +50,44 @@ CashGridSpec SourcesSpec() {
   // clang-format on
   static_assert(std::size(rows) == CCashSourceData::kRows);
 
-  CashGridSpec spec;
-  spec.title = "Cash Flow Source";
-  spec.heads = "SOURCES OF CASH";
-  spec.columns = {CCashSourceView::IDC_LAST_YEAR, CCashSourceView::IDC_THIS_YEAR,
+  CashGridPlan plan;
+  plan.title = "Cash Flow Source";
+  plan.heads = "SOURCES OF CASH";
+  plan.columns = {CCashSourceView::IDC_LAST_YEAR, CCashSourceView::IDC_THIS_YEAR,
                   CCashSourceView::IDC_NEXT_YEAR};
   for (int i = 0; i < CCashSourceData::kRows; ++i) {
     const SourceRow& r = rows[i];
-    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
+    plan.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
                          r.label ? r.label : "",
                          r.label ? IDC_STATIC : r.description,
                          r.cells,
                          {},
                          r.lines});
-    if (!r.label) spec.fields.push_back(CashDescription(r.description, r.text));
-    spec.fields.push_back(CashCell(r.cells[kLastYear], r.last));
-    spec.fields.push_back(CashCell(r.cells[kThisYear], r.current));
-    spec.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
+    if (!r.label) plan.fields.push_back(CashDescription(r.description, r.text));
+    plan.fields.push_back(CashCell(r.cells[kLastYear], r.last));
+    plan.fields.push_back(CashCell(r.cells[kThisYear], r.current));
+    plan.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
       return d.m_SourcesNext.Row(i);
     }));
   }
-  spec.AddTotalRow(
+  plan.AddTotalRow(
       "TOTAL CASH RECEIVED:",
       {CCashSourceView::IDC_TOTAL_LAST_YEAR, CCashSourceView::IDC_TOTAL_THIS_YEAR,
        CCashSourceView::IDC_TOTAL_NEXT_YEAR},
       {GetCashSourcesTotalLastYear, GetCashSourcesTotalThisYear, GetCashSourcesTotalNextYear});
 
-  spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesPrior.nYear; };
-  spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };
+  plan.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesPrior.nYear; };
+  plan.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_SourcesCurrent.nYear; };
   // Rents left at 0 show the share of the real estate's income.
-  spec.shown = {{rows[kRentsRow].cells[kThisYear], GetRentsThisYear},
+  plan.shown = {{rows[kRentsRow].cells[kThisYear], GetRentsThisYear},
                 {rows[kRentsRow].cells[kNextYear], GetRentsNextYear}};
-  return spec;
+  return plan;
 }
 
-const CashGridSpec& Spec() {
-  static const CashGridSpec spec = SourcesSpec();
-  return spec;
+const CashGridPlan& Plan() {
+  static const CashGridPlan plan = SourcesPlan();
+  return plan;
 }
 }  // namespace
 
-CCashSourceView::CCashSourceView(QWidget* parent) : CCashGridView(parent, Spec()) {}
+CCashSourceView::CCashSourceView(QWidget* parent) : CCashGridView(parent, Plan()) {}

@@ -14,7 +14,7 @@ struct UseRow {
 // Computed when the form opens, never typed in.
 constexpr UINT kComputed = CS_READONLY | CS_DISABLED;
 
-CashGridSpec UsesSpec() {
+CashGridPlan UsesPlan() {
   const UseRow rows[] = {
       {"Personal expense: Mortgage/Lease:", 0, {1226, 1227, 1244}},
       {"Personal expense: Utilities:", 0, {1238, 1239, 1245}},
@@ -34,63 +34,63 @@ CashGridSpec UsesSpec() {
   static_assert(std::size(rows) == CCashUseData::kRows);
   constexpr int kColumnRows = 9;  // the rows of the stored year columns
 
-  CashGridSpec spec;
-  spec.title = "Cash Flow Use";
-  spec.heads = "USE OF CASH";
-  spec.columns = {CCashUseView::IDC_LAST_YEAR, CCashUseView::IDC_THIS_YEAR,
+  CashGridPlan plan;
+  plan.title = "Cash Flow Use";
+  plan.heads = "USE OF CASH";
+  plan.columns = {CCashUseView::IDC_LAST_YEAR, CCashUseView::IDC_THIS_YEAR,
                   CCashUseView::IDC_NEXT_YEAR};
   for (int i = 0; i < CCashUseData::kRows; ++i) {
     const UseRow& r = rows[i];
-    spec.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
+    plan.rows.push_back({r.label ? Ctl::Label : Ctl::Edit,
                          r.label ? r.label : "",
                          r.label ? IDC_STATIC : r.description,
                          r.cells,
                          {0, r.thisYearStyle, 0},
                          r.lines});
     if (i < kColumnRows) {
-      spec.fields.push_back(
+      plan.fields.push_back(
           CashCell(r.cells[kLastYear], ElementOf(&CWortholioDoc::m_UsesPrior, i)));
-      spec.fields.push_back(
+      plan.fields.push_back(
           CashCell(r.cells[kThisYear], ElementOf(&CWortholioDoc::m_UsesCurrent, i)));
     } else {
       const int o = i - kColumnRows;
-      spec.fields.push_back(CashDescription(
+      plan.fields.push_back(CashDescription(
           r.description, {sizeof(OtherCashUse::szDescription),
                           [o](CWortholioDoc& d) { return d.m_aOtherUses[o].szDescription; }}));
-      spec.fields.push_back(CashCell(r.cells[kLastYear], [o](CWortholioDoc& d) -> std::int32_t& {
+      plan.fields.push_back(CashCell(r.cells[kLastYear], [o](CWortholioDoc& d) -> std::int32_t& {
         return d.m_aOtherUses[o].nPrior;
       }));
-      spec.fields.push_back(CashCell(r.cells[kThisYear], [o](CWortholioDoc& d) -> std::int32_t& {
+      plan.fields.push_back(CashCell(r.cells[kThisYear], [o](CWortholioDoc& d) -> std::int32_t& {
         return d.m_aOtherUses[o].nCurrent;
       }));
     }
-    spec.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
+    plan.fields.push_back(CashCell(r.cells[kNextYear], [i](CWortholioDoc& d) -> std::int32_t& {
       return d.m_UsesNext.Row(i);
     }));
   }
-  spec.AddTotalRow("TOTAL CASH OUTLAYS:",
+  plan.AddTotalRow("TOTAL CASH OUTLAYS:",
                    {CCashUseView::IDC_TOTAL_LAST_YEAR, CCashUseView::IDC_TOTAL_THIS_YEAR,
                     CCashUseView::IDC_TOTAL_NEXT_YEAR},
                    {GetCashUsesTotalLastYear, GetCashUsesTotalThisYear, GetCashUsesTotalNextYear});
 
-  spec.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
-  spec.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
-  spec.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
+  plan.priorYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesPrior.nYear; };
+  plan.currentYear = [](CWortholioDoc& d) -> std::int32_t& { return d.m_UsesCurrent.nYear; };
+  plan.compute = [](CWortholioDoc& d) { StoreComputedCashUses(&d); };
   for (int row : {kUseBankLoans, kUseOtherLoans, kUseCreditCards})
-    spec.figures.push_back({rows[row].cells[kThisYear], [row](const CWortholioDoc* d) {
+    plan.figures.push_back({rows[row].cells[kThisYear], [row](const CWortholioDoc* d) {
                               return d->m_UsesCurrent.anAmounts[row];
                             }});
   // A mortgage typed below the real-estate payments shows the floor at once.
-  spec.shown = {{rows[kUseMortgageLease].cells[kThisYear], [](const CWortholioDoc* d) {
+  plan.shown = {{rows[kUseMortgageLease].cells[kThisYear], [](const CWortholioDoc* d) {
                    return GetCashUsesThisYear(d).anAmounts[kUseMortgageLease];
                  }}};
-  return spec;
+  return plan;
 }
 
-const CashGridSpec& Spec() {
-  static const CashGridSpec spec = UsesSpec();
-  return spec;
+const CashGridPlan& Plan() {
+  static const CashGridPlan plan = UsesPlan();
+  return plan;
 }
 }  // namespace
 
-CCashUseView::CCashUseView(QWidget* parent) : CCashGridView(parent, Spec()) {}
+CCashUseView::CCashUseView(QWidget* parent) : CCashGridView(parent, Plan()) {}

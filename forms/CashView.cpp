@@ -34,20 +34,20 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 226, kItems};
 
-TabbedFormSpec CashSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aCashAccounts);
-  spec.count = Count(&CWortholioDoc::m_nCashAccountCount);
-  spec.beside = {Slots(&CWortholioDoc::m_anCashPledged),
+TabbedFormPlan CashPlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aCashAccounts);
+  plan.count = Count(&CWortholioDoc::m_nCashAccountCount);
+  plan.beside = {Slots(&CWortholioDoc::m_anCashPledged),
                  Slots(&CWortholioDoc::m_aszNamesOnAccount)};
-  spec.maximum = kMaxRecords;
-  spec.defaultName = "Cash Account";
-  spec.key = TextOf(&CashAccount::szInstitution);
-  spec.second = TextOf(&CashAccount::szAccountType);
-  spec.deleteCaption = "Delete Account";
-  spec.firstField = CCashView::IDC_INSTITUTION;
-  spec.enableAddOnTabChange = false;  // ShowRecord sets it
-  return spec;
+  plan.maximum = kMaxRecords;
+  plan.defaultName = "Cash Account";
+  plan.key = TextOf(&CashAccount::szInstitution);
+  plan.second = TextOf(&CashAccount::szAccountType);
+  plan.deleteCaption = "Delete Account";
+  plan.firstField = CCashView::IDC_INSTITUTION;
+  plan.enableAddOnTabChange = false;  // ShowRecord sets it
+  return plan;
 }
 
 const CFieldBindings<CashAccount> kFields{{
@@ -79,7 +79,7 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 CCashView::CCashView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Cash in Banks and other Institutions", 18, CashSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Cash in Banks and other Institutions", 18, CashPlan()) {}
 
 CashAccount& CCashView::Current() const { return m_pDoc->m_aCashAccounts[m_nCur]; }
 

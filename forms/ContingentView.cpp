@@ -45,25 +45,25 @@ const CFieldBindings<ContingentLiability> kFields{{
     Bind(V::IDC_AMOUNT, &ContingentLiability::nAmount),
 }};
 
-TabbedFormSpec ContingentSpec() {
-  TabbedFormSpec spec;
-  spec.SetRecords(&CWortholioDoc::m_aContingentLiabilities, &CWortholioDoc::m_nContingentCount,
+TabbedFormPlan ContingentPlan() {
+  TabbedFormPlan plan;
+  plan.SetRecords(&CWortholioDoc::m_aContingentLiabilities, &CWortholioDoc::m_nContingentCount,
                   kFields);
-  spec.defaultName = "Contigent Liabilities";
-  spec.key = TextOf(&ContingentLiability::szPurpose);
-  spec.second = TextOf(&ContingentLiability::szToWhom);
-  spec.deleteCaption = "Delete Contingent Liability";
-  spec.firstField = V::IDC_PURPOSE;
-  spec.payment =
+  plan.defaultName = "Contigent Liabilities";
+  plan.key = TextOf(&ContingentLiability::szPurpose);
+  plan.second = TextOf(&ContingentLiability::szToWhom);
+  plan.deleteCaption = "Delete Contingent Liability";
+  plan.firstField = V::IDC_PURPOSE;
+  plan.payment =
       PaymentOf(V::IDC_PAYMENT, &ContingentLiability::nPayment, &ContingentLiability::nPaymentKind);
-  spec.captionFields = {V::IDC_PURPOSE, V::IDC_TO_WHOM};
-  spec.totals = {{V::IDC_BALANCE_TOTAL, &GetContingentTotal, {V::IDC_AMOUNT}}};
-  return spec;
+  plan.captionFields = {V::IDC_PURPOSE, V::IDC_TO_WHOM};
+  plan.totals = {{V::IDC_BALANCE_TOTAL, &GetContingentTotal, {V::IDC_AMOUNT}}};
+  return plan;
 }
 }  // namespace
 
 CContingentView::CContingentView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Contingent Liabilities", 18, ContingentSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Contingent Liabilities", 18, ContingentPlan()) {}
 
 ContingentLiability& CContingentView::Current() const {
   return m_pDoc->m_aContingentLiabilities[m_nCur];

@@ -3,11 +3,11 @@
 #include "document/Formatting.h"
 
 CGridFormView::CGridFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
-                             int titlePoints, GridFormSpec spec)
-    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {}
+                             int titlePoints, GridFormPlan plan)
+    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_plan(std::move(plan)) {}
 
 std::byte* CGridFormView::Row(int r) const {
-  return m_spec.Rows().base(*m_pDoc) + static_cast<std::size_t>(r) * m_spec.Rows().slotSize;
+  return m_plan.Rows().base(*m_pDoc) + static_cast<std::size_t>(r) * m_plan.Rows().slotSize;
 }
 
 int CGridFormView::RowOf(int nID) const {
@@ -22,7 +22,7 @@ void CGridFormView::OnInitialUpdate() {
 }
 
 void CGridFormView::SetTextLimits() {
-  for (const CFieldTable& row : m_spec.Fields()) row.Limit(*this);
+  for (const CFieldTable& row : m_plan.Fields()) row.Limit(*this);
 }
 
 void CGridFormView::ShowAll() {
@@ -31,8 +31,8 @@ void CGridFormView::ShowAll() {
 }
 
 void CGridFormView::ShowTotal() {
-  if (m_spec.totalBox != 0 && m_spec.total)
-    SetDlgItemText(m_spec.totalBox, FormatDollars(m_spec.total(*m_pDoc)));
+  if (m_plan.totalBox != 0 && m_plan.total)
+    SetDlgItemText(m_plan.totalBox, FormatDollars(m_plan.total(*m_pDoc)));
 }
 
 bool CGridFormView::StoreField(int nID) {

@@ -12,7 +12,7 @@
 #include "forms/FormView.h"
 #include "forms/TabbedFormView.h"
 
-struct GridFormSpec {
+struct GridFormPlan {
   int totalBox = 0;  // 0: no total
   std::function<std::int32_t(const CWortholioDoc&)> total;
 
@@ -38,19 +38,19 @@ struct GridFormSpec {
 class CGridFormView : public CFormView {
  public:
   CGridFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title, int titlePoints,
-                GridFormSpec spec);
+                GridFormPlan plan);
 
   // The base steps, then every row and the total shown. The focus is not moved.
   void OnInitialUpdate() override;
   void ShowAll();
   void ShowTotal();
-  int GetRowCount() const { return static_cast<int>(m_spec.Fields().size()); }
+  int GetRowCount() const { return static_cast<int>(m_plan.Fields().size()); }
   // The row whose bindings hold the id, -1 when none.
   int RowOf(int nID) const;
 
  protected:
   std::byte* Row(int r) const;
-  const CFieldTable& Fields(int r) const { return m_spec.Fields()[static_cast<std::size_t>(r)]; }
+  const CFieldTable& Fields(int r) const { return m_plan.Fields()[static_cast<std::size_t>(r)]; }
   void SetTextLimits() override;
   void OnKillFocusField(int nID) override { StoreField(nID); }
   void OnClicked(int nID) override { StoreField(nID); }
@@ -59,5 +59,5 @@ class CGridFormView : public CFormView {
   // The rule of the field; the total shown again when it stored a change.
   virtual bool StoreField(int nID);
 
-  GridFormSpec m_spec;
+  GridFormPlan m_plan;
 };

@@ -33,19 +33,19 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 232, kItems};
 
-TabbedFormSpec InsuranceSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aLifePolicies);
-  spec.count = Count(&CWortholioDoc::m_nLifePolicyCount);
-  spec.maximum = kMaxRecords;
-  spec.defaultName = "Life Insurance";
-  spec.key = TextOf(&LifePolicy::szCompany);
-  spec.second = TextOf(&LifePolicy::szInsured);
-  spec.deleteCaption = "Delete Insurance Policies";
-  spec.firstField = V::IDC_COMPANY;
-  spec.saveOnTabChange = false;  // every field stores itself on leaving
-  spec.focusOnInitialUpdate = false;
-  return spec;
+TabbedFormPlan InsurancePlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aLifePolicies);
+  plan.count = Count(&CWortholioDoc::m_nLifePolicyCount);
+  plan.maximum = kMaxRecords;
+  plan.defaultName = "Life Insurance";
+  plan.key = TextOf(&LifePolicy::szCompany);
+  plan.second = TextOf(&LifePolicy::szInsured);
+  plan.deleteCaption = "Delete Insurance Policies";
+  plan.firstField = V::IDC_COMPANY;
+  plan.saveOnTabChange = false;  // every field stores itself on leaving
+  plan.focusOnInitialUpdate = false;
+  return plan;
 }
 
 const CFieldBindings<LifePolicy> kFields{{
@@ -61,7 +61,7 @@ const CFieldBindings<LifePolicy> kFields{{
 
 CInsuranceView::CInsuranceView(QWidget* parent)
     : CTabbedFormView(parent, kTemplate, "Life Insurance (Including employer provided)", 14,
-                      InsuranceSpec()) {}
+                      InsurancePlan()) {}
 
 LifePolicy& CInsuranceView::Current() const { return m_pDoc->m_aLifePolicies[m_nCur]; }
 

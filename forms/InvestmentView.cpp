@@ -64,17 +64,17 @@ const int kStockOnly[] = {V::IDC_INCOME_LABEL,
                           V::IDC_SYMBOL_LABEL,
                           V::IDC_SYMBOL};
 
-TabbedFormSpec InvestmentSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aInvestments);
-  spec.count = Count(&CWortholioDoc::m_nInvestmentCount);
-  spec.maximum = kMaxInvestments;
-  spec.defaultName = "Investment";
-  spec.key = TextOf(&Investment::szDescription);
-  spec.deleteCaption = "Delete Account";
-  spec.firstField = V::IDC_DESCRIPTION;
-  spec.focusOnInitialUpdate = false;  // the type lock decides
-  return spec;
+TabbedFormPlan InvestmentPlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aInvestments);
+  plan.count = Count(&CWortholioDoc::m_nInvestmentCount);
+  plan.maximum = kMaxInvestments;
+  plan.defaultName = "Investment";
+  plan.key = TextOf(&Investment::szDescription);
+  plan.deleteCaption = "Delete Account";
+  plan.firstField = V::IDC_DESCRIPTION;
+  plan.focusOnInitialUpdate = false;  // the type lock decides
+  return plan;
 }
 
 // The type list stores its choice at once; the symbol is stored apart, only
@@ -103,7 +103,7 @@ bool HasEntries(const Investment& v) {
 
 CInvestmentView::CInvestmentView(QWidget* parent)
     : CTabbedFormView(parent, kTemplate, "Stocks, Bonds, Mutual Funds, 401k and SEPs", 14,
-                      InvestmentSpec()) {}
+                      InvestmentPlan()) {}
 
 Investment& CInvestmentView::Current() const { return m_pDoc->m_aInvestments[m_nCur]; }
 

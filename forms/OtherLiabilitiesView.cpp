@@ -40,20 +40,20 @@ std::vector<DlgItem> Items() {
 const std::vector<DlgItem> kItems = Items();
 const DlgTemplate kTemplate{306, kRowTop + kRowStep* kOtherLiabilityLines + 24, kItems};
 
-GridFormSpec Spec() {
-  GridFormSpec spec;
-  spec.SetRows(&CWortholioDoc::m_aOtherLiabilities, kOtherLiabilityLines, [](int r) {
+GridFormPlan Plan() {
+  GridFormPlan plan;
+  plan.SetRows(&CWortholioDoc::m_aOtherLiabilities, kOtherLiabilityLines, [](int r) {
     return std::vector<FieldBinding<OtherLiability>>{
         ReadAs(Bind(V::kDescription[r], &OtherLiability::szDescription), 50, 50),
         Bind(V::kBalance[r], &OtherLiability::nBalance),
         BindPayment({V::kMonthly[r], V::kAnnual[r], V::kPayment[r]}, &OtherLiability::nPayment,
                     &OtherLiability::nPaymentKind)};
   });
-  spec.totalBox = V::IDC_TOTAL;
-  spec.total = [](const CWortholioDoc& d) { return GetOtherLiabilitiesTotal(&d); };
-  return spec;
+  plan.totalBox = V::IDC_TOTAL;
+  plan.total = [](const CWortholioDoc& d) { return GetOtherLiabilitiesTotal(&d); };
+  return plan;
 }
 }  // namespace
 
 COtherLiabilitiesView::COtherLiabilitiesView(QWidget* parent)
-    : CGridFormView(parent, kTemplate, "Other Liabilities", 18, Spec()) {}
+    : CGridFormView(parent, kTemplate, "Other Liabilities", 18, Plan()) {}

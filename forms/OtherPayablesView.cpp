@@ -25,4 +25,4 @@ const auto kBinding =
 }  // namespace
 
 COtherPayablesView::COtherPayablesView(QWidget* parent)
-    : CPayableView(parent, kConfig, kBinding.Spec()) {}
+    : CPayableView(parent, kConfig, kBinding.Plan()) {}

@@ -27,7 +27,7 @@ std::vector<DlgItem> CPayableView::Rows(const PayableConfig& c) {
   };
 }
 
-CPayableView::CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormSpec spec)
+CPayableView::CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormPlan plan)
     // The controls copy their rows, so the rows need not outlive the construction.
     : CTabbedFormView(parent, DlgTemplate{306, 196, Rows(config)}, config.title, 18,
-                      std::move(spec)) {}
+                      std::move(plan)) {}

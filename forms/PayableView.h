@@ -33,12 +33,12 @@ struct PayableBinding {
   Rec (Block::*records)[N];
   std::int32_t Block::*count;
   CFieldBindings<Rec> fields;
-  TabbedFormSpec rules;  // all but the records and their fields
+  TabbedFormPlan rules;  // all but the records and their fields
   // The form's records, fields and rules (the binding must outlive the form).
-  TabbedFormSpec Spec() const {
-    TabbedFormSpec spec = rules;
-    spec.SetRecords(records, count, fields);
-    return spec;
+  TabbedFormPlan Plan() const {
+    TabbedFormPlan plan = rules;
+    plan.SetRecords(records, count, fields);
+    return plan;
   }
 };
 
@@ -54,8 +54,8 @@ class CPayableView : public CTabbedFormView {
   static std::vector<DlgItem> Rows(const PayableConfig& config);
 
  protected:
-  // The last argument is what Spec() of the form's PayableBinding gives.
-  CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormSpec spec);
+  // The last argument is what Plan() of the form's PayableBinding gives.
+  CPayableView(QWidget* parent, const PayableConfig& config, TabbedFormPlan plan);
 };
 
 // Rec is a record of this shape: a name and a year of its own names, and
@@ -64,14 +64,14 @@ template <class Block, class Rec, std::size_t N, std::size_t K, std::size_t Y>
 PayableBinding<Block, Rec, N> BindPayable(const PayableConfig& c, Rec (Block::*records)[N],
                                           std::int32_t Block::*count, char (Rec::*name)[K],
                                           char (Rec::*year)[Y]) {
-  TabbedFormSpec spec;
-  spec.defaultName = c.defaultName;
-  spec.key = TextOf(name);
-  spec.deleteCaption = c.deleteCaption;
-  spec.firstField = c.nameId;
-  spec.payment = PaymentOf(CPayableView::IDC_PAYMENT, &Rec::nPayment, &Rec::nPaymentKind);
-  spec.captionFields = {c.nameId};
-  spec.totals = {{c.totalId, c.total, {CPayableView::IDC_BALANCE}}};
+  TabbedFormPlan plan;
+  plan.defaultName = c.defaultName;
+  plan.key = TextOf(name);
+  plan.deleteCaption = c.deleteCaption;
+  plan.firstField = c.nameId;
+  plan.payment = PaymentOf(CPayableView::IDC_PAYMENT, &Rec::nPayment, &Rec::nPaymentKind);
+  plan.captionFields = {c.nameId};
+  plan.totals = {{c.totalId, c.total, {CPayableView::IDC_BALANCE}}};
   return {records, count,
           CFieldBindings<Rec>{{
               Bind(c.nameId, name),
@@ -79,5 +79,5 @@ PayableBinding<Block, Rec, N> BindPayable(const PayableConfig& c, Rec (Block::*r
               Bind(CPayableView::IDC_CREDIT_LIMIT, &Rec::nCreditLimit),
               Bind(CPayableView::IDC_BALANCE, &Rec::nBalance),
           }},
-          std::move(spec)};
+          std::move(plan)};
 }

@@ -135,25 +135,25 @@ const CFieldBindings<CREContData> kSecondMortgage{{
 // Every field stores itself, whichever block it is in.
 const CFieldBindings<CREContData> kFields{kProperty, kSecondMortgage};
 
-TabbedFormSpec ContingentSpec() {
-  TabbedFormSpec spec;
-  spec.growable = VectorOf(&CWortholioDoc::m_arrContingentRealEstate);
-  spec.minimum = 0;
-  spec.defaultName = "Property";
-  spec.key = TextOf(&CREContData::m_strDescription);
-  spec.captionChars = 15;
-  spec.captionEllipsis = true;
-  spec.deleteCaption = "Delete Property";
-  spec.firstField = V::IDC_DESCRIPTION;
-  spec.saveOnTabChange = false;
-  spec.focusOnInitialUpdate = false;
-  return spec;
+TabbedFormPlan ContingentPlan() {
+  TabbedFormPlan plan;
+  plan.growable = VectorOf(&CWortholioDoc::m_arrContingentRealEstate);
+  plan.minimum = 0;
+  plan.defaultName = "Property";
+  plan.key = TextOf(&CREContData::m_strDescription);
+  plan.captionChars = 15;
+  plan.captionEllipsis = true;
+  plan.deleteCaption = "Delete Property";
+  plan.firstField = V::IDC_DESCRIPTION;
+  plan.saveOnTabChange = false;
+  plan.focusOnInitialUpdate = false;
+  return plan;
 }
 }  // namespace
 
 CREContingent::CREContingent(QWidget* parent)
     : CTabbedFormView(parent, kTemplate, "Real Estate Contingent Liabilities", 18,
-                      ContingentSpec()) {}
+                      ContingentPlan()) {}
 
 CREContData& CREContingent::Current() const {
   return m_pDoc->m_arrContingentRealEstate[static_cast<std::size_t>(m_nCur)];

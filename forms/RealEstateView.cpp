@@ -123,21 +123,21 @@ const CFieldBindings<CREData> kSecond{{
     Bind(V::IDC_SECOND_MATURITY_DATE, &CREData::m_strSecondMaturityDate, 20),
 }};
 
-TabbedFormSpec RealEstateSpec() {
-  TabbedFormSpec spec;
-  spec.growable = VectorOf(&CWortholioDoc::m_arrRealEstate);
-  spec.minimum = 0;
-  spec.defaultName = "Real Estate";
-  spec.key = TextOf(&CREData::m_strDescription);
-  spec.captionChars = 127;
-  spec.deleteCaption = "Delete Real Estate";
-  spec.firstField = V::IDC_DESCRIPTION;
-  return spec;
+TabbedFormPlan RealEstatePlan() {
+  TabbedFormPlan plan;
+  plan.growable = VectorOf(&CWortholioDoc::m_arrRealEstate);
+  plan.minimum = 0;
+  plan.defaultName = "Real Estate";
+  plan.key = TextOf(&CREData::m_strDescription);
+  plan.captionChars = 127;
+  plan.deleteCaption = "Delete Real Estate";
+  plan.firstField = V::IDC_DESCRIPTION;
+  return plan;
 }
 }  // namespace
 
 CRealEstateView::CRealEstateView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Real Estate", 18, RealEstateSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Real Estate", 18, RealEstatePlan()) {}
 
 CREData& CRealEstateView::Current() const {
   return m_pDoc->m_arrRealEstate[static_cast<std::size_t>(m_nCur)];

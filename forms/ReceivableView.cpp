@@ -31,16 +31,16 @@ const DlgItem kItems[] = {
 };
 const DlgTemplate kTemplate{306, 244, kItems};
 
-TabbedFormSpec ReceivableSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aReceivables);
-  spec.count = Count(&CWortholioDoc::m_nReceivableCount);
-  spec.maximum = kMaxRecords;
-  spec.defaultName = "Receivable";
-  spec.key = TextOf(&Receivable::szDebtorName);
-  spec.deleteCaption = "Delete Receivables";
-  spec.firstField = V::IDC_DEBTOR_NAME;
-  return spec;
+TabbedFormPlan ReceivablePlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aReceivables);
+  plan.count = Count(&CWortholioDoc::m_nReceivableCount);
+  plan.maximum = kMaxRecords;
+  plan.defaultName = "Receivable";
+  plan.key = TextOf(&Receivable::szDebtorName);
+  plan.deleteCaption = "Delete Receivables";
+  plan.firstField = V::IDC_DEBTOR_NAME;
+  return plan;
 }
 
 const CFieldBindings<Receivable> kFields{{
@@ -56,7 +56,7 @@ const CFieldBindings<Receivable> kFields{{
 }  // namespace
 
 CReceivableView::CReceivableView(QWidget* parent)
-    : CTabbedFormView(parent, kTemplate, "Money Owed to You", 18, ReceivableSpec()) {}
+    : CTabbedFormView(parent, kTemplate, "Money Owed to You", 18, ReceivablePlan()) {}
 
 Receivable& CReceivableView::Current() const { return m_pDoc->m_aReceivables[m_nCur]; }
 

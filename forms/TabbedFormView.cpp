@@ -8,51 +8,51 @@
 #include "platform/core/Services.h"
 
 CTabbedFormView::CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
-                                 int titlePoints, TabbedFormSpec spec)
-    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_spec(std::move(spec)) {
+                                 int titlePoints, TabbedFormPlan plan)
+    : CFormView(parent, dlgTemplate, std::move(title), titlePoints), m_plan(std::move(plan)) {
   m_tabRecords = GetTabCtrl(IDC_RECORD_TABS);
-  if (m_spec.payment.edit != 0) {
+  if (m_plan.payment.edit != 0) {
     m_payment = std::make_unique<CPaymentBlock>(
-        *this, CPaymentBlock::Ids{IDC_PAY_MONTHLY, IDC_PAY_ANNUAL, m_spec.payment.edit}, [this] {
+        *this, CPaymentBlock::Ids{IDC_PAY_MONTHLY, IDC_PAY_ANNUAL, m_plan.payment.edit}, [this] {
           std::byte* slot = Slot(m_nCur);
-          return CPaymentBlock::Fields{m_spec.payment.amount(slot), m_spec.payment.kind(slot)};
+          return CPaymentBlock::Fields{m_plan.payment.amount(slot), m_plan.payment.kind(slot)};
         });
   }
 }
 
 std::byte* CTabbedFormView::Slot(int i) const {
   if (i < 0 || i >= GetRecordCount()) return nullptr;
-  if (Growable()) return m_spec.growable.at(*m_pDoc, i);
+  if (Growable()) return m_plan.growable.at(*m_pDoc, i);
   return FixedSlot(i);
 }
 
 std::byte* CTabbedFormView::FixedSlot(int i) const {
-  return m_spec.records.base(*m_pDoc) + static_cast<std::size_t>(i) * m_spec.records.slotSize;
+  return m_plan.records.base(*m_pDoc) + static_cast<std::size_t>(i) * m_plan.records.slotSize;
 }
 
 int CTabbedFormView::GetRecordCount() const {
   if (m_pDoc == nullptr) return 0;
-  return Growable() ? m_spec.growable.size(*m_pDoc) : m_spec.count(*m_pDoc);
+  return Growable() ? m_plan.growable.size(*m_pDoc) : m_plan.count(*m_pDoc);
 }
 
 int CTabbedFormView::Capacity() const {
-  return Growable() ? INT_MAX : std::min(m_spec.maximum, m_spec.records.capacity);
+  return Growable() ? INT_MAX : std::min(m_plan.maximum, m_plan.records.capacity);
 }
 
 void CTabbedFormView::AppendRecord() {
   // The fixed slots past the count are kept cleared.
   if (Growable())
-    m_spec.growable.append(*m_pDoc);
+    m_plan.growable.append(*m_pDoc);
   else
-    ++m_spec.count(*m_pDoc);
+    ++m_plan.count(*m_pDoc);
 }
 
 void CTabbedFormView::EraseRecord(int i) {
   if (Growable()) {
-    m_spec.growable.erase(*m_pDoc, i);
+    m_plan.growable.erase(*m_pDoc, i);
     return;
   }
-  std::int32_t& count = m_spec.count(*m_pDoc);
+  std::int32_t& count = m_plan.count(*m_pDoc);
   for (int k = i + 1; k < count; ++k) MoveSlotDown(k);
   --count;
   ClearSlot(count);
@@ -60,25 +60,25 @@ void CTabbedFormView::EraseRecord(int i) {
 
 std::string CTabbedFormView::GetTabLabel(int i) const {
   const std::byte* slot = Slot(i);
-  const char* key = slot ? m_spec.key.field(slot) : "";
+  const char* key = slot ? m_plan.key.field(slot) : "";
   std::string label;
   if (key[0] == '\0') {
-    label = m_spec.defaultName + " " + std::to_string(i + 1);
+    label = m_plan.defaultName + " " + std::to_string(i + 1);
   } else {
-    std::string k(key, FieldLength(key, m_spec.key.width));
+    std::string k(key, FieldLength(key, m_plan.key.width));
     std::string s;
-    if (m_spec.second.width != 0) {
-      const char* second = m_spec.second.field(slot);
-      s.assign(second, FieldLength(second, m_spec.second.width));
+    if (m_plan.second.width != 0) {
+      const char* second = m_plan.second.field(slot);
+      s.assign(second, FieldLength(second, m_plan.second.width));
     }
     if (s.empty())
       label = k;
     else
-      label = m_spec.secondFirst ? s + "-" + k : k + "-" + s;
+      label = m_plan.secondFirst ? s + "-" + k : k + "-" + s;
   }
-  if (m_spec.captionChars != 0 && label.size() > m_spec.captionChars) {
-    label.resize(m_spec.captionChars);
-    if (m_spec.captionEllipsis) label += "...";
+  if (m_plan.captionChars != 0 && label.size() > m_plan.captionChars) {
+    label.resize(m_plan.captionChars);
+    if (m_plan.captionEllipsis) label += "...";
   }
   // A caption is one line; a tab caption would take '&' as a mnemonic prefix.
   std::replace(label.begin(), label.end(), '\n', ' ');
@@ -93,7 +93,7 @@ void CTabbedFormView::EnableAddButton() {
   EnableDlgItem(IDC_ADD_RECORD, GetRecordCount() < Capacity());
 }
 
-void CTabbedFormView::FocusFirstField() { GotoDlgCtrl(m_spec.firstField); }
+void CTabbedFormView::FocusFirstField() { GotoDlgCtrl(m_plan.firstField); }
 
 void CTabbedFormView::ShowPaymentBlock() {
   if (m_payment && Slot(m_nCur) != nullptr) m_payment->Show();
@@ -107,11 +107,11 @@ void CTabbedFormView::OnInitialUpdate() {
   CFormView::OnInitialUpdate();
   if (m_pDoc == nullptr) return;
   if (Growable()) {
-    while (GetRecordCount() < m_spec.minimum) AppendRecord();
+    while (GetRecordCount() < m_plan.minimum) AppendRecord();
   } else {
     // A damaged file must not take the form outside the slots.
-    std::int32_t& count = m_spec.count(*m_pDoc);
-    count = std::clamp<std::int32_t>(count, m_spec.minimum, Capacity());
+    std::int32_t& count = m_plan.count(*m_pDoc);
+    count = std::clamp<std::int32_t>(count, m_plan.minimum, Capacity());
   }
 
   m_tabRecords->DeleteAllItems();
@@ -129,7 +129,7 @@ void CTabbedFormView::ShowFirstRecord() {
   m_tabRecords->SetCurSel(0);
   ShowRecord();
   EnableAddButton();
-  if (m_spec.focusOnInitialUpdate) FocusFirstField();
+  if (m_plan.focusOnInitialUpdate) FocusFirstField();
 }
 
 bool CTabbedFormView::ShowsEveryRecord() const {
@@ -137,7 +137,7 @@ bool CTabbedFormView::ShowsEveryRecord() const {
 }
 
 void CTabbedFormView::OnAddRecord() {
-  if (!Growable() && GetRecordCount() >= m_spec.records.capacity) return;
+  if (!Growable() && GetRecordCount() >= m_plan.records.capacity) return;
   if (GetRecordCount() > 0) SaveRecord();
   AppendRecord();
   m_nCur = GetRecordCount() - 1;
@@ -150,14 +150,14 @@ void CTabbedFormView::OnAddRecord() {
 }
 
 void CTabbedFormView::ClearSlot(int i) {
-  std::memset(FixedSlot(i), 0, m_spec.records.slotSize);
-  for (const RecordSlots& b : m_spec.beside)
+  std::memset(FixedSlot(i), 0, m_plan.records.slotSize);
+  for (const RecordSlots& b : m_plan.beside)
     std::memset(b.base(*m_pDoc) + static_cast<std::size_t>(i) * b.slotSize, 0, b.slotSize);
 }
 
 void CTabbedFormView::MoveSlotDown(int from) {
-  std::memcpy(FixedSlot(from - 1), FixedSlot(from), m_spec.records.slotSize);
-  for (const RecordSlots& b : m_spec.beside) {
+  std::memcpy(FixedSlot(from - 1), FixedSlot(from), m_plan.records.slotSize);
+  for (const RecordSlots& b : m_plan.beside) {
     std::byte* base = b.base(*m_pDoc);
     std::memcpy(base + static_cast<std::size_t>(from - 1) * b.slotSize,
                 base + static_cast<std::size_t>(from) * b.slotSize, b.slotSize);
@@ -169,13 +169,13 @@ void CTabbedFormView::OnDeleteRecord() {
   std::string caption = m_tabRecords->GetItemText(m_nCur);
   if (caption.size() > 259) caption.resize(259);
   std::string question = "Delete " + Cp1252ToUtf8(caption) + ".\nAre you sure?";
-  if (Services().MessageBox(question, m_spec.deleteCaption, MB_YESNO) != IDYES) return;
+  if (Services().MessageBox(question, m_plan.deleteCaption, MB_YESNO) != IDYES) return;
 
   SetModified();
   EraseRecord(m_nCur);
   m_tabRecords->DeleteItem(m_nCur);
   if (m_nCur > 0) --m_nCur;
-  if (GetRecordCount() < m_spec.minimum) {
+  if (GetRecordCount() < m_plan.minimum) {
     // One empty record always remains.
     AppendRecord();
     m_tabRecords->InsertItem(m_nCur, GetTabLabel(m_nCur));
@@ -188,11 +188,11 @@ void CTabbedFormView::OnDeleteRecord() {
 
 void CTabbedFormView::OnSelchangeTab() {
   if (GetRecordCount() == 0) return;
-  if (m_spec.saveOnTabChange) SaveRecord();
+  if (m_plan.saveOnTabChange) SaveRecord();
   int focused = m_tabRecords->GetCurFocus();
   m_nCur = std::clamp(focused, 0, GetRecordCount() - 1);
   ShowRecord();
-  if (m_spec.enableAddOnTabChange) EnableAddButton();
+  if (m_plan.enableAddOnTabChange) EnableAddButton();
   FocusFirstField();
 }
 
@@ -234,27 +234,27 @@ void CTabbedFormView::OnSelChange(int nID) {
 void CTabbedFormView::OnKillFocusField(int nID) {
   if (m_payment && nID == m_payment->EditId()) return OnKillfocusPayment();
   std::byte* slot = Slot(m_nCur);
-  if (m_spec.fields == nullptr || slot == nullptr || !m_spec.fields->Store(*this, nID, slot))
+  if (m_plan.fields == nullptr || slot == nullptr || !m_plan.fields->Store(*this, nID, slot))
     return;
-  const std::vector<int>& caption = m_spec.captionFields;
+  const std::vector<int>& caption = m_plan.captionFields;
   if (std::find(caption.begin(), caption.end(), nID) != caption.end()) RefreshTabLabel();
-  for (const RecordTotal& t : m_spec.totals)
+  for (const RecordTotal& t : m_plan.totals)
     if (std::find(t.storedBy.begin(), t.storedBy.end(), nID) != t.storedBy.end())
       ShowDollars(t.box, t.total(m_pDoc));
 }
 
 void CTabbedFormView::SetTextLimits() {
-  if (m_spec.fields != nullptr) m_spec.fields->Limit(*this);
+  if (m_plan.fields != nullptr) m_plan.fields->Limit(*this);
 }
 
 void CTabbedFormView::ShowTotals() {
-  for (const RecordTotal& t : m_spec.totals) ShowDollars(t.box, t.total(m_pDoc));
+  for (const RecordTotal& t : m_plan.totals) ShowDollars(t.box, t.total(m_pDoc));
 }
 
 void CTabbedFormView::ShowRecord() {
   std::byte* slot = Slot(m_nCur);
   if (slot == nullptr) return;
-  if (m_spec.fields != nullptr) m_spec.fields->Show(*this, slot);
+  if (m_plan.fields != nullptr) m_plan.fields->Show(*this, slot);
   ShowPaymentBlock();
   ShowTotals();
 }
@@ -262,6 +262,6 @@ void CTabbedFormView::ShowRecord() {
 void CTabbedFormView::SaveRecord() {
   std::byte* slot = Slot(m_nCur);
   if (slot == nullptr) return;
-  if (m_spec.fields != nullptr) m_spec.fields->Save(*this, slot);
+  if (m_plan.fields != nullptr) m_plan.fields->Save(*this, slot);
   SavePaymentBlock();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules every tabbed record form shares: one tab per record in use, Add
 // and Delete, the tab change, the tab captions and the payment block. A form
-// gives its records, its captions and its first field in a TabbedFormSpec and
+// gives its records, its captions and its first field in a TabbedFormPlan and
 // writes ShowRecord and SaveRecord for its own controls.
 #include <climits>
 #include <cstddef>
@@ -97,7 +97,7 @@ struct RecordTotal {
 };
 
 // The fields of a tabbed form's records, their record type erased. Only
-// TabbedFormSpec::SetRecords makes them, from the records and a table of the
+// TabbedFormPlan::SetRecords makes them, from the records and a table of the
 // records' type.
 class RecordFields {
  public:
@@ -106,12 +106,12 @@ class RecordFields {
   bool operator==(std::nullptr_t) const { return m_table == nullptr; }
 
  private:
-  friend struct TabbedFormSpec;
+  friend struct TabbedFormPlan;
   explicit RecordFields(const CFieldTable* table) : m_table(table) {}
   const CFieldTable* m_table = nullptr;
 };
 
-struct TabbedFormSpec {
+struct TabbedFormPlan {
   // The records: a fixed array with its count, or a growable vector (then
   // records, count, beside and maximum are not used).
   RecordSlots records;
@@ -160,7 +160,7 @@ struct TabbedFormSpec {
 class CTabbedFormView : public CFormView {
  public:
   CTabbedFormView(QWidget* parent, const DlgTemplate& dlgTemplate, std::string title,
-                  int titlePoints, TabbedFormSpec spec);
+                  int titlePoints, TabbedFormPlan plan);
 
   void OnInitialUpdate() override;
   // The end of the initial update on the tabs as they are: the first record
@@ -206,11 +206,11 @@ class CTabbedFormView : public CFormView {
 
   // Record i, null outside the records.
   std::byte* Slot(int i) const;
-  bool Growable() const { return static_cast<bool>(m_spec.growable.size); }
+  bool Growable() const { return static_cast<bool>(m_plan.growable.size); }
 
   int m_nCur = 0;
   CTabCtrl* m_tabRecords = nullptr;
-  TabbedFormSpec m_spec;
+  TabbedFormPlan m_plan;
 
  private:
   std::byte* FixedSlot(int i) const;

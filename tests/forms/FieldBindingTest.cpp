@@ -60,8 +60,8 @@ concept ShowsOn = requires(const Table& t, CFormView& form, Rec& r) {
   t.Show(form, r);
 };
 template <class Table>
-concept SetOnCards = requires(TabbedFormSpec& spec, const Table& t) {
-  spec.SetRecords(&CWortholioDoc::m_aCreditCards, &CWortholioDoc::m_nCreditCardCount, t);
+concept SetOnCards = requires(TabbedFormPlan& plan, const Table& t) {
+  plan.SetRecords(&CWortholioDoc::m_aCreditCards, &CWortholioDoc::m_nCreditCardCount, t);
 };
 static_assert(
     std::is_constructible_v<CFieldBindings<Investment>, std::vector<FieldBinding<Investment>>>);

@@ -36,24 +36,24 @@ std::vector<DlgItem> Items() {
 const std::vector<DlgItem> kItems = Items();
 const DlgTemplate kTemplate{320, 150, kItems};
 
-GridFormSpec ProbeSpec() {
-  GridFormSpec spec;
-  spec.SetRows(&CWortholioDoc::m_aOtherLiabilities, kRows, [](int r) {
+GridFormPlan ProbePlan() {
+  GridFormPlan plan;
+  plan.SetRows(&CWortholioDoc::m_aOtherLiabilities, kRows, [](int r) {
     return std::vector<FieldBinding<OtherLiability>>{
         ReadAs(Bind(IDC_DESC + r, &OtherLiability::szDescription), 50, 50),
         Bind(IDC_BALANCE + r, &OtherLiability::nBalance),
         BindPayment({IDC_MONTHLY + r, IDC_ANNUAL + r, IDC_PAYMENT + r}, &OtherLiability::nPayment,
                     &OtherLiability::nPaymentKind)};
   });
-  spec.totalBox = IDC_TOTAL;
-  spec.total = [](const CWortholioDoc& d) { return GetOtherLiabilitiesTotal(&d); };
-  return spec;
+  plan.totalBox = IDC_TOTAL;
+  plan.total = [](const CWortholioDoc& d) { return GetOtherLiabilitiesTotal(&d); };
+  return plan;
 }
 
 class CGridProbe : public CGridFormView {
  public:
   explicit CGridProbe(QWidget* parent)
-      : CGridFormView(parent, kTemplate, "Other Liabilities", 18, ProbeSpec()) {}
+      : CGridFormView(parent, kTemplate, "Other Liabilities", 18, ProbePlan()) {}
 };
 }  // namespace
 

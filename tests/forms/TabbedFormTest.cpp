@@ -26,24 +26,24 @@ const CFieldBindings<CreditCard> kFields{{
     Bind(IDC_LIMIT, &CreditCard::nCreditLimit),
 }};
 
-TabbedFormSpec ProbeSpec() {
-  TabbedFormSpec spec;
-  spec.records = Slots(&CWortholioDoc::m_aCreditCards);
-  spec.count = Count(&CWortholioDoc::m_nCreditCardCount);
-  spec.beside = {Slots(&CWortholioDoc::m_anCashPledged)};
-  spec.maximum = 3;
-  spec.defaultName = "Cards";
-  spec.key = TextOf(&CreditCard::szCardName);
-  spec.second = TextOf(&CreditCard::szMemberSince);
-  spec.deleteCaption = "Delete Card";
-  spec.firstField = IDC_CARD;
-  return spec;
+TabbedFormPlan ProbePlan() {
+  TabbedFormPlan plan;
+  plan.records = Slots(&CWortholioDoc::m_aCreditCards);
+  plan.count = Count(&CWortholioDoc::m_nCreditCardCount);
+  plan.beside = {Slots(&CWortholioDoc::m_anCashPledged)};
+  plan.maximum = 3;
+  plan.defaultName = "Cards";
+  plan.key = TextOf(&CreditCard::szCardName);
+  plan.second = TextOf(&CreditCard::szMemberSince);
+  plan.deleteCaption = "Delete Card";
+  plan.firstField = IDC_CARD;
+  return plan;
 }
 
 class CTabProbe : public CTabbedFormView {
  public:
   explicit CTabProbe(QWidget* parent)
-      : CTabbedFormView(parent, kTemplate, "Cards", 18, ProbeSpec()) {}
+      : CTabbedFormView(parent, kTemplate, "Cards", 18, ProbePlan()) {}
   void ShowRecord() override { kFields.Show(*this, m_pDoc->m_aCreditCards[m_nCur]); }
   void SaveRecord() override { kFields.Save(*this, m_pDoc->m_aCreditCards[m_nCur]); }
 

@@ -30,21 +30,21 @@ const CFieldBindings<CREData> kFields{{
                 &CREData::m_nIncomeKind),
 }};
 
-TabbedFormSpec ProbeSpec() {
-  TabbedFormSpec spec;
-  spec.growable = VectorOf(&CWortholioDoc::m_arrRealEstate);
-  spec.minimum = 0;
-  spec.defaultName = "Homes";
-  spec.key = TextOf(&CREData::m_strDescription);
-  spec.deleteCaption = "Delete Home";
-  spec.firstField = IDC_PLACE;
-  return spec;
+TabbedFormPlan ProbePlan() {
+  TabbedFormPlan plan;
+  plan.growable = VectorOf(&CWortholioDoc::m_arrRealEstate);
+  plan.minimum = 0;
+  plan.defaultName = "Homes";
+  plan.key = TextOf(&CREData::m_strDescription);
+  plan.deleteCaption = "Delete Home";
+  plan.firstField = IDC_PLACE;
+  return plan;
 }
 
 class CHomeProbe : public CTabbedFormView {
  public:
   explicit CHomeProbe(QWidget* parent)
-      : CTabbedFormView(parent, kTemplate, "Homes", 18, ProbeSpec()) {}
+      : CTabbedFormView(parent, kTemplate, "Homes", 18, ProbePlan()) {}
   CREData* Rec() const { return reinterpret_cast<CREData*>(Slot(m_nCur)); }
   void ShowRecord() override {
     EnableDlgItem(IDC_PLACE, Rec() != nullptr);
