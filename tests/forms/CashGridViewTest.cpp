@@ -12,6 +12,7 @@
 #include "forms/CashFlowView.h"
 #include "forms/CashSourceView.h"
 #include "forms/CashUseView.h"
+#include "tests/support/Statements.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -166,26 +167,8 @@ void CashGridViewTest::mortgageTypedBelowThePaymentsShowsTheFloor() {
 // second mortgage is switched off and when the property goes.
 void CashGridViewTest::mortgageFloorFallsWithThePayments() {
   FormHarness h;
-  CREData home = Property(12400, 0);
-  home.m_bSecondMortgage = 1;
-  home.m_nSecondLiabilityPercent = 100;
-  home.m_nSecondPayment = 4000;
-  h.doc.m_arrRealEstate.push_back(home);
-  h.doc.m_UsesCurrent.anAmounts[0] = 5000;
-  h.doc.m_UsesCurrent.anAmounts[2] = 11200;
-  struct Step {
-    const char* name;
-    std::function<void(CWortholioDoc&)> change;
-    const char* mortgage;
-    const char* total;
-  };
-  const Step steps[] = {
-      {"payments of 16,400", [](CWortholioDoc&) {}, "16,400", "27,600"},
-      {"second mortgage off", [](CWortholioDoc& d) { d.m_arrRealEstate[0].m_bSecondMortgage = 0; },
-       "12,400", "23,600"},
-      {"property deleted", [](CWortholioDoc& d) { d.m_arrRealEstate.clear(); }, "5,000", "16,200"},
-  };
-  for (const Step& step : steps) {
+  statements::MortgageUnderPayments(h.doc);
+  for (const statements::MortgageFloorStep& step : statements::MortgageFloorSteps()) {
     step.change(h.doc);
     {
       auto uses = h.Open<CCashUseView>();

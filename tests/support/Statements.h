@@ -1,7 +1,9 @@
 #pragma once
 // Statements for the print tests and the print benchmark: a new statement
 // filled in section by section as a user would.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "document/REContData.h"
 #include "document/REData.h"
@@ -159,6 +161,36 @@ inline void EverySchedule(CWortholioDoc& d) {
   NameContingent(d, kMaxRecords);
   ValueBusinessAssets(d, kAssetLines);
   NameVehicles(d, kMaxRecords);
+}
+
+// 5,000 typed as this year's mortgage or lease under real-estate payments of
+// 16,400 (a second mortgage of 4,000) and other uses of 11,200; each step
+// changes the payments and gives the mortgage and the uses total then shown.
+inline void MortgageUnderPayments(CWortholioDoc& d) {
+  CREData home;
+  home.m_nOwnershipPercent = 100;
+  home.m_nLiabilityPercent = 100;
+  home.m_nPayment = 12400;
+  home.m_bSecondMortgage = 1;
+  home.m_nSecondLiabilityPercent = 100;
+  home.m_nSecondPayment = 4000;
+  d.m_arrRealEstate.push_back(home);
+  d.m_UsesCurrent.anAmounts[0] = 5000;
+  d.m_UsesCurrent.anAmounts[2] = 11200;
+}
+struct MortgageFloorStep {
+  const char* name;
+  std::function<void(CWortholioDoc&)> change;
+  const char* mortgage;
+  const char* total;
+};
+inline std::vector<MortgageFloorStep> MortgageFloorSteps() {
+  return {
+      {"payments of 16,400", [](CWortholioDoc&) {}, "16,400", "27,600"},
+      {"second mortgage off", [](CWortholioDoc& d) { d.m_arrRealEstate[0].m_bSecondMortgage = 0; },
+       "12,400", "23,600"},
+      {"property deleted", [](CWortholioDoc& d) { d.m_arrRealEstate.clear(); }, "5,000", "16,200"},
+  };
 }
 
 }  // namespace statements

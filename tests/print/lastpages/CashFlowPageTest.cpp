@@ -6,6 +6,7 @@
 #include "LastPagesFixture.h"
 #include "document/Formatting.h"
 #include "print/PagePrinters.h"
+#include "tests/support/Statements.h"
 
 namespace {
 
@@ -172,28 +173,8 @@ TEST_F(CashFlowPage, TheCurrentYearShowsThePaymentsAndAddsUp) {
 // 16,400 with the second mortgage; the printed floor falls with the payments
 // and the typed amount is never changed.
 TEST_F(CashFlowPage, TheMortgageFloorFallsWithThePayments) {
-  CREData home;
-  home.m_nLiabilityPercent = 100;
-  home.m_nPayment = 12400;
-  home.m_bSecondMortgage = 1;
-  home.m_nSecondLiabilityPercent = 100;
-  home.m_nSecondPayment = 4000;
-  doc.m_arrRealEstate.push_back(home);
-  doc.m_UsesCurrent.anAmounts[0] = 5000;
-  doc.m_UsesCurrent.anAmounts[2] = 11200;
-  struct Step {
-    const char* name;
-    std::function<void(CWortholioDoc&)> change;
-    const char* mortgage;
-    const char* total;
-  };
-  const Step steps[] = {
-      {"payments of 16,400", [](CWortholioDoc&) {}, "16,400", "27,600"},
-      {"second mortgage off", [](CWortholioDoc& d) { d.m_arrRealEstate[0].m_bSecondMortgage = 0; },
-       "12,400", "23,600"},
-      {"property deleted", [](CWortholioDoc& d) { d.m_arrRealEstate.clear(); }, "5,000", "16,200"},
-  };
-  for (const Step& step : steps) {
+  statements::MortgageUnderPayments(doc);
+  for (const statements::MortgageFloorStep& step : statements::MortgageFloorSteps()) {
     SCOPED_TRACE(step.name);
     step.change(doc);
     Print();
