@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QSignalBlocker>
 
-#include "platform/qt/ControlText.h"
+#include "platform/qt/QtText.h"
 
 CComboBox::CComboBox(int nID, Ctl kind, QWidget* widget, std::vector<std::string> list, bool sorted)
     : CWnd(nID, kind, widget), m_templateList(std::move(list)), m_bSorted(sorted) {
@@ -16,7 +16,7 @@ int CComboBox::GetCount() const { return Combo()->count(); }
 
 int CComboBox::AddString(const std::string& text) {
   QSignalBlocker block(Combo());
-  QString item = ToQt(text);
+  QString item = QStringFromCp1252(text);
   int at = Combo()->count();
   if (m_bSorted) {
     at = 0;
@@ -45,7 +45,7 @@ void CComboBox::RestoreTemplateList() {
 
 int CComboBox::FindStringExact(const std::string& text) const {
   // The original list search ignores case.
-  QString wanted = ToQt(text);
+  QString wanted = QStringFromCp1252(text);
   for (int i = 0; i < Combo()->count(); ++i)
     if (QString::compare(Combo()->itemText(i), wanted, Qt::CaseInsensitive) == 0) return i;
   return -1;
@@ -65,7 +65,7 @@ void CComboBox::SetCurSel(int nIndex) {
 
 std::string CComboBox::GetLBText(int nIndex) const {
   if (nIndex < 0 || nIndex >= Combo()->count()) return std::string();
-  return FromQt(Combo()->itemText(nIndex));
+  return Cp1252FromQString(Combo()->itemText(nIndex));
 }
 
 void CComboBox::ShowDropDown(BOOL bShow) {
@@ -84,11 +84,11 @@ BOOL CComboBox::GetDroppedState() const {
   return Combo()->view() && Combo()->view()->isVisible() ? TRUE : FALSE;
 }
 
-std::string CComboBox::GetWindowText() const { return FromQt(Combo()->currentText()); }
+std::string CComboBox::GetWindowText() const { return Cp1252FromQString(Combo()->currentText()); }
 
 void CComboBox::SetWindowText(const std::string& text) {
   if (Combo()->isEditable()) {
     QSignalBlocker block(Combo());
-    Combo()->setEditText(ToQt(text));
+    Combo()->setEditText(QStringFromCp1252(text));
   }
 }

@@ -3,19 +3,19 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/qt/ControlText.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
 // CR LF inside the document, LF inside the widget.
 QString LinesToQt(const std::string& cp1252) {
-  QString s = ToQt(cp1252);
+  QString s = QStringFromCp1252(cp1252);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
 }
 std::string LinesFromQt(const QString& s) {
-  std::string lf = FromQt(s);
+  std::string lf = Cp1252FromQString(s);
   std::string out;
   out.reserve(lf.size() + 8);
   for (char c : lf) {
@@ -81,7 +81,7 @@ BOOL CEdit::IsReadOnly() const {
 
 void CEdit::SetWindowText(const std::string& text) {
   if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) {
-    QString t = ToQt(text);
+    QString t = QStringFromCp1252(text);
     // A longer text than the limit (from a file) is shown whole, not cut.
     int limit = m_nLimit == 0 ? 32767 : static_cast<int>(m_nLimit);
     line->setMaxLength(std::max(limit, static_cast<int>(t.size())));
@@ -97,7 +97,7 @@ void CEdit::SetWindowText(const std::string& text) {
 }
 
 std::string CEdit::GetWindowText() const {
-  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return FromQt(line->text());
+  if (auto* line = qobject_cast<QLineEdit*>(GetWidget())) return Cp1252FromQString(line->text());
   if (auto* multi = qobject_cast<QPlainTextEdit*>(GetWidget()))
     return LinesFromQt(multi->toPlainText());
   return std::string();

@@ -13,7 +13,7 @@ QString QStringFromCp1252(const std::string& cp1252) {
   return QStringFromUtf8(Cp1252ToUtf8(cp1252));
 }
 
-std::string Cp1252FromQString(const QString& text) { return Utf8ToCp1252(Utf8FromQString(text)); }
+std::string Cp1252FromQString(const QString& text) { return Utf16ToCp1252(text.toStdU16String()); }
 
 QString QStringFromFileName(const std::string& name) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

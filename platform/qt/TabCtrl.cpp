@@ -1,6 +1,6 @@
 #include "platform/qt/TabCtrl.h"
 
-#include "platform/qt/ControlText.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/RecordTabPane.h"
 #include "platform/qt/RecordTabStrip.h"
 
@@ -13,7 +13,7 @@ void CTabCtrl::InsertItem(int nItem, const std::string& text) { InsertItems(nIte
 void CTabCtrl::InsertItems(int nItem, const std::vector<std::string>& texts) {
   std::vector<QString> captions;
   captions.reserve(texts.size());
-  for (const std::string& text : texts) captions.push_back(ToQt(text));
+  for (const std::string& text : texts) captions.push_back(QStringFromCp1252(text));
   Strip()->Insert(nItem, captions);
   Pane()->PlaceStrip();
 }
@@ -35,8 +35,10 @@ void CTabCtrl::SetCurSel(int nItem) { Strip()->SetCurrent(nItem); }
 
 int CTabCtrl::GetCurSel() const { return Strip()->Current(); }
 
-std::string CTabCtrl::GetItemText(int nItem) const { return FromQt(Strip()->Text(nItem)); }
+std::string CTabCtrl::GetItemText(int nItem) const {
+  return Cp1252FromQString(Strip()->Text(nItem));
+}
 
 void CTabCtrl::SetItemText(int nItem, const std::string& text) {
-  if (nItem >= 0 && nItem < GetItemCount()) Strip()->SetText(nItem, ToQt(text));
+  if (nItem >= 0 && nItem < GetItemCount()) Strip()->SetText(nItem, QStringFromCp1252(text));
 }

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/qt/ControlText.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -25,21 +25,22 @@ BOOL CWnd::HasFocus() const { return m_pWidget->hasFocus() ? TRUE : FALSE; }
 
 void CWnd::SetWindowText(const std::string& text) {
   if (auto* label = qobject_cast<QLabel*>(m_pWidget)) {
-    label->setText(ToQt(m_kind == Ctl::Label ? StripMnemonics(text) : text));
+    label->setText(QStringFromCp1252(m_kind == Ctl::Label ? StripMnemonics(text) : text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget)) {
-    button->setText(ToQt(text));
+    button->setText(QStringFromCp1252(text));
   } else if (auto* group = qobject_cast<QGroupBox*>(m_pWidget)) {
-    group->setTitle(ToQt(text));
+    group->setTitle(QStringFromCp1252(text));
   } else {
-    m_pWidget->setWindowTitle(ToQt(text));
+    m_pWidget->setWindowTitle(QStringFromCp1252(text));
   }
 }
 
 std::string CWnd::GetWindowText() const {
-  if (auto* label = qobject_cast<QLabel*>(m_pWidget)) return FromQt(label->text());
-  if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget)) return FromQt(button->text());
-  if (auto* group = qobject_cast<QGroupBox*>(m_pWidget)) return FromQt(group->title());
-  return FromQt(m_pWidget->windowTitle());
+  if (auto* label = qobject_cast<QLabel*>(m_pWidget)) return Cp1252FromQString(label->text());
+  if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+    return Cp1252FromQString(button->text());
+  if (auto* group = qobject_cast<QGroupBox*>(m_pWidget)) return Cp1252FromQString(group->title());
+  return Cp1252FromQString(m_pWidget->windowTitle());
 }
 
 RECT CWnd::GetRect() const {
