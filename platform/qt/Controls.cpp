@@ -102,22 +102,6 @@ class SpinArrows : public QWidget {
 
 }  // namespace
 
-std::string StripMnemonics(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (i + 1 < text.size() && text[i + 1] == '&') {
-        out.push_back('&');
-        ++i;
-      }
-      continue;
-    }
-    out.push_back(text[i]);
-  }
-  return out;
-}
-
 // ---- creation
 
 namespace {

@@ -29,7 +29,3 @@ class IControlEvents {
 // Creates the control of a template row on the form's canvas.
 CWnd* CreateControl(const DlgItem& item, const DialogUnits& units, QWidget* canvas,
                     IControlEvents* events);
-
-// A label text of the template as shown: "&&" is one '&', a lone '&' marks a
-// mnemonic and is dropped.
-std::string StripMnemonics(const std::string& text);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/qt/Controls.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -56,4 +55,20 @@ void CWnd::MoveWindow(const RECT& r) {
 void CWnd::SetModalFrame(BOOL bOn) {
   m_bModalFrame = bOn;
   m_pWidget->setStyleSheet(bOn ? QString::fromLatin1(kModalFrameSheet) : QString());
+}
+
+std::string StripMnemonics(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&') {
+      if (i + 1 < text.size() && text[i + 1] == '&') {
+        out.push_back('&');
+        ++i;
+      }
+      continue;
+    }
+    out.push_back(text[i]);
+  }
+  return out;
 }

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// A label text of the template as shown: "&&" is one '&', a lone '&' marks a
+// mnemonic and is dropped.
+std::string StripMnemonics(const std::string& text);
+
 class CWnd {
  public:
   CWnd(int nID, Ctl kind, QWidget* widget) : m_nID(nID), m_kind(kind), m_pWidget(widget) {}
