@@ -80,9 +80,10 @@ std::string CTabbedFormView::GetTabLabel(int i) const {
     label.resize(m_plan.captionChars);
     if (m_plan.captionEllipsis) label += "...";
   }
-  // A caption is one line.
+  // A caption is one line; a tab caption would take '&' as a mnemonic prefix.
   std::replace(label.begin(), label.end(), '\n', ' ');
   std::replace(label.begin(), label.end(), '\r', ' ');
+  std::replace(label.begin(), label.end(), '&', '+');
   return label;
 }
 

@@ -62,9 +62,9 @@ void AutoViewTest::tabCaptions_data() {
   QTest::newRow("make only keeps the default") << "Ford"
                                                << ""
                                                << "Automobiles 2";
-  QTest::newRow("ampersand as typed") << "R&D"
-                                      << "2001"
-                                      << "R&D-2001";
+  QTest::newRow("ampersand") << "R&D"
+                             << "2001"
+                             << "R+D-2001";
   QTest::newRow("nothing") << ""
                            << ""
                            << "Automobiles 2";

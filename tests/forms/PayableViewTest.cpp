@@ -94,14 +94,14 @@ void PayableViewTest::captionsFollowTheName() {
   s.count(h.doc) = 2;
   SetFieldText(s.record(h.doc, 1).name, 50, "R&D Card");
   auto view = s.open(h);
-  QCOMPARE(TabCaptions(*view), QStringList({s.defaultName + " 1", "R&D Card"}));
+  QCOMPARE(TabCaptions(*view), QStringList({s.defaultName + " 1", "R+D Card"}));
   // The year takes no part in the caption.
   TypeInto(*view, s.yearId, "1999");
   FocusOn(*view, s.nameId);
   QCOMPARE(TabCaptions(*view).front(), s.defaultName + " 1");
   TypeInto(*view, s.nameId, "Gold");
   FocusOn(*view, s.yearId);
-  QCOMPARE(TabCaptions(*view), QStringList({"Gold", "R&D Card"}));
+  QCOMPARE(TabCaptions(*view), QStringList({"Gold", "R+D Card"}));
   QCOMPARE(std::string(s.record(h.doc, 0).name), std::string("Gold"));
   QCOMPARE(std::string(s.record(h.doc, 0).year), std::string("1999"));
   QVERIFY(h.doc.IsModified());

@@ -86,8 +86,8 @@ class REContingentTest : public QObject {
                                 << "Tower  Main St";
     QTest::newRow("percent is literal") << "50%d"
                                         << "50%d";
-    QTest::newRow("ampersand as typed") << "A & B"
-                                        << "A & B";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A + B";
   }
   void captions() {
     QFETCH(QString, description);

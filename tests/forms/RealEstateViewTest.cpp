@@ -91,8 +91,8 @@ class RealEstateViewTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::newRow("empty") << ""
                            << "Real Estate 2";
-    QTest::newRow("ampersand as typed") << "A & B"
-                                        << "A & B";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A + B";
     QTest::newRow("percent is literal") << "50%d"
                                         << "50%d";
     QTest::newRow("cut at 127") << QString(130, 'x') << QString(127, 'x');
@@ -368,7 +368,7 @@ class RealEstateViewTest : public QObject {
     FormHarness h;
     QVERIFY(h.doc.OnOpenDocument(path));
     auto v = h.Open<V>();
-    QCOMPARE(TabCaptions(*v), (QStringList{"Lake & Shore", "Barn"}));
+    QCOMPARE(TabCaptions(*v), (QStringList{"Lake + Shore", "Barn"}));
     QCOMPARE(Shown(*v, V::IDC_APPRAISED_VALUE), QString("250,000"));
     QCOMPARE(Shown(*v, V::IDC_OWNERSHIP), QString("60"));
     QCOMPARE(Shown(*v, V::IDC_PAYMENT), QString("900"));

@@ -53,7 +53,7 @@ class ReceivableViewTest : public QObject {
     h.doc.m_aReceivables[1].nAmountOwing = 300;
     h.doc.m_nReceivableCount = 2;
     auto v = h.Open<V>();
-    QCOMPARE(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(0), std::string("Sam Smith & Sons"));
+    QCOMPARE(v->GetTabCtrl(IDC_RECORD_TABS)->GetItemText(0), std::string("Sam Smith + Sons"));
     QCOMPARE(Shown(*v, V::IDC_TOTAL), QString("1,500"));
     ShowTab(*v, 1);
     QVERIFY(!h.doc.IsModified());

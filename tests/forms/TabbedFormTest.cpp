@@ -83,9 +83,9 @@ class TabbedFormTest : public QObject {
     QTest::newRow("key and second") << "Gold"
                                     << "1999"
                                     << "Gold-1999";
-    QTest::newRow("ampersand as typed") << "A&B"
-                                        << ""
-                                        << "A&B";
+    QTest::newRow("ampersand") << "A&B"
+                               << ""
+                               << "A+B";
   }
   void tabLabels() {
     QFETCH(QString, name);
