@@ -1,12 +1,11 @@
 #include "platform/qt/RecordTabStrip.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QMouseEvent>
 #include <QRegion>
-#include <QShortcutEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
@@ -15,10 +14,19 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/qt/RecordTabStripAccessible.h"
+
 namespace {
 // Where a tab far outside the view is said to lie.
 constexpr int kFarLeft = INT_MIN / 4;
 constexpr int kFarRight = INT_MAX / 4;
+
+// The style takes '&' as a mnemonic prefix; a caption shows it as typed.
+QString Literal(const QString& text) {
+  if (!text.contains(QLatin1Char('&'))) return text;
+  QString shown = text;
+  return shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 }  // namespace
 
 RecordTabStrip::RecordTabStrip(QWidget* parent) : QWidget(parent) {
@@ -36,6 +44,12 @@ RecordTabStrip::RecordTabStrip(QWidget* parent) : QWidget(parent) {
   connect(m_right, &QToolButton::clicked, this, [this] { ScrollTabs(false); });
   setFocusPolicy(Qt::TabFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  static const bool accessible = (RecordTabStripAccessible::Install(), true);
+  Q_UNUSED(accessible);
+}
+
+RecordTabStrip::~RecordTabStrip() {
+  if (m_accessible != nullptr) m_accessible->StripGone();
 }
 
 QString RecordTabStrip::Text(int index) const {
@@ -56,7 +70,7 @@ void RecordTabStrip::InitTabOption(QStyleOptionTab* option, int index, int left)
   if (current && hasFocus()) option->state |= QStyle::State_HasFocus;
   if (isActiveWindow()) option->state |= QStyle::State_Active;
   option->shape = QTabBar::RoundedNorth;
-  option->text = m_tabs[static_cast<std::size_t>(index)].text;
+  option->text = Literal(m_tabs[static_cast<std::size_t>(index)].text);
   const int icon = style()->pixelMetric(QStyle::PM_TabBarIconSize, nullptr, this);
   option->iconSize = QSize(icon, icon);
   option->documentMode = false;
@@ -79,7 +93,7 @@ QSize RecordTabStrip::MeasureTab(int index) const {
   QStyleOptionTab option;
   option.initFrom(this);
   option.shape = QTabBar::RoundedNorth;
-  option.text = m_tabs[static_cast<std::size_t>(index)].text;
+  option.text = Literal(m_tabs[static_cast<std::size_t>(index)].text);
   option.tabIndex = index;
   const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
   const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
@@ -326,9 +340,28 @@ void RecordTabStrip::ScrollTabs(bool left) {
 
 // ---- changes
 
-int RecordTabStrip::GrabMnemonic(const QString& text) {
-  const QKeySequence key = QKeySequence::mnemonic(text);
-  return key.isEmpty() ? 0 : grabShortcut(key);
+void RecordTabStrip::NotifyAccessible(QAccessible::Event type, int index) {
+  if (!RecordTabStripAccessible::Listening()) return;
+  QAccessibleEvent event(this, type);
+  event.setChild(index);
+  RecordTabStripAccessible::Tell(&event);
+}
+
+// As Qt's tab bar tells of a new current tab, and which tabs were selected
+// and unselected by it.
+void RecordTabStrip::NotifyChoice(int before) {
+  if (!RecordTabStripAccessible::Listening()) return;
+  QAccessible::State changed;
+  changed.selected = true;
+  changed.focused = true;
+  for (int k : {before, m_current}) {
+    if (k < 0 || k >= Count()) continue;
+    QAccessibleStateChangeEvent event(this, changed);
+    event.setChild(k);
+    RecordTabStripAccessible::Tell(&event);
+  }
+  if (hasFocus()) NotifyAccessible(QAccessible::Focus, m_current);
+  NotifyAccessible(QAccessible::Selection, m_current);
 }
 
 void RecordTabStrip::Insert(int index, const std::vector<QString>& texts) {
@@ -337,14 +370,25 @@ void RecordTabStrip::Insert(int index, const std::vector<QString>& texts) {
   const bool wasEmpty = m_tabs.empty();
   std::vector<Tab> added;
   added.reserve(texts.size());
-  for (const QString& text : texts) added.push_back(Tab{text, GrabMnemonic(text), -1});
+  for (const QString& text : texts) added.push_back(Tab{text, -1});
+  const int count = static_cast<int>(texts.size());
+  if (m_accessible != nullptr) m_accessible->TabsInserted(index, count);
   m_tabs.insert(m_tabs.begin() + index, std::make_move_iterator(added.begin()),
                 std::make_move_iterator(added.end()));
-  const int count = static_cast<int>(texts.size());
+  // A reader asks for the tabs of a batch when it wants them.
+  auto notify = [&] {
+    if (count == 1)
+      NotifyAccessible(QAccessible::ObjectCreated, index);
+    else
+      NotifyAccessible(QAccessible::ObjectReorder, -1);
+  };
   if (wasEmpty) {
     Refresh();
+    notify();
     SetCurrentTab(index);
-  } else if (index <= m_current) {
+    return;
+  }
+  if (index <= m_current) {
     // One by one, each insert shows the tab that was current before it moved on.
     m_current += count - 1;
     Refresh();
@@ -352,13 +396,15 @@ void RecordTabStrip::Insert(int index, const std::vector<QString>& texts) {
   } else {
     Refresh();
   }
+  notify();
 }
 
 void RecordTabStrip::Remove(int index) {
   if (index < 0 || index >= Count()) return;
-  if (m_tabs[static_cast<std::size_t>(index)].shortcut != 0)
-    releaseShortcut(m_tabs[static_cast<std::size_t>(index)].shortcut);
+  // While the tab is still there to be named.
+  NotifyAccessible(QAccessible::ObjectDestroyed, index);
   m_tabs.erase(m_tabs.begin() + index);
+  if (m_accessible != nullptr) m_accessible->TabRemoved(index);
   m_pressed = -1;
   m_anchor = std::clamp(m_anchor, 0, std::max(Count() - 1, 0));
   m_anchorX = 0;
@@ -367,21 +413,22 @@ void RecordTabStrip::Remove(int index) {
     m_current = -1;
     if (!m_tabs.empty()) SetCurrentTab(std::min(index, Count() - 1));
   } else if (index < m_current) {
-    SetCurrentTab(m_current - 1);
+    // The same tab stays current; the layout below shows it.
+    --m_current;
   }
   Refresh();
 }
 
 void RecordTabStrip::RemoveAll() {
   if (m_tabs.empty()) return;
-  for (const Tab& tab : m_tabs)
-    if (tab.shortcut != 0) releaseShortcut(tab.shortcut);
   m_tabs.clear();
+  if (m_accessible != nullptr) m_accessible->TabsCleared();
   m_current = -1;
   m_pressed = -1;
   m_anchor = 0;
   m_anchorX = 0;
   Refresh();
+  NotifyAccessible(QAccessible::ObjectReorder, -1);
 }
 
 void RecordTabStrip::SetText(int index, const QString& text) {
@@ -389,19 +436,20 @@ void RecordTabStrip::SetText(int index, const QString& text) {
   Tab& tab = m_tabs[static_cast<std::size_t>(index)];
   tab.text = text;
   tab.width = -1;
-  if (tab.shortcut != 0) releaseShortcut(tab.shortcut);
-  tab.shortcut = GrabMnemonic(text);
   Refresh();
+  NotifyAccessible(QAccessible::NameChanged, index);
 }
 
 void RecordTabStrip::SetCurrent(int index) { SetCurrentTab(index); }
 
 void RecordTabStrip::SetCurrentTab(int index) {
   if (index == m_current || index < 0 || index >= Count()) return;
+  const int before = m_current;
   m_current = index;
   EnsureLayout();
   update();
   MakeVisible(index);
+  NotifyChoice(before);
 }
 
 void RecordTabStrip::Choose(int index) {
@@ -476,16 +524,7 @@ void RecordTabStrip::paintEvent(QPaintEvent*) {
 // ---- events
 
 bool RecordTabStrip::event(QEvent* event) {
-  if (event->type() == QEvent::Shortcut) {
-    const int id = static_cast<QShortcutEvent*>(event)->shortcutId();
-    for (int k = 0; k < Count(); ++k)
-      if (m_tabs[static_cast<std::size_t>(k)].shortcut == id) {
-        Choose(k);
-        return true;
-      }
-  } else if (event->type() == QEvent::HoverLeave) {
-    m_wheelAngles = QPoint();
-  }
+  if (event->type() == QEvent::HoverLeave) m_wheelAngles = QPoint();
   return QWidget::event(event);
 }
 

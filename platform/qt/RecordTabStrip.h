@@ -4,6 +4,7 @@
 // buttons when the tabs do not fit). It keeps the captions in a plain list
 // and places the tabs from the one the view is anchored to, so that a change
 // measures only the tabs in view and costs the same at 20,000 tabs as at one.
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,12 +12,14 @@
 
 class QStyleOptionTab;
 class QToolButton;
+class RecordTabStripAccessible;
 
 class RecordTabStrip : public QWidget {
   Q_OBJECT
 
  public:
   explicit RecordTabStrip(QWidget* parent);
+  ~RecordTabStrip() override;
 
   int Count() const { return static_cast<int>(m_tabs.size()); }
   // -1 while there are no tabs.
@@ -32,7 +35,7 @@ class RecordTabStrip : public QWidget {
   void SetText(int index, const QString& text);
   void SetCurrent(int index);
 
-  // Called with the tab the user chose: by the mouse, the keys, a mnemonic or the wheel.
+  // Called with the tab the user chose: by the mouse, the keys, the wheel or a screen reader.
   void SetChoiceHandler(std::function<void(int)> handler) { m_onChoice = std::move(handler); }
 
   // In the strip's coordinates; it takes the longer the farther the tab lies from the view.
@@ -63,9 +66,11 @@ class RecordTabStrip : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  friend class RecordTabStripAccessible;
+
+  // The caption is the record's own text: an '&' in it is no mnemonic.
   struct Tab {
     QString text;
-    int shortcut = 0;
     int width = -1;  // measured once, when first needed
   };
 
@@ -88,7 +93,9 @@ class RecordTabStrip : public QWidget {
   void SetCurrentTab(int index);
   void ScrollTabs(bool left);
   int IndexAtPos(const QPoint& pos) const;
-  int GrabMnemonic(const QString& text);
+  // For a screen reader, when one is active.
+  void NotifyAccessible(QAccessible::Event type, int index);
+  void NotifyChoice(int before);
   void ForgetWidths();
   void Choose(int index);
 
@@ -99,6 +106,8 @@ class RecordTabStrip : public QWidget {
   QToolButton* m_left;
   QToolButton* m_right;
   std::function<void(int)> m_onChoice;
+  // Made when a screen reader first asks for it.
+  RecordTabStripAccessible* m_accessible = nullptr;
 
   // The view: the tab it is anchored to (the first tab in view, or the one
   // just placed) and the x of that tab's left edge.

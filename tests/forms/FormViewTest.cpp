@@ -1,10 +1,12 @@
 // The controls of the form framework and the rules of CFormView, on a small
 // form made for the test that has one control of each kind.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -17,6 +19,7 @@
 
 #include "platform/qt/RecordTabPane.h"
 #include "platform/qt/RecordTabStrip.h"
+#include "platform/qt/RecordTabStripAccessible.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -104,6 +107,98 @@ RecordTabStrip* StripOf(CFormView& view, int nID) {
   return WidgetOf<RecordTabPane>(view, nID)->Strip();
 }
 
+// Qt's own tab widget, set up as the form's tab control and laid over it.
+QTabWidget* QtsOwnOver(RecordTabPane* tabs, const QStringList& captions) {
+  auto* plain = new QTabWidget(tabs->parentWidget());
+  plain->setElideMode(Qt::ElideNone);
+  plain->setUsesScrollButtons(true);
+  plain->tabBar()->setDrawBase(false);
+  plain->tabBar()->setFocusPolicy(Qt::StrongFocus);
+  plain->setGeometry(tabs->geometry());
+  for (const QString& caption : captions) plain->addTab(new QWidget, caption);
+  return plain;
+}
+
+// The probe's tabs replaced by these captions, beside Qt's own with each '&'
+// doubled, which is how a caption must be given to it to show as typed.
+QTabWidget* TabsBesideQtsOwn(CProbeView& view, const QStringList& captions) {
+  std::vector<std::string> texts;
+  QStringList escaped;
+  for (const QString& caption : captions) {
+    texts.push_back(caption.toStdString());
+    escaped << QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+  }
+  CTabCtrl* tabs = view.GetTabCtrl(IDC_TABS);
+  tabs->DeleteAllItems();
+  tabs->InsertItems(0, texts);
+  QTabWidget* plain = QtsOwnOver(WidgetOf<RecordTabPane>(view, IDC_TABS), escaped);
+  plain->show();
+  QCoreApplication::processEvents();
+  return plain;
+}
+
+// What a screen reader is told by the strips while this lives, in order:
+// "Selection 2" for tab 2, "ObjectReorder -1" for the strip itself.
+class ScreenReader {
+ public:
+  ScreenReader() { RecordTabStripAccessible::SetListener(&Listen); }
+  ~ScreenReader() { RecordTabStripAccessible::SetListener(nullptr); }
+  QStringList HeardOf(const std::function<void()>& act) {
+    s_heard.clear();
+    act();
+    return s_heard;
+  }
+
+ private:
+  static void Listen(QAccessibleEvent* event) {
+    const char* type = QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type());
+    s_heard << QStringLiteral("%1 %2").arg(QLatin1String(type)).arg(event->child());
+  }
+  static inline QStringList s_heard;
+};
+
+// The states a reader tells of a tab and of the strip, but for selection,
+// which Qt's tab bar tells of only from Qt 6.5 on.
+QString StatesOf(const QAccessibleInterface* iface) {
+  const QAccessible::State s = iface->state();
+  QString states;
+  if (s.focusable) states += QLatin1String("focusable ");
+  if (s.focused) states += QLatin1String("focused ");
+  if (s.invisible) states += QLatin1String("invisible ");
+  if (s.disabled) states += QLatin1String("disabled ");
+  return states;
+}
+
+// The accessible tree of a tab bar, down to its tabs and buttons, as one text.
+QStringList TreeOf(QAccessibleInterface* bar) {
+  QStringList tree;
+  auto line = [](const QAccessibleInterface* iface) {
+    // A hidden button is a scroll button not needed, enabled or not.
+    if (iface->state().invisible)
+      return QStringLiteral("%1 \"%2\" hidden")
+          .arg(iface->role())
+          .arg(iface->text(QAccessible::Name));
+    const auto* actions = const_cast<QAccessibleInterface*>(iface)->actionInterface();
+    return QStringLiteral("%1 \"%2\" [%3] {%4} %5")
+        .arg(iface->role())
+        .arg(iface->text(QAccessible::Name), StatesOf(iface),
+             actions != nullptr ? actions->actionNames().join(QLatin1Char(',')) : QString(),
+             iface->text(QAccessible::Accelerator));
+  };
+  tree << line(bar) + QStringLiteral(" children %1").arg(bar->childCount());
+  QAccessibleInterface* focus = bar->focusChild();
+  tree << QStringLiteral("focus: ") + (focus != nullptr ? line(focus) : QString());
+  for (int i = 0; i < bar->childCount(); ++i) {
+    QAccessibleInterface* child = bar->child(i);
+    tree << QStringLiteral("%1 at %2 of %3: ")
+                    .arg(i)
+                    .arg(bar->indexOfChild(child))
+                    .arg(child->parent() == bar ? "it" : "another") +
+                line(child);
+  }
+  return tree;
+}
+
 // The bounding box of the blue title pixels inside a rectangle of a grab.
 QRect BluePixels(const QImage& image, const QRect& area) {
   QRect box;
@@ -130,6 +225,11 @@ class FormViewTest : public QObject {
   void tabsInsertedTogetherActAsOneByOne();
   void scrolledTabsPaintAsQtsOwn();
   void tabKeysAndRemovalsChooseAsQtsOwn();
+  void ampersandsInCaptionsPaintAsTyped_data();
+  void ampersandsInCaptionsPaintAsTyped();
+  void tabsAreReadAsQtsOwn_data();
+  void tabsAreReadAsQtsOwn();
+  void tabChangesAreToldToReaders();
   void dropComboTypingSelectsNothing();
   void spinReportsEachStep();
   void textRuleKeepsFlagWhenUnchanged();
@@ -300,15 +400,7 @@ void FormViewTest::scrolledTabsPaintAsQtsOwn() {
   auto view = h.Open<CProbeView>();
   auto* tabs = WidgetOf<RecordTabPane>(*view, IDC_TABS);
   RecordTabStrip* strip = tabs->Strip();
-  // Qt's own, set up as the form's tab control.
-  auto* plain = new QTabWidget(tabs->parentWidget());
-  plain->setElideMode(Qt::ElideNone);
-  plain->setUsesScrollButtons(true);
-  plain->tabBar()->setDrawBase(false);
-  plain->tabBar()->setFocusPolicy(Qt::StrongFocus);
-  plain->setGeometry(tabs->geometry());
-  plain->addTab(new QWidget, "One");
-  plain->addTab(new QWidget, "Two");
+  QTabWidget* plain = QtsOwnOver(tabs, {"One", "Two"});
   std::vector<std::string> texts;
   for (int i = 0; i < 60; ++i) {
     texts.push_back("Property " + std::to_string(i));
@@ -416,6 +508,171 @@ void FormViewTest::tabKeysAndRemovalsChooseAsQtsOwn() {
   }
   // Only the keys report a choice, and a key that changes nothing does not.
   QCOMPARE(static_cast<int>(view->selChanged.size()), chosen);
+}
+
+void FormViewTest::ampersandsInCaptionsPaintAsTyped_data() {
+  QTest::addColumn<QStringList>("captions");
+  QTest::addColumn<int>("current");
+  QTest::newRow("a bank's name, current") << QStringList{"Smith & Jones", "First Bank 2"} << 0;
+  QTest::newRow("a bank's name, not current") << QStringList{"First Bank 1", "Smith &Jones"} << 0;
+  QTest::newRow("doubled, trailing and leading")
+      << QStringList{"R&D", "A && B", "Lot 3 &", "&Lake", "Plain"} << 2;
+}
+
+void FormViewTest::ampersandsInCaptionsPaintAsTyped() {
+  QFETCH(QStringList, captions);
+  QFETCH(int, current);
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  QTabWidget* plain = TabsBesideQtsOwn(*view, captions);
+  QTabBar* bar = plain->tabBar();
+  RecordTabStrip* strip = StripOf(*view, IDC_TABS);
+  view->GetTabCtrl(IDC_TABS)->SetCurSel(current);
+  plain->setCurrentIndex(current);
+  QCoreApplication::processEvents();
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(strip);
+  for (int i = 0; i < captions.size(); ++i) {
+    QCOMPARE(view->GetTabCtrl(IDC_TABS)->GetItemText(i), captions[i].toStdString());
+    QCOMPARE(strip->TabRect(i), bar->tabRect(i));
+    QCOMPARE(reader->child(i)->text(QAccessible::Name), captions[i]);
+  }
+  QCOMPARE(strip->sizeHint(), bar->sizeHint());
+  QCOMPARE(strip->grab().toImage(), bar->grab().toImage());
+  // Nor does the letter after an '&' lead to its tab.
+  for (const QString& caption : captions) {
+    const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+    if (!mnemonic.isEmpty()) QTest::keySequence(strip, mnemonic);
+  }
+  QCOMPARE(strip->Current(), current);
+  QVERIFY(view->selChanged.empty());
+}
+
+void FormViewTest::tabsAreReadAsQtsOwn_data() {
+  QTest::addColumn<QStringList>("captions");
+  QTest::addColumn<int>("current");
+  QTest::addColumn<bool>("focused");
+  QStringList many;
+  for (int i = 0; i < 62; ++i) many << QStringLiteral("Property %1").arg(i);
+  QTest::newRow("two, the second current") << QStringList{"One", "Two"} << 1 << false;
+  QTest::newRow("focused") << QStringList{"One", "Two", "Three"} << 0 << true;
+  QTest::newRow("ampersands") << QStringList{"Smith & Jones", "R&D", "A&", "&&"} << 2 << false;
+  QTest::newRow("scrolled, both buttons on") << many << 45 << true;
+}
+
+void FormViewTest::tabsAreReadAsQtsOwn() {
+  QFETCH(QStringList, captions);
+  QFETCH(int, current);
+  QFETCH(bool, focused);
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  QTabWidget* plain = TabsBesideQtsOwn(*view, captions);
+  RecordTabStrip* strip = StripOf(*view, IDC_TABS);
+  view->GetTabCtrl(IDC_TABS)->SetCurSel(current);
+  plain->setCurrentIndex(current);
+  QCoreApplication::processEvents();
+  auto treeOf = [&](QWidget* bar) {
+    if (focused)
+      bar->setFocus();
+    else
+      view->GotoDlgCtrl(IDC_CITY);
+    return TreeOf(QAccessible::queryAccessibleInterface(bar)) << (bar->hasFocus() ? "has" : "no");
+  };
+  const QStringList ours = treeOf(strip);
+  QCOMPARE(ours, treeOf(plain->tabBar()));
+  QCOMPARE(ours.last(), QString(focused ? "has" : "no"));
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(strip);
+  QCOMPARE(reader->role(), QAccessible::PageTabList);
+  for (int i = 0; i < captions.size(); ++i) {
+    QAccessibleInterface* tab = reader->child(i);
+    QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+    QVERIFY(tab->state().selectable);
+    QCOMPARE(tab->state().selected, i == current);
+  }
+  // Where a reader points: the tab under it.
+  const QRect tab = strip->TabRect(current);
+  QCOMPARE(
+      reader->childAt(strip->mapToGlobal(tab.center()).x(), strip->mapToGlobal(tab.center()).y()),
+      reader->child(current));
+  QCOMPARE(reader->child(current)->rect(), QRect(strip->mapToGlobal(tab.topLeft()), tab.size()));
+
+  // Pressing a tab is the user's choice of it.
+  const int other = current == 0 ? 1 : current - 1;
+  reader->child(other)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QCOMPARE(strip->Current(), other);
+  QCOMPARE(view->selChanged, std::vector<int>({IDC_TABS}));
+  QCOMPARE(reader->focusChild(), reader->child(other));
+  QVERIFY(reader->child(other)->state().selected);
+  QVERIFY(!reader->child(current)->state().selected);
+}
+
+void FormViewTest::tabChangesAreToldToReaders() {
+  FormHarness h;
+  auto view = h.Open<CProbeView>();
+  TabsBesideQtsOwn(*view, {"One", "Two", "Three", "Four"});
+  RecordTabStrip* strip = StripOf(*view, IDC_TABS);
+  CTabCtrl* tabs = view->GetTabCtrl(IDC_TABS);
+  ScreenReader reader;
+
+  // A new current tab is told as Qt's tab bar tells it (the focus when the
+  // strip has it, and the selection), with the tabs whose selection changed.
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QStringList heard;
+  };
+  const std::vector<Step> steps = {
+      {"a click",
+       [&] {
+         QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->TabRect(2).center());
+       },
+       {"StateChanged 0", "StateChanged 2", "Focus 2", "Selection 2"}},
+      {"a key",
+       [&] { QTest::keyClick(strip, Qt::Key_Right); },
+       {"StateChanged 2", "StateChanged 3", "Focus 3", "Selection 3"}},
+      {"the program, focused",
+       [&] { tabs->SetCurSel(1); },
+       {"StateChanged 3", "StateChanged 1", "Focus 1", "Selection 1"}},
+      {"the program, not focused",
+       [&] {
+         view->GotoDlgCtrl(IDC_CITY);
+         tabs->SetCurSel(0);
+       },
+       {"StateChanged 1", "StateChanged 0", "Selection 0"}},
+      {"the current again", [&] { tabs->SetCurSel(0); }, {}},
+      {"a key at the first", [&] { QTest::keyClick(strip, Qt::Key_Left); }, {}},
+  };
+  for (const Step& step : steps) {
+    const QStringList heard = reader.HeardOf(step.act);
+    QVERIFY2(heard == step.heard, qPrintable(QString(step.what) + ": " + heard.join(", ")));
+  }
+
+  // Tabs that come, go or are renamed are told of; a tab's interface stays with its tab.
+  QAccessibleInterface* readerOf = QAccessible::queryAccessibleInterface(strip);
+  QAccessibleInterface* three = readerOf->child(2);
+  QCOMPARE(reader.HeardOf([&] { tabs->InsertItem(1, "New"); }), QStringList{"ObjectCreated 1"});
+  QCOMPARE(readerOf->indexOfChild(three), 3);
+  QCOMPARE(reader.HeardOf([&] { tabs->SetItemText(3, "Drei & Co"); }),
+           QStringList{"NameChanged 3"});
+  QCOMPARE(three->text(QAccessible::Name), QString("Drei & Co"));
+  QCOMPARE(reader.HeardOf([&] { tabs->DeleteItem(1); }), QStringList{"ObjectDestroyed 1"});
+  QCOMPARE(readerOf->indexOfChild(three), 2);
+  QCOMPARE(readerOf->childCount(), 6);
+  // The current tab goes: the next one becomes current, and that is told.
+  QCOMPARE(reader.HeardOf([&] { tabs->DeleteItem(0); }),
+           (QStringList{"ObjectDestroyed 0", "StateChanged 0", "Selection 0"}));
+  QCOMPARE(readerOf->focusChild()->text(QAccessible::Name), QString("Two"));
+  QCOMPARE(readerOf->indexOfChild(three), 1);
+  // A tab before the current one goes: the same tab stays current.
+  QCOMPARE(reader.HeardOf([&] {
+    tabs->InsertItems(0, {"A", "B"});
+  }),
+           QStringList{"ObjectReorder -1"});
+  QCOMPARE(readerOf->indexOfChild(three), 3);
+  QCOMPARE(reader.HeardOf([&] { tabs->DeleteItem(0); }), QStringList{"ObjectDestroyed 0"});
+  QCOMPARE(readerOf->focusChild()->text(QAccessible::Name), QString("Two"));
+  QCOMPARE(reader.HeardOf([&] { tabs->DeleteAllItems(); }), QStringList{"ObjectReorder -1"});
+  QCOMPARE(readerOf->childCount(), 2);
+  QCOMPARE(readerOf->focusChild(), nullptr);
 }
 
 void FormViewTest::dropComboTypingSelectsNothing() {
