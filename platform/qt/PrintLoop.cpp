@@ -42,8 +42,10 @@ CSharedPrinter::~CSharedPrinter() = default;
 
 void CSharedPrinter::ProposePdfFile(QPrintDialog& dialog, const QString& path) {
   const QString current = m_pPrinter->outputFileName();
-  if (!current.isEmpty() && current != m_strProposedPdf) return;
   if (path.isEmpty()) return;
+  // A file set before anything was proposed counts as chosen for this.
+  const bool chosenForThis = m_strProposedPdf.isEmpty() || m_strProposedPdf == path;
+  if (!current.isEmpty() && current != m_strProposedPdf && chosenForThis) return;
   // The dialog has no setter for it; its file field goes by this name.
   auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
   if (field == nullptr) return;

@@ -30,8 +30,9 @@ class CSharedPrinter {
   CSharedPrinter& operator=(const CSharedPrinter&) = delete;
 
   QPrinter& Printer() { return *m_pPrinter; }
-  // Shows path in the print dialog's file field, unless the printer's file is
-  // one the user chose: that stays, and ours follows what is printed.
+  // Shows path, what is printed's own file, in the print dialog's file field,
+  // unless the printer's file is one the user chose when the same was
+  // proposed: that stays for that statement or blank form, and no other.
   void ProposePdfFile(QPrintDialog& dialog, const QString& path);
 
  private:

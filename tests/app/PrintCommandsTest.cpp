@@ -102,6 +102,16 @@ TEST_F(PrintCommandsTest, EveryRouteProposesTheStatementsOwnNameAndTheBlankState
   EXPECT_EQ(Proposed(ID_FILE_PRINT_PREVIEW), beside);
   EXPECT_EQ(Proposed(ID_PRINT_BLANK_STATEMENT), blank);
   EXPECT_EQ(Proposed(ID_FILE_PRINT), beside);
+
+  // A file the user chose for the statement stays for it alone: the blank
+  // form, and the statement after it, get their own again.
+  QPrinter& printer = app->GetSharedPrinter().Printer();
+  const QString chosen = QString::fromStdString(TempPath("chosen.pdf"));
+  printer.setOutputFileName(chosen);
+  EXPECT_EQ(Proposed(ID_FILE_PRINT_PREVIEW), chosen.toStdString());
+  EXPECT_EQ(Proposed(ID_PRINT_BLANK_STATEMENT), blank);
+  printer.setOutputFileName(chosen);
+  EXPECT_EQ(Proposed(ID_FILE_PRINT), beside);
 }
 
 }  // namespace

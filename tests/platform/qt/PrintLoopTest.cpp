@@ -221,12 +221,12 @@ TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
   doc.SetPathName(Pdf("Bob Jones.fis").toStdString(), FALSE);
   EXPECT_EQ(ProposedFile(view, shared), Pdf("Bob Jones.pdf"));
 
-  // A file the user chose before stays.
+  // A file the user chose before stays for that statement.
   ToPdf(shared.Printer(), Pdf("mine.pdf"));
   EXPECT_EQ(ProposedFile(view, shared), Pdf("mine.pdf"));
-  shared.Printer().setOutputFileName(QString());
 
-  // A statement without a file: its title, in the documents folder.
+  // A statement without a file: its title, in the documents folder, not the
+  // file chosen for another statement.
   CWortholioDoc untitled;
   statements::AnswerRequired(untitled);
   services.activeDocument = &untitled;
@@ -234,6 +234,7 @@ TEST_F(PrintLoopTest, PrintingToAFileProposesTheStatementsOwnName) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_EQ(ProposedFile(other, shared), documents + "/Untitled.pdf");
   services.activeDocument = &doc;
+  EXPECT_EQ(ProposedFile(view, shared), Pdf("Bob Jones.pdf"));
 }
 
 // What the file field of the print dialog that the preview's own Print opens
