@@ -28,7 +28,7 @@ void Fill(CWortholioDoc& d) {
     CashAccount& a = d.m_aCashAccounts[i];
     SetFieldText(a.szInstitution, i == 0 ? "Smith & Sons Savings" : N("First Bank ", i));
     SetFieldText(a.szAddress, i == 1 ? "12 Main Street\r\nSuite 400" : "1 Market Square");
-    SetFieldText(a.szAccountType, i % 2 ? "Savings" : "Checking");
+    SetFieldText(a.szAccountType, i % 2 ? "Saving" : "Checking");
     a.nBalance = i == 3 ? -250 : 1234 * (i + 1);
     d.m_anCashPledged[i] = i % 3 == 0 ? PLEDGED_YES : PLEDGED_NO;
   }
