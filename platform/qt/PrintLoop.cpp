@@ -59,6 +59,10 @@ QString DocumentsPdfPath(const QString& name) {
   return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
+void NamePrintJob(QPrinter& printer, const CDocument* doc) {
+  if (doc != nullptr) printer.setDocName(QStringFromFileName(doc->GetTitle()));
+}
+
 QString ProposedPdfPath(const CDocument* doc) {
   if (doc == nullptr) return QString();
   if (!doc->GetPathName().empty()) {
@@ -113,9 +117,7 @@ BOOL RunPrintJobOn(CView* view, CPrintInfo& info, QPrinter& printer, CSharedPrin
     last = std::min(last, static_cast<UINT>(printer.toPage()));
   }
 
-  // The job's name in the printer queue, as the window's title names the statement.
-  if (const CDocument* doc = view->GetDocument())
-    printer.setDocName(QStringFromFileName(doc->GetTitle()));
+  NamePrintJob(printer, view->GetDocument());
   QPainter painter;
   if (!painter.begin(&printer)) {
     view->OnEndPrinting(nullptr, &info);

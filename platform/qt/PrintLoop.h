@@ -43,6 +43,9 @@ class CSharedPrinter {
 // The PDF file proposed for a statement: its own name, beside its file or,
 // for one without a file, in the documents folder.
 QString ProposedPdfPath(const CDocument* doc);
+// Names the printer's job after the statement, as the window's title does:
+// the printer queue and the preview show it.
+void NamePrintJob(QPrinter& printer, const CDocument* doc);
 // The file of that name (".pdf" added) in the documents folder.
 QString DocumentsPdfPath(const QString& name);
 

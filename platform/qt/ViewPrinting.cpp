@@ -99,6 +99,8 @@ void CView::OnFilePrintPreview(CSharedPrinter& shared) {
   PrintRunScope run(*this, printer, &shared);
   if (!OnPreparePrinting(&info)) return;
 
+  // Not the name of the job printed last (the blank form's, say).
+  NamePrintJob(printer, GetDocument());
   QPrintPreviewDialog preview(&printer, DialogParent(this));
   bool begun = false;
   // The preview asks for the pages whenever it repaints, and once more for

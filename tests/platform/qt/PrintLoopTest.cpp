@@ -261,6 +261,19 @@ std::vector<std::string> PreviewProposals(PrintView& view, CSharedPrinter& share
   return shown;
 }
 
+TEST_F(PrintLoopTest, ThePreviewIsNamedAfterTheStatementNotTheJobPrintedLast) {
+  doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
+  shared.Printer().setDocName(QStringLiteral("Blank Personal Financial Statement"));
+  QString title;
+  WhenModal<QPrintPreviewDialog>([&title](QPrintPreviewDialog* preview) {
+    title = preview->windowTitle();
+    preview->reject();
+  });
+  view.OnFilePrintPreview(shared);
+  EXPECT_TRUE(title.contains(QStringLiteral("Ann Smith"))) << title.toStdString();
+  EXPECT_FALSE(title.contains(QStringLiteral("Blank"))) << title.toStdString();
+}
+
 TEST_F(PrintLoopTest, ThePreviewsPrintProposesWhatPrintProposes) {
   doc.SetPathName(Pdf("Ann Smith.fis").toStdString(), FALSE);
   const std::string ann = Pdf("Ann Smith.pdf").toStdString();
