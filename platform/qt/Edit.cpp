@@ -121,7 +121,8 @@ void FormLineEdit::MoveWindow(qsizetype caret, qsizetype anchor) {
 }
 
 void FormLineEdit::FollowCaret() {
-  if (!HasHidden()) return;
+  // The whole window selected stands for the whole text: it stays so.
+  if (!HasHidden() || WindowWhollySelected()) return;
   const int caret = cursorPosition();
   const bool nearStart = caret < kMargin && !m_before.empty();
   const bool nearEnd = text().size() - caret < kMargin && !m_after.empty();
