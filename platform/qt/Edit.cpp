@@ -161,7 +161,8 @@ void FormLineEdit::keyPressEvent(QKeyEvent* e) {
     else if (e->matches(QKeySequence::SelectEndOfLine) ||
              e->matches(QKeySequence::SelectEndOfDocument))
       MoveWindow(end, anchor);
-    if (WindowWhollySelected() && (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))) {
+    if (WindowWhollySelected() &&
+        (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))) {
       QGuiApplication::clipboard()->setText(ToQt(WholeText()));
       if (e->matches(QKeySequence::Cut) && !isReadOnly()) AsWhole([this] { del(); });
       e->accept();

@@ -62,7 +62,8 @@ TEST_F(LongLineEditTest, QtHoldsAWindowOfALongTextWhileTheWholeIsRead) {
   // End and Home reach the ends of the whole text, the window going with them.
   Key(Qt::Key_End);
   EXPECT_EQ(Caret(), static_cast<qsizetype>(text.size()));
-  EXPECT_TRUE(SameText(line->text().toStdString(), text.substr(text.size() - FormLineEdit::kWindow)));
+  EXPECT_TRUE(
+      SameText(line->text().toStdString(), text.substr(text.size() - FormLineEdit::kWindow)));
   Key(Qt::Key_Home);
   EXPECT_EQ(Caret(), 0);
   EXPECT_TRUE(SameText(line->text().toStdString(), text.substr(0, FormLineEdit::kWindow)));
