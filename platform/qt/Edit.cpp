@@ -66,7 +66,7 @@ void FormLineEdit::SetWholeMaxLength(int n) {
 }
 
 void FormLineEdit::ApplyMaxLength() {
-  const auto hidden = static_cast<qsizetype>(m_before.size() + m_after.size());
+  const qsizetype hidden = Before() + static_cast<qsizetype>(m_after.size());
   setMaxLength(static_cast<int>(std::max<qsizetype>(m_wholeMax - hidden, 1)));
 }
 

@@ -75,7 +75,7 @@ class FormLineEdit : public QLineEdit {
   bool HasHidden() const { return !m_before.empty() || !m_after.empty(); }
   qsizetype Before() const { return static_cast<qsizetype>(m_before.size()); }
   qsizetype WholeLength() const {
-    return static_cast<qsizetype>(m_before.size() + m_after.size()) + text().size();
+    return Before() + text().size() + static_cast<qsizetype>(m_after.size());
   }
   bool WindowWhollySelected() const;
   // Runs Qt's handling of an event; when the whole window was selected and the
