@@ -65,11 +65,13 @@ std::string CTabbedFormView::GetTabLabel(int i) const {
   if (key[0] == '\0') {
     label = m_plan.defaultName + " " + std::to_string(i + 1);
   } else {
-    std::string k(key, FieldLength(key, m_plan.key.width));
+    // Of a field no more than the caption can take.
+    const std::size_t most = m_plan.captionChars != 0 ? m_plan.captionChars + 1 : SIZE_MAX;
+    std::string k(key, FieldLength(key, std::min(m_plan.key.width, most)));
     std::string s;
     if (m_plan.second.width != 0) {
       const char* second = m_plan.second.field(slot);
-      s.assign(second, FieldLength(second, m_plan.second.width));
+      s.assign(second, FieldLength(second, std::min(m_plan.second.width, most)));
     }
     if (s.empty())
       label = k;
@@ -116,11 +118,17 @@ void CTabbedFormView::OnInitialUpdate() {
 
   m_tabRecords->DeleteAllItems();
   m_nCur = 0;
+  // The captions go over a piece at a time, so that those of a million
+  // records are not held twice over beside the tabs'.
+  constexpr int kCaptionsAtOnce = 4096;
   const int count = GetRecordCount();
   std::vector<std::string> labels;
-  labels.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) labels.push_back(GetTabLabel(i));
-  m_tabRecords->InsertItems(0, labels);
+  for (int first = 0; first < count; first += kCaptionsAtOnce) {
+    labels.clear();
+    for (int i = first; i < std::min(count, first + kCaptionsAtOnce); ++i)
+      labels.push_back(GetTabLabel(i));
+    m_tabRecords->InsertItems(first, labels);
+  }
   ShowFirstRecord();
 }
 

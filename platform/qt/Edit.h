@@ -38,22 +38,59 @@ enum class Typing { Any, Amount, Digits };
 // Typed characters that the edit's kind refuses; editing keys and shortcuts pass.
 bool RefusedByTyping(Typing typing, const QLineEdit& edit, const QKeyEvent* e);
 
+// A line edit. Qt lays out and shapes all the text a line edit holds each
+// time it is drawn, so a text far longer than a line shows (from a file) is
+// handed to Qt a window at a time around the caret, moved as the caret nears
+// its ends; the parts either side are kept here as the statement keeps them
+// (Windows-1252, a byte a character). What is read is the whole text, and an
+// edit of the whole window selected (Select All, or the focus come by Tab)
+// is an edit of the whole text.
 class FormLineEdit : public QLineEdit {
  public:
+  // What Qt holds of a long text, and how near to its ends the caret comes
+  // before the window moves.
+  static constexpr qsizetype kWindow = 4096;
+  static constexpr qsizetype kMargin = 512;
+
   FormLineEdit(QWidget* parent, Typing typing) : QLineEdit(parent), m_typing(typing) {}
 
+  // In Windows-1252.
+  void SetWholeText(const std::string& text);
+  std::string WholeText() const;
+  // At most this many characters in the whole text.
+  void SetWholeMaxLength(int n);
+  // The caret at the start or the end of the whole text.
+  void HomeOfWhole();
+  void EndOfWhole();
+  // Where the window begins in the whole text.
+  qsizetype WindowStart() const { return Before(); }
+
  protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (RefusedByTyping(m_typing, *this, e)) {
-      QApplication::beep();
-      e->accept();
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
-  }
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
+  bool HasHidden() const { return !m_before.empty() || !m_after.empty(); }
+  qsizetype Before() const { return static_cast<qsizetype>(m_before.size()); }
+  qsizetype WholeLength() const {
+    return Before() + text().size() + static_cast<qsizetype>(m_after.size());
+  }
+  bool WindowWhollySelected() const;
+  // Runs Qt's handling of an event; when the whole window was selected and the
+  // text changed, the selection stood for the whole text, so the hidden parts go.
+  template <class Handle>
+  void AsWhole(Handle handle);
+  // The window around the caret (a position in the whole text), the selection
+  // kept from the anchor as far as the window reaches; -1: no selection.
+  void MoveWindow(qsizetype caret, qsizetype anchor = -1);
+  void FollowCaret();
+  void ApplyMaxLength();
+
   Typing m_typing;
+  std::string m_before, m_after;
+  int m_wholeMax = 32767;
 };
 
 // The length as stored: a line break is two characters.

@@ -7,6 +7,7 @@
 
 #include "document/REContData.h"
 #include "forms/REContingent.h"
+#include "platform/qt/Edit.h"
 #include "tests/support/qt/FormTestSupport.h"
 
 namespace {
@@ -191,6 +192,46 @@ class REContingentTest : public QObject {
     QCOMPARE(h.doc.m_arrContingentRealEstate[0].m_strCurrentAsOf, std::string("12/18/2026"));
     QCOMPARE(Shown(*v, V::IDC_DESCRIPTION), QString("Barn"));
     QCOMPARE(Shown(*v, V::IDC_CURRENT_AS_OF), QString("01/02/2003"));
+  }
+
+  void textsOfMegabytesAreShownAndKeptWhole() {
+    FormHarness h;
+    std::string text;
+    for (int i = 0; text.size() < 2'000'000; ++i) text += "lot " + std::to_string(i) + ", ";
+    CREContData r = Property(text.c_str());
+    r.m_strLienholder = text;
+    r.m_strResponsibleParty = text;
+    h.doc.m_arrContingentRealEstate = {r, Property("Barn")};
+    auto v = h.Open<V>();
+    QCOMPARE(TabCaptions(*v), (QStringList{"lot 0, lot 1, l...", "Barn"}));
+    // The field reads its whole text while Qt lays out a window of it.
+    auto* line = qobject_cast<QLineEdit*>(v->GetDlgItem(V::IDC_LIENHOLDER)->GetWidget());
+    QVERIFY(line->text().size() <= FormLineEdit::kWindow);
+    QVERIFY(v->GetDlgItem(V::IDC_LIENHOLDER)->GetWindowText() == text);
+
+    // Left as they are, the fields store nothing, also when the tab changes.
+    FocusOn(*v, V::IDC_LIENHOLDER);
+    FocusOn(*v, V::IDC_RESPONSIBLE_PARTY);
+    FocusOn(*v, V::IDC_DESCRIPTION);
+    QVERIFY(!h.doc.IsModified());
+    ClickTab(*v, 1);
+    ClickTab(*v, 0);
+    QVERIFY(!h.doc.IsModified());
+    QVERIFY(h.doc.m_arrContingentRealEstate[0].m_strLienholder == text);
+    QVERIFY(h.doc.m_arrContingentRealEstate[0].m_strResponsibleParty == text);
+    QVERIFY(h.doc.m_arrContingentRealEstate[0].m_strDescription == text);
+
+    // Typed at its end, the whole text is stored with what was typed.
+    FocusOn(*v, V::IDC_RESPONSIBLE_PARTY);
+    QWidget* party = v->GetDlgItem(V::IDC_RESPONSIBLE_PARTY)->GetWidget();
+    QTest::keyClick(party, Qt::Key_End);
+    QTest::keyClick(party, Qt::Key_Backspace);
+    QTest::keyClick(party, 'Z');
+    FocusOn(*v, V::IDC_LIENHOLDER);
+    QVERIFY(h.doc.IsModified());
+    QVERIFY(h.doc.m_arrContingentRealEstate[0].m_strResponsibleParty ==
+            text.substr(0, text.size() - 1) + "Z");
+    QVERIFY(h.doc.m_arrContingentRealEstate[0].m_strLienholder == text);
   }
 
   void deleteAsksAndLeavesTheOthers() {
