@@ -58,7 +58,9 @@ void FormLineEdit::SetWholeText(const std::string& text) {
   setText(QStringFromCp1252(whole ? text : text.substr(0, kWindow)));
 }
 
-std::string FormLineEdit::WholeText() const { return m_before + Cp1252FromQString(text()) + m_after; }
+std::string FormLineEdit::WholeText() const {
+  return m_before + Cp1252FromQString(text()) + m_after;
+}
 
 void FormLineEdit::SetWholeMaxLength(int n) {
   m_wholeMax = n;
