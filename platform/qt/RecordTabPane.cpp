@@ -36,6 +36,12 @@ void RecordTabPane::PlaceStrip() {
   InitFrameOption(&option);
   m_strip->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
   m_panel = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+  // The record's controls lie over the pane: repainting it repaints them all,
+  // so only a frame drawn differently is repainted.
+  InitFrameOption(&option);
+  const Frame frame{m_panel, option.tabBarRect, option.tabBarSize, option.selectedTabRect};
+  if (m_painted == frame) return;
+  m_painted = frame;
   update();
 }
 

@@ -3,6 +3,8 @@
 // drawn by the style as Qt's tab widget places and draws its bar and frame.
 // The pane has no pages: the record's controls lie over it.
 #include <QRect>
+#include <QSize>
+#include <optional>
 #include <QWidget>
 
 class QStyleOptionTabWidgetFrame;
@@ -29,6 +31,15 @@ class RecordTabPane : public QWidget {
  private:
   void InitFrameOption(QStyleOptionTabWidgetFrame* option) const;
 
+  // What the frame is drawn for, apart from the widget's own state.
+  struct Frame {
+    QRect panel, tabBar;
+    QSize tabBarSize;
+    QRect selectedTab;
+    bool operator==(const Frame&) const = default;
+  };
+
   RecordTabStrip* m_strip;
   QRect m_panel;
+  std::optional<Frame> m_painted;
 };
