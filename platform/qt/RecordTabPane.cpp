@@ -1,6 +1,10 @@
 #include "platform/qt/RecordTabPane.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <cmath>
+#include <cstring>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QStyleOptionTabWidgetFrame>
@@ -36,13 +40,59 @@ void RecordTabPane::PlaceStrip() {
   InitFrameOption(&option);
   m_strip->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &option, this));
   m_panel = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
-  // The record's controls lie over the pane: repainting it repaints them all,
-  // so only a frame drawn differently is repainted.
+  RepaintChangedFrame();
+}
+
+QStyleOptionTabWidgetFrame RecordTabPane::FrameOption() const {
+  QStyleOptionTabWidgetFrame option;
   InitFrameOption(&option);
-  const Frame frame{m_panel, option.tabBarRect, option.tabBarSize, option.selectedTabRect};
-  if (m_painted == frame) return;
-  m_painted = frame;
-  update();
+  option.rect = m_panel;
+  return option;
+}
+
+namespace {
+bool SameFrame(const QStyleOptionTabWidgetFrame& a, const QStyleOptionTabWidgetFrame& b) {
+  return a.rect == b.rect && a.state == b.state && a.direction == b.direction &&
+         a.palette == b.palette && a.fontMetrics == b.fontMetrics && a.lineWidth == b.lineWidth &&
+         a.midLineWidth == b.midLineWidth && a.shape == b.shape && a.tabBarSize == b.tabBarSize &&
+         a.tabBarRect == b.tabBarRect && a.selectedTabRect == b.selectedTabRect &&
+         a.leftCornerWidgetSize == b.leftCornerWidgetSize &&
+         a.rightCornerWidgetSize == b.rightCornerWidgetSize;
+}
+}  // namespace
+
+// The record's controls lie over the pane, so repainting the whole pane
+// repaints every one of them. A new tab or a new current tab changes the
+// frame's option, but most styles draw the frame just the same: only the rows
+// that come out different are repainted.
+void RecordTabPane::RepaintChangedFrame() {
+  const QStyleOptionTabWidgetFrame now = FrameOption();
+  if (!m_painted) return update();
+  if (SameFrame(now, *m_painted)) return;
+  const qreal ratio = devicePixelRatioF();
+  auto draw = [&](const QStyleOptionTabWidgetFrame& option) {
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &p, this);
+    return image;
+  };
+  const QImage before = draw(*m_painted);
+  const QImage after = draw(now);
+  m_painted = now;
+  int top = -1, bottom = -1;
+  for (int y = 0; y < after.height(); ++y) {
+    if (std::memcmp(before.constScanLine(y), after.constScanLine(y),
+                    static_cast<std::size_t>(after.bytesPerLine())) == 0)
+      continue;
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return;
+  const int first = static_cast<int>(std::floor(top / ratio));
+  const int last = static_cast<int>(std::ceil((bottom + 1) / ratio));
+  update(0, first, width(), last - first);
 }
 
 bool RecordTabPane::event(QEvent* event) {
@@ -50,11 +100,14 @@ bool RecordTabPane::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void RecordTabPane::paintEvent(QPaintEvent*) {
+void RecordTabPane::paintEvent(QPaintEvent* event) {
   QStylePainter p(this);
-  QStyleOptionTabWidgetFrame option;
-  InitFrameOption(&option);
-  option.rect = m_panel;
+  const QStyleOptionTabWidgetFrame option = FrameOption();
+  // A part painted with another frame leaves the pane showing two frames.
+  if (!m_painted || !SameFrame(option, *m_painted))
+    m_painted = (QRegion(rect()) - event->region()).isEmpty()
+                    ? std::optional<QStyleOptionTabWidgetFrame>(option)
+                    : std::nullopt;
   p.drawPrimitive(QStyle::PE_FrameTabWidget, option);
 }
 

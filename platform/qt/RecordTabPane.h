@@ -3,11 +3,10 @@
 // drawn by the style as Qt's tab widget places and draws its bar and frame.
 // The pane has no pages: the record's controls lie over it.
 #include <QRect>
-#include <QSize>
-#include <optional>
+#include <QStyleOptionTabWidgetFrame>
 #include <QWidget>
+#include <optional>
 
-class QStyleOptionTabWidgetFrame;
 class RecordTabStrip;
 
 class RecordTabPane : public QWidget {
@@ -31,15 +30,12 @@ class RecordTabPane : public QWidget {
  private:
   void InitFrameOption(QStyleOptionTabWidgetFrame* option) const;
 
-  // What the frame is drawn for, apart from the widget's own state.
-  struct Frame {
-    QRect panel, tabBar;
-    QSize tabBarSize;
-    QRect selectedTab;
-    bool operator==(const Frame&) const = default;
-  };
+  QStyleOptionTabWidgetFrame FrameOption() const;
+  // Repaints the part of the pane where the frame as it is now differs from
+  // the frame last painted.
+  void RepaintChangedFrame();
 
   RecordTabStrip* m_strip;
   QRect m_panel;
-  std::optional<Frame> m_painted;
+  std::optional<QStyleOptionTabWidgetFrame> m_painted;
 };
