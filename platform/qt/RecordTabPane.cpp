@@ -1,15 +1,15 @@
 #include "platform/qt/RecordTabPane.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPaintEvent>
-#include <cmath>
-#include <cstring>
 #include <QEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <cmath>
+#include <cstring>
 
 #include "platform/qt/RecordTabStrip.h"
 
