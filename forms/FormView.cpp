@@ -21,7 +21,11 @@ class FormCanvas : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override { m_form->OnPaint(); }
+  void paintEvent(QPaintEvent* event) override {
+    m_form->m_paintRect = event->rect();
+    m_form->OnPaint();
+    m_form->m_paintRect.reset();
+  }
 
  private:
   CFormView* m_form;
@@ -257,6 +261,9 @@ void CFormView::OnPaint() {
 void CFormView::PaintTitle(CDC* pDC) {
   if (GetDlgItem(IDC_TITLE_FRAME) == nullptr) return;
   RECT rect = GetTitleRect();
+  // Laying out the title costs more than a small repaint elsewhere on the form.
+  const QRect title(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  if (m_paintRect && !m_paintRect->intersects(title)) return;
   CFont font;
   // The face may be missing; the roman family makes the fallback a serif face.
   font.CreateFont(-MulDiv(m_nTitlePoints, pDC->GetDeviceCaps(LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,

@@ -5,6 +5,7 @@
 // field losing the focus, the focus highlight, the scrolling that keeps the
 // focused field visible, the title, and the print hooks routed to the document.
 #include <QPainter>
+#include <QRect>
 #include <QScrollArea>
 #include <cstddef>
 #include <cstdint>
@@ -183,6 +184,8 @@ class CFormView : public QScrollArea, public CView, private IControlEvents {
   std::string m_strTitle;
   int m_nTitlePoints;
   int m_nFocusField = 0;
+  // The part of the canvas being repainted, during a paint.
+  std::optional<QRect> m_paintRect;
   bool m_bDestroying = false;
   // Shown, and no field has had the focus since.
   bool m_bOpening = false;

@@ -1,6 +1,10 @@
 // The real estate form: properties without an upper bound, the percentages
 // and their arrows, the three amounts entered monthly or yearly, the second
 // mortgage switched off and on, and the date stamp of every stored change.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +39,26 @@ CREData Mortgaged() {
   r.m_nSecondPayment = 1200;
   r.m_nSecondPaymentKind = PAYKIND_MONTHLY;
   return r;
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// What the window shows now, from its backing store, against the window painted afresh.
+bool ShowsWhatItPaints(QWidget& window) {
+  const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+  const QImage fresh = window.grab().toImage();
+  return shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32);
 }
 
 const int kSecondEdits[] = {V::IDC_SECOND_LIENHOLDER,    V::IDC_SECOND_BALANCE,
@@ -380,6 +404,39 @@ class RealEstateViewTest : public QObject {
     const CREData& r = h.doc.m_arrRealEstate.at(0);
     QCOMPARE(r.m_nPayment, 10800);
     QCOMPARE(r.m_strCurrentAsOf, std::string("03/04/2027"));
+  }
+
+  // The controls lie over the tab pane: an Add that left the pane's frame as it
+  // was must repaint the fields and the tabs, not every label over the pane.
+  void addRepaintsTheRecordNotItsLabels() {
+    QApplication::setCursorFlashTime(0);  // no caret blinking between the two pictures
+    FormHarness h;
+    for (int i = 0; i < 12; ++i) h.doc.m_arrRealEstate.push_back(Mortgaged());
+    auto v = h.Open<V>();
+    QWidget* cost = nullptr;
+    for (auto* label : v->findChildren<QLabel*>())
+      if (label->text() == "Cost") cost = label;
+    QVERIFY(cost != nullptr);
+    auto* description = qobject_cast<QLineEdit*>(v->GetDlgItem(V::IDC_DESCRIPTION)->GetWidget());
+    QVERIFY(description != nullptr);
+    ClickOn(*v, IDC_ADD_RECORD);  // the tabs scroll to the end
+    QCoreApplication::processEvents();
+    QVERIFY(ShowsWhatItPaints(*v->window()));
+
+    // The property shown has values again before the next Add.
+    TypeInto(*v, V::IDC_DESCRIPTION, "Lake house");
+    FocusOn(*v, V::IDC_COST);
+    QCoreApplication::processEvents();
+    PaintCounter label(cost), field(description), tabs(v->GetDlgItem(IDC_RECORD_TABS)->GetWidget());
+    ClickOn(*v, IDC_ADD_RECORD);
+    QCoreApplication::processEvents();
+    QCOMPARE(TabCaptions(*v).back(), QString("Real Estate 14"));
+    QCOMPARE(Shown(*v, V::IDC_DESCRIPTION), QString());
+    QCOMPARE(label.paints, 0);
+    QVERIFY(field.paints > 0);
+    QVERIFY(tabs.paints > 0);
+    QVERIFY(ShowsWhatItPaints(*v->window()));
+    QApplication::setCursorFlashTime(1000);
   }
 
   void manyPropertiesEachGetATab() {
