@@ -99,6 +99,10 @@ bool HasEntries(const Investment& v) {
   return v.szDescription[0] != '\0' || v.szRegisteredTo[0] != '\0' || v.szPledgedTo[0] != '\0' ||
          v.szSymbol[0] != '\0' || v.dQuantity != 0 || v.dSharePrice != 0 || v.nIncome != 0;
 }
+
+// The lock keeps a filled record on its schedule; a record with only its
+// preset type can still take any.
+bool TypeLocked(const Investment& v) { return HasType(v) && HasEntries(v); }
 }  // namespace
 
 CInvestmentView::CInvestmentView(QWidget* parent)
@@ -116,15 +120,13 @@ void CInvestmentView::OnInitialUpdate() {
   CTabbedFormView::OnInitialUpdate();
   if (m_pDoc == nullptr) return;
   EnableDeleteButton();
-  // The lock keeps a filled record on its schedule; a record with only its
-  // preset type can still take any.
-  bool locked = HasType(Current()) && HasEntries(Current());
+  const bool locked = TypeLocked(Current());
   EnableDlgItem(IDC_TYPE, !locked);
   GotoDlgCtrl(locked ? IDC_DESCRIPTION : IDC_TYPE);
 }
 
 void CInvestmentView::LockTypeOnceFilled() {
-  if (HasType(Current()) && HasEntries(Current())) EnableDlgItem(IDC_TYPE, FALSE);
+  if (TypeLocked(Current())) EnableDlgItem(IDC_TYPE, FALSE);
 }
 
 void CInvestmentView::EnableDeleteButton() {

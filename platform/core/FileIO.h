@@ -84,7 +84,6 @@ class SaveLock {
   void Release();
 
  private:
-  int m_fd = -1;
   bool m_held = false;
   bool m_counted = false;
   std::uint64_t m_device = 0;

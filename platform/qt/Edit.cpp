@@ -122,6 +122,11 @@ void FormLineEdit::MoveWindow(qsizetype caret, qsizetype anchor) {
   setSelection(kept, at - kept);
 }
 
+qsizetype FormLineEdit::SelectionAnchor() const {
+  const int first = selectionStart();
+  return Before() + (first == cursorPosition() ? first + selectionLength() : first);
+}
+
 void FormLineEdit::FollowCaret() {
   // The whole window selected stands for the whole text: it stays so.
   if (!HasHidden() || WindowWhollySelected()) return;
@@ -129,12 +134,7 @@ void FormLineEdit::FollowCaret() {
   const bool nearStart = caret < kMargin && !m_before.empty();
   const bool nearEnd = text().size() - caret < kMargin && !m_after.empty();
   if (!nearStart && !nearEnd) return;
-  qsizetype anchor = -1;
-  if (hasSelectedText()) {
-    const int first = selectionStart();
-    anchor = Before() + (first == caret ? first + selectionLength() : first);
-  }
-  MoveWindow(Before() + caret, anchor);
+  MoveWindow(Before() + caret, hasSelectedText() ? SelectionAnchor() : -1);
 }
 
 void FormLineEdit::keyPressEvent(QKeyEvent* e) {
@@ -146,11 +146,7 @@ void FormLineEdit::keyPressEvent(QKeyEvent* e) {
   if (HasHidden()) {
     const qsizetype end = WholeLength();
     const int caret = cursorPosition();
-    qsizetype anchor = Before() + caret;
-    if (hasSelectedText()) {
-      const int first = selectionStart();
-      anchor = Before() + (first == caret ? first + selectionLength() : first);
-    }
+    const qsizetype anchor = hasSelectedText() ? SelectionAnchor() : Before() + caret;
     if (e->matches(QKeySequence::MoveToStartOfLine) ||
         e->matches(QKeySequence::MoveToStartOfDocument))
       MoveWindow(0);

@@ -78,6 +78,8 @@ class FormLineEdit : public QLineEdit {
     return Before() + text().size() + static_cast<qsizetype>(m_after.size());
   }
   bool WindowWhollySelected() const;
+  // The end of the selection the caret is not at, in the whole text.
+  qsizetype SelectionAnchor() const;
   // Runs Qt's handling of an event; when the whole window was selected and the
   // text changed, the selection stood for the whole text, so the hidden parts go.
   template <class Handle>

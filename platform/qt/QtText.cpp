@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Codepage.h"
@@ -15,21 +16,23 @@ QString QStringFromCp1252(const std::string& cp1252) {
 
 std::string Cp1252FromQString(const QString& text) { return Utf16ToCp1252(text.toStdU16String()); }
 
-QString QStringFromFileName(const std::string& name) {
+namespace {
+// The bytes as UTF-8; nothing when they are no valid UTF-8.
+std::optional<QString> FromUtf8(const std::string& bytes) {
   QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = decoder.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
-  if (!decoder.hasError()) return text;
+  // The decoding happens when its result becomes a QString.
+  QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+}  // namespace
+
+QString QStringFromFileName(const std::string& name) {
+  if (std::optional<QString> text = FromUtf8(name)) return *text;
   return QStringFromCp1252(name);
 }
 
 namespace {
-bool IsUtf8(const std::string& bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  // The decoding happens when its result becomes a QString.
-  const QString text =
-      decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return !decoder.hasError();
-}
 
 QString Shown(const std::string& name) {
   return QFile::decodeName(QByteArray::fromStdString(name));
@@ -50,7 +53,7 @@ std::string EntryShownAs(const std::filesystem::path& folder, const QString& nam
 }  // namespace
 
 QVariant SettingFromFileName(const std::string& name) {
-  if (IsUtf8(name)) return QVariant(QStringFromUtf8(name));
+  if (std::optional<QString> text = FromUtf8(name)) return QVariant(*text);
   return QVariant(QByteArray::fromStdString(name));
 }
 

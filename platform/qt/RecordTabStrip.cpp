@@ -192,8 +192,6 @@ int RecordTabStrip::TabAt(const QPoint& pos) const {
   return -1;
 }
 
-int RecordTabStrip::IndexAtPos(const QPoint& pos) const { return TabAt(pos); }
-
 QSize RecordTabStrip::sizeHint() const {
   if (m_tabs.empty()) return QSize(0, 0);
   EnsureLayout();
@@ -385,7 +383,7 @@ void RecordTabStrip::Insert(int index, const std::vector<QString>& texts) {
   if (wasEmpty) {
     Refresh();
     notify();
-    SetCurrentTab(index);
+    SetCurrent(index);
     return;
   }
   if (index <= m_current) {
@@ -411,7 +409,7 @@ void RecordTabStrip::Remove(int index) {
   if (index == m_current) {
     // The tab to the right becomes current, or the last one.
     m_current = -1;
-    if (!m_tabs.empty()) SetCurrentTab(std::min(index, Count() - 1));
+    if (!m_tabs.empty()) SetCurrent(std::min(index, Count() - 1));
   } else if (index < m_current) {
     // The same tab stays current; the layout below shows it.
     --m_current;
@@ -440,9 +438,7 @@ void RecordTabStrip::SetText(int index, const QString& text) {
   NotifyAccessible(QAccessible::NameChanged, index);
 }
 
-void RecordTabStrip::SetCurrent(int index) { SetCurrentTab(index); }
-
-void RecordTabStrip::SetCurrentTab(int index) {
+void RecordTabStrip::SetCurrent(int index) {
   if (index == m_current || index < 0 || index >= Count()) return;
   const int before = m_current;
   m_current = index;
@@ -452,13 +448,11 @@ void RecordTabStrip::SetCurrentTab(int index) {
   NotifyChoice(before);
 }
 
-void RecordTabStrip::Choose(int index) {
+void RecordTabStrip::ChooseTab(int index) {
   const int before = m_current;
-  SetCurrentTab(index);
+  SetCurrent(index);
   if (m_current != before && m_onChoice) m_onChoice(m_current);
 }
-
-void RecordTabStrip::ChooseTab(int index) { Choose(index); }
 
 // ---- painting
 
@@ -536,7 +530,7 @@ void RecordTabStrip::resizeEvent(QResizeEvent*) {
 
 void RecordTabStrip::showEvent(QShowEvent*) {
   if (m_layoutDirty) Refresh();
-  if (m_current < 0) SetCurrentTab(0);
+  if (m_current < 0) SetCurrent(0);
 }
 
 void RecordTabStrip::changeEvent(QEvent* event) {
@@ -553,12 +547,12 @@ void RecordTabStrip::mousePressEvent(QMouseEvent* event) {
     return;
   }
   EnsureLayout();
-  m_pressed = IndexAtPos(event->position().toPoint());
+  m_pressed = TabAt(event->position().toPoint());
   if (m_pressed < 0) return;
   QStyleOption option;
   option.initFrom(this);
   if (event->type() == style()->styleHint(QStyle::SH_TabBar_SelectMouseType, &option, this))
-    Choose(m_pressed);
+    ChooseTab(m_pressed);
   else
     repaint(TabRectNearView(m_pressed));
 }
@@ -570,13 +564,13 @@ void RecordTabStrip::mouseReleaseEvent(QMouseEvent* event) {
   }
   // The release may come outside the tab pressed.
   const int pressed = m_pressed;
-  const int released = IndexAtPos(event->position().toPoint()) == m_pressed ? m_pressed : -1;
+  const int released = TabAt(event->position().toPoint()) == m_pressed ? m_pressed : -1;
   m_pressed = -1;
   QStyleOption option;
   option.initFrom(this);
   if (style()->styleHint(QStyle::SH_TabBar_SelectMouseType, &option, this) ==
       QEvent::MouseButtonRelease)
-    Choose(released);
+    ChooseTab(released);
   if (pressed >= 0 && pressed < Count()) update(TabRectNearView(pressed));
 }
 
@@ -592,7 +586,7 @@ void RecordTabStrip::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const int step = event->key() == (isRightToLeft() ? Qt::Key_Right : Qt::Key_Left) ? -1 : 1;
-  if (m_current + step >= 0 && m_current + step < Count()) Choose(m_current + step);
+  if (m_current + step >= 0 && m_current + step < Count()) ChooseTab(m_current + step);
 }
 
 void RecordTabStrip::wheelEvent(QWheelEvent* event) {
@@ -642,7 +636,8 @@ void RecordTabStrip::wheelEvent(QWheelEvent* event) {
       m_wheelAngles = QPoint();
     }
     const int before = m_current;
-    if (step != 0 && m_current + step >= 0 && m_current + step < Count()) Choose(m_current + step);
+    if (step != 0 && m_current + step >= 0 && m_current + step < Count())
+      ChooseTab(m_current + step);
     if (m_current != before) {
       event->accept();
       return;

@@ -48,8 +48,8 @@ class RecordTabStrip : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The current tab of the next or previous enabled one, as the arrow keys
-  // and Ctrl+Tab choose.
+  // Makes index the current tab as the user's choice (the mouse, the keys,
+  // Ctrl+Tab, a screen reader), so the choice handler is told.
   void ChooseTab(int index);
 
  protected:
@@ -90,14 +90,11 @@ class RecordTabStrip : public QWidget {
   void Layout() const;
   void Refresh();
   void MakeVisible(int index) const;
-  void SetCurrentTab(int index);
   void ScrollTabs(bool left);
-  int IndexAtPos(const QPoint& pos) const;
   // For a screen reader, when one is active.
   void NotifyAccessible(QAccessible::Event type, int index);
   void NotifyChoice(int before);
   void ForgetWidths();
-  void Choose(int index);
 
   std::vector<Tab> m_tabs;
   int m_current = -1;
