@@ -34,6 +34,7 @@
 #include "forms/QuestionsView.h"
 #include "platform/core/Codepage.h"
 #include "tests/support/FisFixtures.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/app/AppTestSupport.h"
 #include "tests/support/qt/FormTestSupport.h"
 
@@ -55,13 +56,6 @@ Result Execute(const QString& program, const QStringList& args) {
   r.exitCode = p.exitCode();
   r.out = p.readAllStandardOutput().toStdString();
   return r;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The printed pages are read with pdftotext, where the build found it.
@@ -504,7 +498,7 @@ TEST_F(AcceptanceTest, StatementTypedInEveryFormSurvivesSaveReopenAndPrints) {
   if (std::getenv("WORTHO_UPDATE_ACCEPTANCE") != nullptr) {
     std::ofstream(WORTHO_EXPECTED, std::ios::binary) << dumped.out;
   } else {
-    const std::string expected = Slurp(WORTHO_EXPECTED);
+    const std::string expected = FileText(WORTHO_EXPECTED);
     ASSERT_FALSE(expected.empty()) << "no " WORTHO_EXPECTED "; run scripts/update-acceptance";
     EXPECT_EQ(dumped.out, expected) << "the saved statement differs from expected.json; "
                                        "run scripts/update-acceptance and read the diff";

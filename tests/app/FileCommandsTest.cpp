@@ -17,6 +17,7 @@
 #include "document/SectionIds.h"
 #include "platform/core/FileIO.h"
 #include "platform/qt/AfxRes.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/app/AppTestSupport.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(FileCommandsTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(services.saveAsSuggestions.empty());
   }
-  EXPECT_EQ(ReadFile(full), "old statement");
+  EXPECT_EQ(FileText(full), "old statement");
   EXPECT_FALSE(std::filesystem::exists(TempPath("missing")));
   for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
     EXPECT_EQ(entry.path().filename().string().rfind(".wortho-", 0), std::string::npos);
@@ -233,7 +234,7 @@ TEST_F(FileCommandsTest, DroppedFilesOpenTheFirstStatement) {
 
 TEST_F(FileCommandsTest, SendMailsTheFileOrATemporaryCopy) {
   std::string path = WriteStatement("Mailed.fis");
-  std::string original = ReadFile(path);
+  std::string original = FileText(path);
   ASSERT_TRUE(Start({path}));
   struct Case {
     const char* name;
@@ -258,7 +259,7 @@ TEST_F(FileCommandsTest, SendMailsTheFileOrATemporaryCopy) {
       EXPECT_NE(sent, path);
       EXPECT_EQ(std::filesystem::path(sent).filename(), c.untitled ? "Untitled.fis" : "Mailed.fis");
       EXPECT_TRUE(std::filesystem::exists(sent));
-      EXPECT_EQ(ReadFile(path), original);
+      EXPECT_EQ(FileText(path), original);
       std::filesystem::remove_all(std::filesystem::path(sent).parent_path());
     }
   }

@@ -10,6 +10,7 @@
 #include "app/Resource.h"
 #include "document/SectionIds.h"
 #include "platform/core/ProgramFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/app/AppTestSupport.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(StartUpTest, CommandLineFileThatCannotBeOpenedIsReportedAndEndsTheProgram
     EXPECT_EQ(app->m_nInitExitCode, 1);
     ASSERT_FALSE(services.messages.empty());
     if (c.content != nullptr) {
-      EXPECT_EQ(ReadFile(path), c.content);
+      EXPECT_EQ(FileText(path), c.content);
     }
   }
 }

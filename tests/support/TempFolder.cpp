@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 TempFolder::TempFolder() {
@@ -37,4 +38,11 @@ std::vector<std::string> TempFolder::MakeSpecialFiles() const {
   std::filesystem::create_symlink("/dev/zero", File("endless"));
   std::filesystem::create_symlink("missing", File("dangling"));
   return {"folder", "pipe", "endless", "dangling"};
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }

@@ -29,3 +29,6 @@ class TempFolder {
  private:
   std::string m_path;
 };
+
+// The whole of a file as it is on disk; "" when it cannot be read.
+std::string FileText(const std::string& path);

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/SectionTable.h"
 #include "platform/core/ProgramFolder.h"
@@ -111,13 +110,6 @@ std::string AppTest::WriteStatement(const std::string& name) {
   CWortholioDoc doc;
   EXPECT_TRUE(doc.OnSaveDocument(path));
   return path;
-}
-
-std::string AppTest::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 void AppTest::WriteFile(const std::string& path, const std::string& content) {

@@ -86,7 +86,6 @@ class AppTest : public ::testing::Test {
   static std::string DocumentsPath(const std::string& name);
   // The program's temporary folder (TMPDIR) while the test runs.
   std::string TempFolder() const;
-  static std::string ReadFile(const std::string& path);
   static void WriteFile(const std::string& path, const std::string& content);
   // The program folder with a PerQuest.txt of n questions (the help pages are not there).
   void UseQuestions(int n);

@@ -35,13 +35,6 @@ std::vector<Tool> BuiltTools() {
   return tools;
 }
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct ToolRun {
   int exitCode = -1;
   std::string out, err;
@@ -61,8 +54,8 @@ class ToolCommandLineTest : public ::testing::TestWithParam<Tool> {
     const int status = std::system(command.c_str());
     ToolRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(out);
-    r.err = Slurp(err);
+    r.out = FileText(out);
+    r.err = FileText(err);
     for (const auto& e : std::filesystem::directory_iterator(work))
       r.written.push_back(e.path().filename().string());
     return r;
